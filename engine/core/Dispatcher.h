@@ -1,0 +1,46 @@
+#pragma once
+// Keeps the components that are enabled on active objects, in execution order, and calls
+// their per-step callbacks. Components enabled during a pass join at the next pass.
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Component;
+
+class Dispatcher {
+ public:
+  void Add(Component* component);
+  void Remove(Component* component);
+  void QueueStart(Component* component);
+  void RunPendingStarts();
+  void FixedUpdatePass();
+  void UpdatePass();
+  void LateUpdatePass();
+  // Every live component, in execution order (for application-wide notices like pause).
+  void ForEachLive(const std::function<void(Component&)>& f);
+  // Drops removed components; called before their memory is released.
+  void Compact();
+  size_t LiveCount() const { return live_.size() + pending_.size(); }
+  uint64_t NextSequence() { return nextSequence_++; }
+
+ private:
+  template <class F>
+  void Pass(const char* phase, F call);
+  void Merge();
+
+  std::vector<Component*> live_;
+  std::vector<Component*> pending_;
+  std::vector<Component*> startQueue_;
+  bool removed_ = false;
+  bool passing_ = false;
+  uint64_t nextSequence_ = 1;
+};
+
+// Runs one callback of a component, logging (with the component and object names) and
+// swallowing any exception so that the frame goes on for the others.
+void CallSafely(Component& component, std::string_view what, const std::function<void()>& call);
+
+}  // namespace engine

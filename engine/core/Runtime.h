@@ -1,0 +1,117 @@
+#pragma once
+// The engine instance: scenes, time, the frame loop, systems, routines and delayed calls.
+//
+// Frame order:
+//   frame start (systems: input state) → pending starts →
+//   fixed steps, each: FixedUpdate calls → physics step and its callbacks (systems) →
+//                      routines waiting for a physics step →
+//   UI events (systems) → pending starts → Update calls → routines and delayed calls →
+//   animation (systems) → LateUpdate calls → render (systems) → end-of-frame routines →
+//   deferred destruction → scene switch → frame end (systems: preference commit).
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/System.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Component;
+class Dispatcher;
+class GameObject;
+class Object;
+class Scene;
+class Scheduler;
+
+struct RuntimeOptions {
+  bool headless = true;
+  std::string dataDir;  // empty: the default persistent data folder
+};
+
+class Runtime {
+ public:
+  explicit Runtime(RuntimeOptions options = {});
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  static Runtime& Current();
+  static Runtime* TryCurrent();
+
+  const RuntimeOptions& Options() const { return options_; }
+  bool Headless() const { return options_.headless; }
+
+  // One frame of `realDeltaSeconds` of wall time.
+  void Tick(float realDeltaSeconds);
+  void RunFrames(int frames, float deltaSeconds = 1.f / 60.f);
+  void RunSeconds(float seconds, float deltaSeconds = 1.f / 60.f);
+  bool InFrame() const { return inFrame_; }
+
+  TimeState& Clock() { return time_; }
+  Scene& ActiveScene() { return *active_; }
+  Scene& PersistentScene() { return *persistent_; }
+  // Where templates live: never live, never receive callbacks.
+  Scene& TemplateStore() { return *templates_; }
+  // The active scene, then the objects kept across loads.
+  std::vector<Scene*> LiveScenes();
+  SceneManager& Scenes() { return scenes_; }
+  Dispatcher& Callbacks() { return *dispatcher_; }
+  Scheduler& Routines() { return *scheduler_; }
+
+  template <class S>
+  S& GetSystem() {
+    if (S* existing = FindSystem<S>()) return *existing;
+    auto system = std::make_unique<S>();
+    S& ref = *system;
+    AddSystem(std::type_index(typeid(S)), std::move(system));
+    return ref;
+  }
+  template <class S>
+  S* FindSystem() const {
+    const auto it = systemsByType_.find(std::type_index(typeid(S)));
+    return it == systemsByType_.end() ? nullptr : static_cast<S*>(it->second);
+  }
+
+  // Destruction happens at the end of the frame, or after `delaySeconds` of scaled time.
+  void Destroy(Object* object, float delaySeconds = 0);
+  void DontDestroyOnLoad(GameObject& object);
+
+  void SetPaused(bool paused);
+  bool Paused() const { return paused_; }
+  void RequestQuit();
+  bool QuitRequested() const { return quitRequested_; }
+
+ private:
+  friend class SceneManager;
+  void AddSystem(std::type_index type, std::unique_ptr<System> system);
+  template <class F>
+  void ForSystems(F f) {
+    for (auto& s : systems_) f(*s);
+  }
+  void RunFixedSteps();
+  void DestroyPending();
+  void SwitchTo(std::unique_ptr<Scene> scene);
+
+  RuntimeOptions options_;
+  TimeState time_;
+  std::unique_ptr<Scene> active_;
+  std::unique_ptr<Scene> persistent_;
+  std::unique_ptr<Scene> templates_;
+  SceneManager scenes_;
+  std::unique_ptr<Dispatcher> dispatcher_;
+  std::unique_ptr<Scheduler> scheduler_;
+  std::vector<std::unique_ptr<System>> systems_;
+  std::unordered_map<std::type_index, System*> systemsByType_;
+  double fixedAccumulator_ = 0;
+  bool inFrame_ = false;
+  bool paused_ = false;
+  bool quitRequested_ = false;
+  Runtime* previous_ = nullptr;
+};
+
+}  // namespace engine
