@@ -1,0 +1,74 @@
+#pragma once
+// Triangle mesh in the left-handed engine frame: a triangle is front-facing when its
+// corners run clockwise as seen, so its normal is normalize(cross(b - a, c - a)).
+// Changeable at run time; every change bumps Version() so the GPU copy is refreshed.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Asset.h"
+#include "engine/core/Math.h"
+#include "engine/render/Bounds.h"
+
+namespace engine {
+
+class Mesh : public Asset {
+ public:
+  const char* AssetKind() const override { return "Mesh"; }
+
+  // A separate mesh with the same data, for per-instance changes.
+  std::shared_ptr<Mesh> Clone() const;
+  void Clear();
+
+  const std::vector<Vec3>& Vertices() const { return vertices_; }
+  const std::vector<Vec3>& Normals() const { return normals_; }
+  const std::vector<Vec4>& Tangents() const { return tangents_; }
+  const std::vector<Vec2>& Uv() const { return uv_; }
+  const std::vector<Color>& Colors() const { return colors_; }
+  int VertexCount() const { return static_cast<int>(vertices_.size()); }
+
+  // Per-vertex arrays other than the positions must be empty or match the vertex count
+  // when drawn; shorter or longer arrays are ignored at draw time.
+  void SetVertices(std::vector<Vec3> vertices);
+  void SetNormals(std::vector<Vec3> normals);
+  void SetTangents(std::vector<Vec4> tangents);
+  void SetUv(std::vector<Vec2> uv);
+  void SetColors(std::vector<Color> colors);
+
+  int SubMeshCount() const { return static_cast<int>(subMeshes_.size()); }
+  void SetSubMeshCount(int count);
+  const std::vector<uint32_t>& Triangles(int subMesh = 0) const;
+  // All sub-meshes' indices one after another.
+  std::vector<uint32_t> AllTriangles() const;
+  // Refuses (returns false, keeps the old list) a list whose length is not a multiple of
+  // three or that names a vertex that does not exist.
+  bool SetTriangles(std::vector<uint32_t> triangles, int subMesh = 0);
+
+  // Smooth normals: each vertex gets the area-weighted mean of its triangles' normals.
+  void RecalculateNormals();
+  void RecalculateBounds();
+  const Bounds& GetBounds() const { return bounds_; }
+  void SetBounds(const Bounds& b) { bounds_ = b; }
+
+  // True when the per-vertex arrays are usable for drawing: positions present and
+  // every index in range.
+  bool IsDrawable() const;
+  uint64_t Version() const { return version_; }
+
+ private:
+  void Changed() { ++version_; }
+
+  std::vector<Vec3> vertices_;
+  std::vector<Vec3> normals_;
+  std::vector<Vec4> tangents_;
+  std::vector<Vec2> uv_;
+  std::vector<Color> colors_;
+  std::vector<std::vector<uint32_t>> subMeshes_{1};
+  Bounds bounds_;
+  uint64_t version_ = 1;
+  mutable uint64_t checkedVersion_ = 0;
+  mutable bool drawable_ = false;
+};
+
+}  // namespace engine

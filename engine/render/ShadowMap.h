@@ -1,0 +1,31 @@
+#pragma once
+// The sun's depth map: an orthographic view along the sun that covers the first
+// `distance` metres in front of a camera, snapped to whole texels so that shadow edges
+// stay still while the camera moves.
+#include <epoxy/gl.h>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class ShadowMap {
+ public:
+  ShadowMap() = default;
+  ~ShadowMap();
+  ShadowMap(const ShadowMap&) = delete;
+  ShadowMap& operator=(const ShadowMap&) = delete;
+
+  // World to the sun's clip space for a camera at `eye` looking along `forward`.
+  static Mat4 Fit(const Vec3& eye, const Vec3& forward, const Vec3& sunDirection, float distance, int resolution);
+
+  // Binds the depth target (made or resized to `resolution`) and clears it.
+  void Begin(int resolution);
+  GLuint DepthTexture() const { return texture_; }
+
+ private:
+  GLuint framebuffer_ = 0;
+  GLuint texture_ = 0;
+  int resolution_ = 0;
+};
+
+}  // namespace engine
