@@ -1,0 +1,106 @@
+#include "engine/platform/DataPaths.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path& DataFolderOverride() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+// Unset and empty variables count as absent.
+std::optional<std::string> Variable(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || *value == '\0') return std::nullopt;
+  return std::string(value);
+}
+
+std::optional<std::filesystem::path> AbsoluteVariable(const char* name) {
+  auto value = Variable(name);
+  if (!value || !std::filesystem::path(*value).is_absolute()) return std::nullopt;
+  return std::filesystem::path(*value);
+}
+
+std::filesystem::path ConfigFolder() {
+  if (auto config = AbsoluteVariable("XDG_CONFIG_HOME")) return *config;
+  return DataPaths::HomeFolder() / ".config";
+}
+
+// Reads a line such as  XDG_PICTURES_DIR="$HOME/Pictures"  from user-dirs.dirs. The file
+// allows only "$HOME/..." or an absolute path inside the quotes.
+std::optional<std::filesystem::path> PicturesFromUserDirs(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  constexpr std::string_view kKey = "XDG_PICTURES_DIR=";
+  std::string line;
+  std::optional<std::filesystem::path> found;
+  while (std::getline(in, line)) {
+    const size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line.compare(start, kKey.size(), kKey) != 0) continue;
+    std::string value = line.substr(start + kKey.size());
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r')) value.pop_back();
+    if (value.size() < 2 || value.front() != '"' || value.back() != '"') continue;
+    value = value.substr(1, value.size() - 2);
+    constexpr std::string_view kHome = "$HOME";
+    if (value.starts_with(kHome) && (value.size() == kHome.size() || value[kHome.size()] == '/')) {
+      const std::string rest = value.substr(kHome.size());
+      found = rest.empty() || rest == "/" ? DataPaths::HomeFolder()
+                                          : DataPaths::HomeFolder() / std::filesystem::path(rest).relative_path();
+    } else if (std::filesystem::path(value).is_absolute()) {
+      found = std::filesystem::path(value);
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+std::filesystem::path DataPaths::HomeFolder() {
+  if (auto home = Variable("HOME")) return *home;
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* result = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &result) == 0 && result != nullptr &&
+      result->pw_dir != nullptr) {
+    return result->pw_dir;
+  }
+  std::error_code error;
+  return std::filesystem::temp_directory_path(error);
+}
+
+std::filesystem::path DataPaths::DataFolder() {
+  std::filesystem::path folder;
+  if (!DataFolderOverride().empty()) {
+    folder = DataFolderOverride();
+  } else if (auto fromVariable = Variable(kDataDirVariable)) {
+    folder = *fromVariable;
+  } else if (auto xdg = AbsoluteVariable("XDG_DATA_HOME")) {
+    folder = *xdg / kGameFolderName;
+  } else {
+    folder = HomeFolder() / ".local" / "share" / kGameFolderName;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) Log::Error(Str("Data folder ", folder.string(), " cannot be created: ", error.message()));
+  return folder;
+}
+
+void DataPaths::SetDataFolder(const std::filesystem::path& folder) { DataFolderOverride() = folder; }
+
+std::filesystem::path DataPaths::PicturesFolder() {
+  if (auto fromUserDirs = PicturesFromUserDirs(ConfigFolder() / "user-dirs.dirs")) return *fromUserDirs;
+  return HomeFolder() / "Pictures";
+}
+
+}  // namespace engine
