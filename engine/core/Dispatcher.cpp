@@ -57,6 +57,7 @@ void Dispatcher::QueueStart(Component* component) {
 }
 
 void Dispatcher::RunPendingStarts() {
+  std::stable_sort(startQueue_.begin(), startQueue_.end(), RunsBefore);
   // Index loop: a Start may enable components that queue their own start.
   for (size_t i = 0; i < startQueue_.size(); ++i) {
     Component* c = startQueue_[i];

@@ -3,6 +3,7 @@
 // original with "(Clone)"; references inside the copied tree point into the copy,
 // references outside it stay. Copies get their creation and enable calls at once and
 // start before their first frame call.
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 namespace engine {
@@ -12,6 +13,11 @@ struct SinkEntry {
 std::vector<SinkEntry>& Sinks() {
   static std::vector<SinkEntry> sinks;
   return sinks;
+}
+// Workers (asset and clip loaders) log too. Recursive: a sink may log or remove itself.
+std::recursive_mutex& LogMutex() {
+  static std::recursive_mutex mutex;
+  return mutex;
 }
 LogLevel& ConsoleLevel() {
   static LogLevel level = LogLevel::Info;
@@ -28,6 +34,7 @@ const char* Prefix(LogLevel level) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
+  const std::lock_guard lock(LogMutex());
   if (level >= ConsoleLevel()) {
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
   }
@@ -37,16 +44,21 @@ void Log::Write(LogLevel level, std::string_view text) {
 }
 
 int Log::AddSink(Sink sink) {
+  const std::lock_guard lock(LogMutex());
   static int next = 1;
   Sinks().push_back({next, std::move(sink)});
   return next++;
 }
 
 void Log::RemoveSink(int id) {
+  const std::lock_guard lock(LogMutex());
   auto& sinks = Sinks();
   std::erase_if(sinks, [id](const SinkEntry& e) { return e.id == id; });
 }
 
-void Log::SetConsoleLevel(LogLevel level) { ConsoleLevel() = level; }
+void Log::SetConsoleLevel(LogLevel level) {
+  const std::lock_guard lock(LogMutex());
+  ConsoleLevel() = level;
+}
 
 }  // namespace engine

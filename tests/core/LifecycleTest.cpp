@@ -1,0 +1,276 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Find.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Time.h"
+#include "tests/core/Recorder.h"
+#include "tests/support/EngineTest.h"
+
+using engine::GameObject;
+using test::Journal;
+using test::Recorder;
+using ::testing::ElementsAre;
+
+namespace {
+
+class Counter : public engine::Component {
+  ENGINE_COMPONENT(Counter)
+
+ public:
+  int steps = 0;
+  float seenDelta = 0;
+  void FixedUpdate() override {
+    ++steps;
+    seenDelta = engine::Time::DeltaTime();
+  }
+};
+
+class Listener : public engine::Component {
+  ENGINE_COMPONENT(Listener)
+
+ public:
+  std::vector<bool> got;
+  void Awake() override { OnMessageOf<bool>("SetEngine", [this](bool on) { got.push_back(on); }); }
+};
+
+class LifecycleTest : public EngineTest {
+ protected:
+  LifecycleTest() {
+    Journal().clear();
+    runtime().Clock().fixedDeltaTime = 0.02f;
+  }
+  // Fields are set before the component wakes, as data loading does.
+  Recorder* Make(const std::string& label, GameObject* on = nullptr, int order = 0) {
+    if (on == nullptr) on = GameObject::Create(label);
+    const bool wasActive = on->ActiveSelf();
+    on->SetActive(false);
+    auto* r = on->AddComponent<Recorder>();
+    r->label = label;
+    r->order = order;
+    on->SetActive(wasActive);
+    return r;
+  }
+  // Journal lines that start with `prefix`.
+  std::vector<std::string> Of(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const auto& line : Journal()) {
+      if (line.rfind(prefix, 0) == 0) out.push_back(line);
+    }
+    return out;
+  }
+};
+
+TEST_F(LifecycleTest, CallbacksRunInFrameOrder) {
+  Make("A");
+  runtime().Tick(0.02f);
+  runtime().Tick(0.02f);
+  EXPECT_THAT(Journal(), ElementsAre("A.Awake", "A.OnEnable", "A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate",
+                                     "A.FixedUpdate", "A.Update", "A.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, ExecutionOrderThenCreationOrder) {
+  Make("B", nullptr, 5);
+  Make("A", nullptr, -5);
+  Make("C", nullptr, 5);
+  Journal().clear();
+  runtime().Tick(0.01f);  // no fixed step this frame
+  EXPECT_THAT(Journal(), ElementsAre("A.Start", "B.Start", "C.Start", "A.Update", "B.Update", "C.Update",
+                                     "A.LateUpdate", "B.LateUpdate", "C.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, StartWaitsUntilAnInactiveObjectIsActivated) {
+  auto* go = GameObject::Create("Late");
+  go->SetActive(false);
+  Make("L", go);
+  runtime().RunFrames(3, 0.01f);
+  EXPECT_TRUE(Journal().empty());
+  go->SetActive(true);
+  EXPECT_THAT(Journal(), ElementsAre("L.Awake", "L.OnEnable"));
+  runtime().Tick(0.01f);
+  EXPECT_THAT(Of("L."), ElementsAre("L.Awake", "L.OnEnable", "L.Start", "L.FixedUpdate", "L.Update", "L.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, ChildOfInactiveParentActivatesWithIt) {
+  auto* parent = GameObject::Create("Parent");
+  auto* child = GameObject::Create("Child");
+  child->transform().SetParent(&parent->transform());
+  parent->SetActive(false);
+  Make("C", child);
+  EXPECT_FALSE(child->ActiveInHierarchy());
+  EXPECT_TRUE(child->ActiveSelf());
+  parent->SetActive(true);
+  EXPECT_TRUE(child->ActiveInHierarchy());
+  EXPECT_THAT(Journal(), ElementsAre("C.Awake", "C.OnEnable"));
+}
+
+TEST_F(LifecycleTest, DisableAndEnableDoNotRestart) {
+  Recorder* r = Make("A");
+  runtime().Tick(0.01f);
+  Journal().clear();
+  r->SetEnabled(false);
+  runtime().Tick(0.01f);
+  r->SetEnabled(true);
+  runtime().Tick(0.01f);
+  EXPECT_THAT(Journal(), ElementsAre("A.OnDisable", "A.OnEnable", "A.Update", "A.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, DestroyedDuringIterationFinishesFrameThenStops) {
+  Recorder* killer = Make("K", nullptr, -1);
+  Recorder* victim = Make("V");
+  engine::Ref<Recorder> handle(victim);
+  engine::Ref<GameObject> objectHandle(&victim->gameObject());
+  killer->onUpdate = [&](Recorder&) {
+    if (handle) engine::Destroy(&handle->gameObject());
+  };
+  runtime().Tick(0.01f);
+  EXPECT_THAT(Of("V."), ElementsAre("V.Awake", "V.OnEnable", "V.Start", "V.Update", "V.LateUpdate", "V.OnDisable",
+                                    "V.OnDestroy"));
+  EXPECT_FALSE(handle);
+  EXPECT_FALSE(objectHandle);
+  runtime().Tick(0.01f);
+  EXPECT_EQ(Of("V.").size(), 7u);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyWaitsForScaledTime) {
+  Recorder* r = Make("A");
+  engine::Ref<Recorder> handle(r);
+  engine::Destroy(&r->gameObject(), 0.5f);
+  runtime().RunSeconds(0.4f, 0.02f);
+  EXPECT_TRUE(handle);
+  runtime().RunSeconds(0.2f, 0.02f);
+  EXPECT_FALSE(handle);
+}
+
+TEST_F(LifecycleTest, ExceptionInOneComponentIsLoggedAndOthersRun) {
+  Recorder* bad = Make("Bad", nullptr, -1);
+  bad->onUpdate = [](Recorder&) { throw std::runtime_error("boom"); };
+  Make("Good");
+  runtime().Tick(0.01f);
+  EXPECT_TRUE(Logged("Exception in Update of Recorder on 'Bad': boom"));
+  EXPECT_THAT(Of("Good."), ::testing::Contains("Good.Update"));
+  EXPECT_THAT(Of("Good."), ::testing::Contains("Good.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, InstantiatedCopyRemapsInnerReferencesAndKeepsOuterOnes) {
+  auto* outside = GameObject::Create("Outside");
+  GameObject* templ = runtime().TemplateStore().CreateObject("Car");
+  GameObject* wheel = runtime().TemplateStore().CreateObject("Wheel", templ);
+  auto* body = templ->AddComponent<Recorder>();
+  auto* wheelRec = wheel->AddComponent<Recorder>();
+  body->label = "Body";
+  wheelRec->label = "Wheel";
+  body->target = wheel;
+  body->peer = wheelRec;
+  wheelRec->target = outside;
+  EXPECT_TRUE(Journal().empty()) << "templates receive no callbacks";
+
+  GameObject* copy = engine::Instantiate(*templ, engine::Vec3(1, 2, 3), engine::math::Identity());
+  EXPECT_EQ(copy->Name(), "Car(Clone)");
+  EXPECT_EQ(copy->transform().Position(), engine::Vec3(1, 2, 3));
+  auto* copyBody = copy->GetComponent<Recorder>();
+  GameObject* copyWheel = &copy->transform().Find("Wheel")->gameObject();
+  ASSERT_NE(copyBody, body);
+  EXPECT_EQ(copyBody->target.Get(), copyWheel);
+  EXPECT_EQ(copyBody->peer.Get(), copyWheel->GetComponent<Recorder>());
+  EXPECT_EQ(copyWheel->GetComponent<Recorder>()->target.Get(), outside);
+  EXPECT_EQ(copyBody->label, "Body");
+  EXPECT_THAT(Journal(), ElementsAre("Body.Awake", "Body.OnEnable", "Wheel.Awake", "Wheel.OnEnable"));
+  runtime().Tick(0.01f);
+  EXPECT_THAT(Of("Body."), ::testing::Contains("Body.Start"));
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
+  Recorder* r = Make("A");
+  engine::Ref<Recorder> handle(r);
+  GameObject* go = &r->gameObject();
+  engine::Destroy(r);
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(GameObject::Find("A"), go);
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowScaledTimeWithACap) {
+  auto* c = GameObject::Create("C")->AddComponent<Counter>();
+  runtime().Tick(0.1f);
+  EXPECT_EQ(c->steps, 5);
+  EXPECT_FLOAT_EQ(c->seenDelta, 0.02f);
+  c->steps = 0;
+  runtime().Tick(2.0f);  // a long hitch simulates at most a third of a second
+  EXPECT_LE(c->steps, 17);
+  EXPECT_GE(c->steps, 16);
+  c->steps = 0;
+  engine::Time::SetTimeScale(0.5f);
+  runtime().RunFrames(10, 0.02f);
+  EXPECT_EQ(c->steps, 5);
+  EXPECT_FLOAT_EQ(engine::Time::DeltaTime(), 0.01f);
+}
+
+TEST_F(LifecycleTest, MessagesReachActiveObjectsOnly) {
+  auto* go = GameObject::Create("Car");
+  auto* l = go->AddComponent<Listener>();
+  go->SendMessage("SetEngine", true);
+  go->SendMessage("NobodyListens", 3);
+  go->SetActive(false);
+  go->SendMessage("SetEngine", false);
+  EXPECT_THAT(l->got, ElementsAre(true));
+}
+
+TEST_F(LifecycleTest, FindByNameTagAndType) {
+  auto* a = GameObject::Create("Player");
+  a->SetTag("Player");
+  Make("R", a);
+  auto* hidden = GameObject::Create("Hidden");
+  hidden->SetTag("Player");
+  hidden->SetActive(false);
+  auto* kept = GameObject::Create("Kept");
+  engine::DontDestroyOnLoad(*kept);
+  Make("K", kept);
+  EXPECT_EQ(GameObject::Find("Player"), a);
+  EXPECT_EQ(GameObject::Find("Hidden"), nullptr);
+  EXPECT_EQ(GameObject::FindGameObjectsWithTag("Player").size(), 1u);
+  EXPECT_EQ(engine::FindObjectsOfType<Recorder>().size(), 2u);
+  EXPECT_EQ(engine::FindObjectOfType<Recorder>(true)->label, "R");
+}
+
+TEST_F(LifecycleTest, SceneLoadReplacesObjectsButKeepsPersistentOnes) {
+  runtime().Scenes().RegisterScene("Garage", [](engine::Scene& s) {
+    auto* r = s.CreateObject("Floor")->AddComponent<Recorder>();
+    r->label = "Floor";
+  });
+  Make("Old");
+  auto* kept = GameObject::Create("Loader");
+  engine::DontDestroyOnLoad(*kept);
+  Make("Kept", kept);
+  Journal().clear();
+  EXPECT_FALSE(runtime().Scenes().LoadScene("Nowhere"));
+  EXPECT_TRUE(Logged("Scene 'Nowhere' does not exist"));
+  EXPECT_NE(GameObject::Find("Old"), nullptr);
+  ASSERT_TRUE(runtime().Scenes().LoadScene("Garage"));
+  EXPECT_EQ(runtime().Scenes().ActiveSceneName(), "Garage");
+  EXPECT_EQ(GameObject::Find("Old"), nullptr);
+  EXPECT_NE(GameObject::Find("Loader"), nullptr);
+  EXPECT_THAT(Journal(), ElementsAre("Old.OnDisable", "Old.OnDestroy", "Floor.Awake", "Floor.OnEnable"));
+}
+
+TEST_F(LifecycleTest, AsyncLoadRisesToNinetyPercentAndWaitsForActivation) {
+  runtime().Scenes().RegisterScene("City", [](engine::Scene& s) { s.CreateObject("Road"); });
+  auto op = runtime().Scenes().LoadSceneAsync("City", 5);
+  ASSERT_TRUE(op);
+  op->allowSceneActivation = false;
+  float last = 0;
+  for (int i = 0; i < 20; ++i) {
+    runtime().Tick(0.02f);
+    EXPECT_GE(op->progress, last);
+    last = op->progress;
+  }
+  EXPECT_FLOAT_EQ(op->progress, 0.9f);
+  EXPECT_FALSE(op->isDone);
+  EXPECT_EQ(GameObject::Find("Road"), nullptr);
+  op->allowSceneActivation = true;
+  runtime().Tick(0.02f);
+  EXPECT_TRUE(op->isDone);
+  EXPECT_FLOAT_EQ(op->progress, 1.f);
+  EXPECT_NE(GameObject::Find("Road"), nullptr);
+}
+
+}  // namespace
