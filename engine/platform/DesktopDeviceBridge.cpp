@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/platform/DataPaths.h"
 
 extern char** environ;
@@ -159,6 +160,11 @@ bool DesktopDeviceBridge::OpenStorePage(std::string_view url) {
     waitpid(child, &status, 0);
   }).detach();
   return true;
+}
+
+void DesktopDeviceBridge::RequestQuit() {
+  quitRequested_ = true;
+  if (Runtime* runtime = Runtime::TryCurrent()) runtime->RequestQuit();
 }
 
 }  // namespace engine

@@ -48,7 +48,8 @@ class DesktopDeviceBridge : public DeviceBridge {
   // http://, https:// or market:// (any case) followed by visible ASCII only.
   static bool IsAcceptedStoreUrl(std::string_view url);
 
-  void RequestQuit() override { quitRequested_ = true; }
+  // Also asks the running engine to quit, so the frame loop ends and quit handlers run.
+  void RequestQuit() override;
   bool QuitRequested() const override { return quitRequested_; }
 
  private:
