@@ -26,6 +26,10 @@ void InputSystem::BeginFrame(float realDeltaTime, double realTime) {
   ApplyCursorToWindow();
 }
 
+void InputSystem::Pause(bool paused) {
+  if (paused) Push(InputEvent::FocusLost());
+}
+
 void InputSystem::Push(InputEvent event) { queue_.push_back(std::move(event)); }
 
 void InputSystem::HandleSdlEvent(const SDL_Event& event) { translator_.Translate(event, queue_); }

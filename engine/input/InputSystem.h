@@ -34,6 +34,8 @@ class InputSystem : public System {
   int Order() const override { return -100; }
   void FrameStart() override;
   void FrameEnd() override { state_.EndFrame(); }
+  // An app sent to the background never hears its keys and fingers come up.
+  void Pause(bool paused) override;
 
   // The frame step FrameStart runs with the runtime's clock: real seconds since the
   // previous frame and since start.

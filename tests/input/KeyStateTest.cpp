@@ -103,6 +103,16 @@ TEST_F(KeyStateTest, LosingFocusLetsGoOfEverythingHeld) {
   EXPECT_FALSE(Input::AnyKey());
 }
 
+TEST_F(KeyStateTest, PausingTheAppLetsGoOfEverythingHeld) {
+  Push(InputEvent::Key(KeyCode::W, true));
+  Push(InputEvent::Touch(engine::InputEventType::TouchDown, 1, {5, 5}));
+  Frame();
+  runtime().SetPaused(true);
+  Frame();
+  EXPECT_TRUE(Input::GetKeyUp(KeyCode::W));
+  EXPECT_EQ(Input::GetTouch(0).phase, engine::TouchPhase::Canceled);
+}
+
 TEST_F(KeyStateTest, NamedKeysAndMouseButtons) {
   Push(InputEvent::Key(KeyCode::PageUp, true));
   Push(InputEvent::Key(KeyCode::Mouse1, true));
