@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <random>
 #include <string>
+#include <thread>
 
 #include "engine/platform/PreferenceStore.h"
 #include "tests/platform/TempFolder.h"
@@ -19,12 +21,13 @@ extern char** environ;
 namespace engine {
 namespace {
 
-constexpr int kValuesPerBatch = 20;
+// Big batches span many pages and take long enough for a kill to land inside a commit.
+constexpr int kValuesPerBatch = 500;
 
 // Runs PreferenceWriter on `folder`, reads its stdout until it has printed `batches` more
-// counters, then SIGKILLs it in the middle of its next batch. Returns the last counter it
-// printed in full, or -1 when it never got going.
-int RunWriterAndKill(const std::filesystem::path& folder, int batches) {
+// counters, then SIGKILLs it at a random point of a later batch. Returns the last counter
+// it printed in full, or -1 when it never got going.
+int RunWriterAndKill(const std::filesystem::path& folder, int batches, std::mt19937& random) {
   int output[2];
   if (pipe(output) != 0) return -1;
   posix_spawn_file_actions_t actions;
@@ -47,7 +50,8 @@ int RunWriterAndKill(const std::filesystem::path& folder, int batches) {
   std::string pending;
   int last = -1;
   int seen = 0;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  const auto start = std::chrono::steady_clock::now();
+  const auto deadline = start + std::chrono::seconds(60);
   while (seen < batches && std::chrono::steady_clock::now() < deadline) {
     pollfd ready{output[0], POLLIN, 0};
     if (poll(&ready, 1, 100) <= 0) continue;
@@ -60,6 +64,12 @@ int RunWriterAndKill(const std::filesystem::path& folder, int batches) {
       ++seen;
     }
   }
+  // Killing right after a line would always hit the start of a batch; a delay of up to
+  // one batch's time lands anywhere in it.
+  if (seen > 0) {
+    const auto perBatch = (std::chrono::steady_clock::now() - start) / seen;
+    std::this_thread::sleep_for(perBatch * std::uniform_real_distribution<double>(0.0, 1.0)(random));
+  }
   kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
@@ -67,16 +77,17 @@ int RunWriterAndKill(const std::filesystem::path& folder, int batches) {
   return last;
 }
 
-// The writer is killed three times in the middle of its stream. Each time the store must
+// The writer is killed eight times in the middle of its stream. Each time the store must
 // open as it is, hold every batch up to the last counter printed, and hold each batch
 // completely or not at all.
 TEST(CrashSafety, KilledWriterLeavesWholeBatchesOnly) {
   TempFolder folder;
   const auto file = folder / "preferences.db";
+  std::mt19937 random(std::random_device{}());
   int lastPrinted = 0;
-  for (int round = 0; round < 3; ++round) {
+  for (int round = 0; round < 8; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    const int printed = RunWriterAndKill(folder.Path(), 150);
+    const int printed = RunWriterAndKill(folder.Path(), 5, random);
     ASSERT_GT(printed, lastPrinted) << "the writer did not make progress";
     lastPrinted = printed;
 
