@@ -1,12 +1,16 @@
 #include "engine/core/SceneManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
 
-void SceneManager::AddProvider(Provider provider) { providers_.push_back(std::move(provider)); }
+void SceneManager::AddProvider(Provider provider, StepProvider stepped) {
+  providers_.push_back({std::move(provider), std::move(stepped)});
+}
 
 void SceneManager::RegisterScene(const std::string& name, std::function<void(Scene&)> build) {
   AddProvider([name, build](const std::string& wanted) -> std::optional<Builder> {
@@ -21,7 +25,17 @@ void SceneManager::RegisterScene(const std::string& name, std::function<void(Sce
 std::optional<SceneManager::Builder> SceneManager::FindBuilder(const std::string& name) const {
   // Later providers override earlier ones.
   for (auto it = providers_.rbegin(); it != providers_.rend(); ++it) {
-    if (auto builder = (*it)(name)) return builder;
+    if (auto builder = it->provider(name)) return builder;
+  }
+  return std::nullopt;
+}
+
+std::optional<SceneManager::StepBuilder> SceneManager::FindStepBuilder(const std::string& name) const {
+  // The provider that would build the name also decides whether it builds in steps.
+  for (auto it = providers_.rbegin(); it != providers_.rend(); ++it) {
+    if (!it->provider(name)) continue;
+    if (!it->stepped) return std::nullopt;
+    return it->stepped(name);
   }
   return std::nullopt;
 }
@@ -55,7 +69,7 @@ bool SceneManager::LoadScene(const std::string& name) {
     rt.SwitchTo(std::move(scene));
     return true;
   }
-  pending_ = Pending{name, std::move(scene), nullptr, 0, 0};
+  pending_ = Pending{name, std::move(scene), nullptr, 0, 0, std::nullopt};
   return true;
 }
 
@@ -65,7 +79,11 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return nullptr;
   }
   auto op = std::make_shared<AsyncOperation>();
-  pending_ = Pending{name, nullptr, op, std::max(1, framesToLoad), std::max(1, framesToLoad)};
+  if (auto stepper = FindStepBuilder(name)) {
+    pending_ = Pending{name, std::make_unique<Scene>(name, false), op, 0, 0, std::move(stepper)};
+    return op;
+  }
+  pending_ = Pending{name, nullptr, op, std::max(1, framesToLoad), std::max(1, framesToLoad), std::nullopt};
   return op;
 }
 
@@ -77,16 +95,42 @@ void SceneManager::NewScene(const std::string& name) {
     rt.SwitchTo(std::move(scene));
     return;
   }
-  pending_ = Pending{name, std::move(scene), nullptr, 0, 0};
+  pending_ = Pending{name, std::move(scene), nullptr, 0, 0, std::nullopt};
 }
 
 const std::string& SceneManager::ActiveSceneName() const { return Runtime::Current().ActiveScene().Name(); }
+
+void SceneManager::Fail(Pending& p, std::string error) {
+  Log::Error(Str("Scene '", p.name, "' could not be loaded: ", error));
+  p.operation->failed = true;
+  p.operation->error = std::move(error);
+  p.operation->isDone = true;
+  pending_.reset();
+}
+
+bool SceneManager::Step(Pending& p) {
+  float progress = 0;
+  std::string error;
+  const StepResult result = (*p.stepper)(*p.scene, progress, error);
+  if (result == StepResult::Failed) {
+    Fail(p, error.empty() ? "the scene could not be built" : error);
+    return false;
+  }
+  p.operation->progress = 0.9f * std::clamp(progress, 0.f, 1.f);
+  if (result == StepResult::Done) {
+    p.stepper.reset();
+    p.operation->progress = 0.9f;
+  }
+  return true;
+}
 
 void SceneManager::Advance() {
   if (!pending_) return;
   Pending& p = *pending_;
   if (p.operation) {
-    if (p.framesLeft > 0) {
+    if (p.stepper) {
+      if (!Step(p) || p.stepper) return;
+    } else if (p.framesLeft > 0) {
       --p.framesLeft;
       p.operation->progress = 0.9f * (1.f - static_cast<float>(p.framesLeft) / static_cast<float>(p.framesTotal));
       return;
@@ -96,12 +140,7 @@ void SceneManager::Advance() {
       const auto builder = FindBuilder(p.name);
       if (builder) p.scene = Build(p.name, *builder, error);
       if (!p.scene) {
-        if (error.empty()) error = "the scene no longer exists";
-        Log::Error(Str("Scene '", p.name, "' could not be loaded: ", error));
-        p.operation->failed = true;
-        p.operation->error = error;
-        p.operation->isDone = true;
-        pending_.reset();
+        Fail(p, error.empty() ? "the scene no longer exists" : error);
         return;
       }
       p.operation->progress = 0.9f;

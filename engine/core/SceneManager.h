@@ -30,8 +30,14 @@ class SceneManager {
   using Builder = std::function<bool(Scene& into, std::string& error)>;
   // Returns a builder when the provider knows the name.
   using Provider = std::function<std::optional<Builder>(const std::string& name)>;
+  // A build spread over frames, for large data scenes: each call adds one slice to `into`
+  // and sets `progress` (0..1). Running until the scene is complete.
+  enum class StepResult { Running, Done, Failed };
+  using StepBuilder = std::function<StepResult(Scene& into, float& progress, std::string& error)>;
+  using StepProvider = std::function<std::optional<StepBuilder>(const std::string& name)>;
 
-  void AddProvider(Provider provider);
+  // `stepped`, when given, serves the asynchronous loads of the names `provider` knows.
+  void AddProvider(Provider provider, StepProvider stepped = {});
   void RegisterScene(const std::string& name, std::function<void(Scene&)> build);
   bool Exists(const std::string& name) const;
 
@@ -56,13 +62,22 @@ class SceneManager {
     std::shared_ptr<AsyncOperation> operation;
     int framesLeft = 0;
     int framesTotal = 0;
+    std::optional<StepBuilder> stepper;
+  };
+  struct Entry {
+    Provider provider;
+    StepProvider stepped;
   };
   std::optional<Builder> FindBuilder(const std::string& name) const;
+  std::optional<StepBuilder> FindStepBuilder(const std::string& name) const;
+  // One slice of a stepped build; false once the load has ended in failure.
+  bool Step(Pending& p);
+  void Fail(Pending& p, std::string error);
   std::unique_ptr<Scene> Build(const std::string& name, const Builder& builder, std::string& error);
   // Called by the runtime at the end of each frame.
   void Advance();
 
-  std::vector<Provider> providers_;
+  std::vector<Entry> providers_;
   std::optional<Pending> pending_;
 };
 
