@@ -85,8 +85,9 @@ void SdlInputTranslator::Translate(const SDL_Event& event, std::vector<InputEven
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) return;
       RefreshSize(event.motion.windowID);
-      out.push_back(InputEvent::MouseMove(FromWindow(event.motion.x, event.motion.y),
-                                          {static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel)}));
+      out.push_back(InputEvent::MouseMove(
+          FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)),
+          Vec2(static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel)) * pixelsPerPoint_));
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -94,7 +95,8 @@ void SdlInputTranslator::Translate(const SDL_Event& event, std::vector<InputEven
       const auto key = MouseButton(event.button.button);
       if (!key) return;
       RefreshSize(event.button.windowID);
-      out.push_back(InputEvent::MouseMove(FromWindow(event.button.x, event.button.y), Vec2(0.f)));
+      out.push_back(InputEvent::MouseMove(
+          FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)), Vec2(0.f)));
       out.push_back(InputEvent::Key(*key, event.type == SDL_MOUSEBUTTONDOWN));
       return;
     }
@@ -110,13 +112,15 @@ void SdlInputTranslator::Translate(const SDL_Event& event, std::vector<InputEven
       const InputEventType type = event.type == SDL_FINGERDOWN   ? InputEventType::TouchDown
                                   : event.type == SDL_FINGERUP ? InputEventType::TouchUp
                                                                : InputEventType::TouchMove;
+      RefreshSize(event.tfinger.windowID);
       const Vec2 position{event.tfinger.x * screenSize_.x, (1.f - event.tfinger.y) * screenSize_.y};
       out.push_back(InputEvent::Touch(type, static_cast<std::int64_t>(event.tfinger.fingerId), position));
       return;
     }
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        screenSize_ = {static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)};
+        SetScreenSize({static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)});
+        RefreshSize(event.window.windowID);
       } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         out.push_back(InputEvent::FocusLost());
       }
@@ -126,13 +130,23 @@ void SdlInputTranslator::Translate(const SDL_Event& event, std::vector<InputEven
   }
 }
 
+void SdlInputTranslator::SetScreenSize(Vec2 pixels) {
+  screenSize_ = pixels;
+  pixelsPerPoint_ = Vec2(1.f);
+}
+
 void SdlInputTranslator::RefreshSize(Uint32 windowId) {
   SDL_Window* window = windowId != 0 ? SDL_GetWindowFromID(windowId) : nullptr;
   if (!window) return;
   int width = 0;
   int height = 0;
+  int pixelWidth = 0;
+  int pixelHeight = 0;
   SDL_GetWindowSize(window, &width, &height);
-  if (width > 0 && height > 0) screenSize_ = {static_cast<float>(width), static_cast<float>(height)};
+  SDL_GetWindowSizeInPixels(window, &pixelWidth, &pixelHeight);
+  if (width <= 0 || height <= 0 || pixelWidth <= 0 || pixelHeight <= 0) return;
+  screenSize_ = {static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
+  pixelsPerPoint_ = {screenSize_.x / static_cast<float>(width), screenSize_.y / static_cast<float>(height)};
 }
 
 }  // namespace engine

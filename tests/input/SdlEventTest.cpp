@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/input/SdlInputTranslator.h"
 #include "tests/input/InputTest.h"
 
@@ -103,6 +105,26 @@ TEST_F(SdlEventTest, MouseIsFlippedToABottomLeftOrigin) {
   EXPECT_TRUE(Input::GetButtonDown("Fire1"));
   ASSERT_EQ(Input::TouchCount(), 1);
   EXPECT_EQ(Input::GetTouch(0).position, Vec2(200, 620));
+}
+
+TEST_F(SdlEventTest, EventsUseTheSizeOfTheWindowTheyCameFrom) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("input", 0, 0, 800, 600, 0);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  SDL_Event motion = Motion(10, 100, 0, 0);
+  motion.motion.windowID = SDL_GetWindowID(window);
+  Send(motion);
+  SDL_Event finger = Finger(SDL_FINGERDOWN, 1, 0.25f, 0.5f);
+  finger.tfinger.windowID = SDL_GetWindowID(window);
+  Send(finger);
+  Input::SetCursorLockState(engine::CursorLockMode::Confined);  // applied to the window, state kept
+  Frame();
+  EXPECT_EQ(Input::MousePosition(), Vec2(10, 500));
+  EXPECT_EQ(Input::GetTouch(0).position, Vec2(200, 300));
+  EXPECT_EQ(Input::CursorLockState(), engine::CursorLockMode::Confined);
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST_F(SdlEventTest, MouseEventsMadeUpFromTouchesAreDropped) {
