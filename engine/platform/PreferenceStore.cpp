@@ -152,6 +152,10 @@ void PreferenceStore::SetInt(std::string_view key, int value) { SetString(key, N
 void PreferenceStore::SetFloat(std::string_view key, float value) { SetString(key, NumberText::FromFloat(value)); }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+  if (key.size() > kMaxTextBytes || value.size() > kMaxTextBytes) {
+    Log::Error(Str("Preference not stored: key or value longer than ", kMaxTextBytes, " bytes"));
+    return;
+  }
   const auto it = pending_.find(key);
   if (it != pending_.end()) {
     it->second = std::string(value);

@@ -17,6 +17,9 @@ namespace engine {
 class PreferenceStore {
  public:
   static constexpr std::string_view kFileName = "preferences.db";
+  // Longer keys or values are refused (logged, not stored): one entry the database cannot
+  // take would otherwise fail every later commit.
+  static constexpr size_t kMaxTextBytes = 16 * 1024 * 1024;
 
   // Opens or creates the store in `file`. A file that is damaged or cannot be opened is
   // moved aside under a dated name ("preferences.db.damaged-20260131-120000") and a fresh

@@ -83,6 +83,16 @@ TEST_F(PreferenceStoreTest, KeysAreExactText) {
   EXPECT_EQ(store->GetInt(""), 5);
 }
 
+TEST_F(PreferenceStoreTest, OversizedEntryIsRefusedAndLaterCommitsStillWork) {
+  auto store = Open();
+  LogCapture log;
+  store->SetString("huge", std::string(PreferenceStore::kMaxTextBytes + 1, 'x'));
+  EXPECT_FALSE(store->HasKey("huge"));
+  EXPECT_TRUE(log.Contains("not stored", LogLevel::Error));
+  store->SetInt("Bank", 1);
+  EXPECT_TRUE(store->Commit());
+}
+
 TEST_F(PreferenceStoreTest, OverwriteKeepsOneEntry) {
   {
     auto store = Open();
