@@ -84,10 +84,10 @@ PreferenceStore::~PreferenceStore() {
 PreferenceStore::OpenResult PreferenceStore::Open(const std::string& location) {
   Close();
   int code = sqlite3_open_v2(location.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  std::optional<std::string> check;
   // A crash may cut a commit short; the write-ahead log then simply lacks it. NORMAL
   // syncs only at checkpoints: a process crash loses nothing committed, a power cut at
   // worst the last commits, and neither corrupts the file.
-  std::optional<std::string> check;
   if (code == SQLITE_OK) {
     sqlite3_extended_result_codes(db_, 1);
     const auto mode = QueryText(db_, "PRAGMA journal_mode=WAL", code);
@@ -182,6 +182,7 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
 }
 
 std::optional<std::string> PreferenceStore::Find(std::string_view key) const {
+  if (key.size() > kMaxTextBytes) return std::nullopt;
   const auto it = pending_.find(key);
   if (it != pending_.end()) return it->second;
   if (clearAll_) return std::nullopt;
@@ -205,6 +206,7 @@ std::optional<std::string> PreferenceStore::ReadFromFile(std::string_view key) c
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
+  if (key.size() > kMaxTextBytes) return;
   const auto it = pending_.find(key);
   if (it != pending_.end()) {
     it->second.reset();

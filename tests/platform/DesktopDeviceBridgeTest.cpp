@@ -73,10 +73,10 @@ TEST_F(DesktopDeviceBridgeTest, ToastStaysUpForItsDuration) {
 
 TEST_F(DesktopDeviceBridgeTest, SavesPicturesWithoutOverwriting) {
   DesktopDeviceBridge bridge(Settings());
-  const auto first = bridge.SavePictureToGallery(kPng, "Velorath_7");
-  const auto second = bridge.SavePictureToGallery(kPng, "Velorath_7");
+  const auto first = bridge.SavePictureToGallery(kPng, "Shot_7");
+  const auto second = bridge.SavePictureToGallery(kPng, "Shot_7");
   ASSERT_TRUE(first && second);
-  EXPECT_EQ(*first, folder_ / "Pictures/Velorath_7.png");
+  EXPECT_EQ(*first, folder_ / "Pictures/Shot_7.png");
   EXPECT_NE(*first, *second);
   EXPECT_EQ(second->parent_path(), folder_ / "Pictures");
   const std::string expected(kPng.begin(), kPng.end());
