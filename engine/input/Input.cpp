@@ -26,7 +26,9 @@ bool MouseKey(int button, bool (InputState::*query)(KeyCode) const) {
 
 InputSystem* Input::System() {
   Runtime* runtime = Runtime::TryCurrent();
-  return runtime ? &runtime->GetSystem<InputSystem>() : nullptr;
+  // Found, never created here: creating a system from inside another system's phase
+  // (a click handler reading a key) would change the list being walked.
+  return runtime ? runtime->FindSystem<InputSystem>() : nullptr;
 }
 
 bool Input::GetKey(KeyCode key) {

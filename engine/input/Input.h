@@ -1,6 +1,7 @@
 #pragma once
-// What game code reads input through: the current runtime's InputSystem. Without a
-// runtime every query reads as nothing pressed. Positions are screen pixels with the
+// What game code reads input through: the current runtime's InputSystem, which the app
+// creates at start (Runtime::GetSystem<InputSystem>()). Without one every query reads as
+// nothing pressed. Positions are screen pixels with the
 // origin at the bottom left; went-down and went-up hold for the whole frame of the change.
 #include <string_view>
 #include <vector>
@@ -54,7 +55,7 @@ class Input {
   static bool CursorVisible();
   static void SetCursorVisible(bool visible);
 
-  // The current runtime's input system, or nullptr without a runtime.
+  // The current runtime's input system, or nullptr when there is none.
   static InputSystem* System();
 };
 

@@ -28,6 +28,8 @@ class InputTest : public EngineTest {
  protected:
   static constexpr float kFrame = 1.f / 60.f;
 
+  InputTest() { runtime().GetSystem<engine::InputSystem>(); }
+
   engine::InputSystem& input() { return runtime().GetSystem<engine::InputSystem>(); }
   void Push(engine::InputEvent event) { input().Push(std::move(event)); }
   void Frame(int count = 1) { runtime().RunFrames(count, kFrame); }

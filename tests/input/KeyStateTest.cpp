@@ -149,6 +149,18 @@ TEST_F(KeyStateTest, CursorStateIsKeptWithoutAWindow) {
   EXPECT_FALSE(Input::CursorVisible());
 }
 
+TEST(InputWithoutSystem, EveryQueryReadsAsNothing) {
+  engine::Runtime runtime;
+  runtime.Tick(1.f / 60.f);
+  EXPECT_EQ(Input::System(), nullptr);
+  EXPECT_FALSE(Input::GetKey(KeyCode::W));
+  EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.f);
+  EXPECT_EQ(Input::TouchCount(), 0);
+  EXPECT_EQ(Input::Acceleration(), engine::Vec3(0, 0, -1));
+  Input::SetCursorLockState(engine::CursorLockMode::Locked);
+  EXPECT_EQ(Input::CursorLockState(), engine::CursorLockMode::None);
+}
+
 TEST(KeyCodeNames, NamesReadBackAndShortNamesParse) {
   for (int i = 1; i < engine::kKeyCodeCount; ++i) {
     const auto key = static_cast<KeyCode>(i);
