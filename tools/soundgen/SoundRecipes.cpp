@@ -1,0 +1,373 @@
+#include "tools/soundgen/SoundRecipes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace soundgen {
+namespace {
+
+constexpr double kPeak = 0.89;  // -1 dBFS
+// Crossfade that closes the noisy loops.
+constexpr double kSeamSeconds = 0.25;
+
+// One combustion pulse: the damped ring of the exhaust pipe, the sharper bark of the
+// tailpipe and a puff of noise. `decay` is the pipe's time constant in seconds.
+Signal Pulse(Noise& noise, double pipeHz, double barkHz, double decay) {
+  Signal p(SampleCount(decay * 7));
+  const double pipe = pipeHz * (1 + 0.03 * noise.Bipolar());
+  const double bark = barkHz * (1 + 0.05 * noise.Bipolar());
+  for (size_t i = 0; i < p.size(); ++i) {
+    const double t = static_cast<double>(i) / kSampleRate;
+    p[i] = static_cast<float>(std::exp(-t / decay) * std::sin(kTwoPi * pipe * t) +
+                              0.45 * std::exp(-t / (decay * 0.5)) * std::sin(kTwoPi * bark * t) +
+                              0.3 * std::exp(-t / (decay * 0.3)) * noise.Bipolar());
+  }
+  LowPass(p, 4000);
+  LowPass(p, 4000);
+  return p;
+}
+
+// Low rumble of the block and intake, closed into a loop of `samples`.
+Signal Rumble(Noise& noise, size_t samples, double cutoffHz) {
+  Signal r(samples + SampleCount(kSeamSeconds));
+  for (float& x : r) x = static_cast<float>(noise.Bipolar());
+  LowPass(r, cutoffHz);
+  LowPass(r, cutoffHz);
+  CloseLoop(r, SampleCount(kSeamSeconds));
+  Normalise(r, 1.0);
+  return r;
+}
+
+// A steady engine at `firingHz` combustions a second (a four-cylinder fires twice per
+// revolution: 800 rpm is 27 Hz). The loop holds a whole number of firings and the pulse
+// tails wrap round, so it repeats without a seam.
+Signal EngineLoop(uint64_t seed, double firingHz, double seconds) {
+  Noise noise(seed);
+  const auto period = static_cast<size_t>(std::lround(kSampleRate / firingHz));
+  const auto firings = static_cast<size_t>(std::max(4L, std::lround(seconds * firingHz / 4) * 4));
+  Signal out(period * firings);
+  const double decay = 0.4 / firingHz;
+  for (size_t k = 0; k < firings; ++k) {
+    // Uneven cylinders: one of four fires harder, and no two firings are quite alike.
+    const double strength = (k % 4 == 0 ? 1.2 : 1.0) * (1 + 0.1 * noise.Bipolar());
+    const auto jitter = static_cast<long>(std::lround(0.03 * static_cast<double>(period) * noise.Bipolar()));
+    const auto at = static_cast<size_t>((static_cast<long>(k * period) + jitter + static_cast<long>(out.size())) %
+                                        static_cast<long>(out.size()));
+    Mix(out, Pulse(noise, 95 + firingHz * 0.8, 420 + firingHz * 1.5, decay), at, strength, true);
+  }
+  Mix(out, Rumble(noise, out.size(), 150 + firingHz), 0, 0.15);
+  SoftClip(out, 1.6);
+  Normalise(out, kPeak);
+  return out;
+}
+
+// Starter motor cranking, the engine catching, a flare of revs and the settle to idle.
+Signal EngineStart(uint64_t seed) {
+  Noise noise(seed);
+  const double catchAt = 0.85;
+  Signal out(SampleCount(2.2));
+  double phase = 0;
+  double crankPhase = 0;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double t = static_cast<double>(i) / kSampleRate;
+    if (t < catchAt) {
+      // The starter's whine, loaded down at each compression.
+      const double load = 0.6 + 0.4 * std::sin(kTwoPi * 9 * t);
+      const double whine = 150 + 25 * t;
+      crankPhase += whine / kSampleRate;
+      const double w = std::sin(kTwoPi * crankPhase) + 0.5 * std::sin(kTwoPi * 2 * crankPhase) +
+                       0.25 * std::sin(kTwoPi * 3 * crankPhase);
+      out[i] = static_cast<float>(0.22 * load * w);
+    }
+    double rate = 9;  // compressions while cranking
+    if (t >= catchAt) {
+      const double since = t - catchAt;
+      rate = since < 0.3 ? 12 + (48 - 12) * since / 0.3 : 27 + (48 - 27) * std::exp(-(since - 0.3) / 0.25);
+    }
+    phase += rate / kSampleRate;
+    if (phase >= 1) {
+      phase -= 1;
+      const double strength = t < catchAt ? 0.35 : 1.0;
+      Mix(out, Pulse(noise, 95 + rate * 0.8, 420 + rate * 1.5, std::min(0.4 / rate, 0.02)), i, strength);
+    }
+  }
+  SoftClip(out, 1.6);
+  Fade(out, 0.005, 0.3);
+  Normalise(out, kPeak);
+  return out;
+}
+
+// A twin-trumpet horn: two reedy tones a minor third apart. Whole cycles of both tones
+// fit the second, so it loops while held.
+Signal Horn() {
+  Signal out(SampleCount(1.0));
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double t = static_cast<double>(i) / kSampleRate;
+    double v = 0;
+    for (int n = 1; n <= 12; ++n) {
+      // The trumpets' cycles start apart, as they would, and never at the loop point.
+      v += (std::sin(kTwoPi * n * (420 * t + 0.25)) + 0.8 * std::sin(kTwoPi * n * (500 * t + 0.62))) / n;
+    }
+    out[i] = static_cast<float>(v);
+  }
+  SoftClip(out, 0.8);
+  Normalise(out, kPeak);
+  return out;
+}
+
+// A short bright tick for buttons.
+Signal Click() {
+  Noise noise(11);
+  Signal out(SampleCount(0.03));
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double t = static_cast<double>(i) / kSampleRate;
+    out[i] = static_cast<float>(std::sin(kTwoPi * 1800 * t) * std::exp(-t / 0.004) +
+                                0.5 * noise.Bipolar() * std::exp(-t / 0.0008));
+  }
+  Fade(out, 0, 0.005);
+  Normalise(out, kPeak * 0.8);
+  return out;
+}
+
+// A band of noise that rings at `centreHz`, decaying with `tau`: clicks, clacks, debris.
+Signal Knock(Noise& noise, double seconds, double centreHz, double q, double tau) {
+  Signal out(SampleCount(seconds));
+  for (float& x : out) x = static_cast<float>(noise.Bipolar());
+  BandPass(out, centreHz, q);
+  DecayFrom(out, 0, tau);
+  return out;
+}
+
+// A falling low sine: the thump of mass meeting mass.
+Signal Thump(double fromHz, double toHz, double tau, double seconds) {
+  Signal out(SampleCount(seconds));
+  double phase = 0;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double t = static_cast<double>(i) / kSampleRate;
+    phase += (toHz + (fromHz - toHz) * std::exp(-t / (tau * 0.5))) / kSampleRate;
+    out[i] = static_cast<float>(std::sin(kTwoPi * phase) * std::exp(-t / tau));
+  }
+  Fade(out, 0.001, 0.01);
+  return out;
+}
+
+// The gear lever leaving one gate and clacking into the next, over a driveline clunk.
+Signal GearShift() {
+  Noise noise(21);
+  Signal out(SampleCount(0.35));
+  Mix(out, Thump(110, 60, 0.05, 0.3), 0, 0.8);
+  Mix(out, Knock(noise, 0.08, 2600, 3, 0.008), 0, 1.0);
+  Mix(out, Knock(noise, 0.08, 3400, 4, 0.006), SampleCount(0.12), 0.6);
+  Fade(out, 0, 0.02);
+  Normalise(out, kPeak * 0.8);
+  return out;
+}
+
+// Noise of `seconds` plus a seam, shaped by `shape`, closed into a loop.
+template <class Shape>
+Signal NoiseLoop(uint64_t seed, double seconds, Shape shape) {
+  Noise noise(seed);
+  Signal out(SampleCount(seconds + kSeamSeconds));
+  for (float& x : out) x = static_cast<float>(noise.Bipolar());
+  shape(out, noise);
+  CloseLoop(out, SampleCount(kSeamSeconds));
+  Normalise(out, kPeak);
+  return out;
+}
+
+// Tyre squeal: a wavering tone near 1 kHz with its overtones, over scrubbed rubber noise.
+Signal Skid() {
+  return NoiseLoop(31, 2.0, [](Signal& s, Noise& noise) {
+    BandPass(s, 1100, 2);
+    const Signal wobble = SlowNoise(noise, s.size(), 4);
+    const Signal flutter = SlowNoise(noise, s.size(), 25);
+    double phase = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+      phase += (950 + 120 * wobble[i]) / kSampleRate;
+      const double tone = std::sin(kTwoPi * phase) + 0.35 * std::sin(kTwoPi * 2 * phase) +
+                          0.15 * std::sin(kTwoPi * 3 * phase);
+      s[i] = static_cast<float>((0.6 * tone + 1.5 * s[i]) * (0.8 + 0.2 * flutter[i]));
+    }
+  });
+}
+
+// Rushing air in gusts, with a faint whistle round the mirrors.
+Signal Wind() {
+  return NoiseLoop(41, 4.0, [](Signal& s, Noise& noise) {
+    Signal whistle = s;
+    HighPass(s, 80);
+    LowPass(s, 700);
+    LowPass(s, 700);
+    BandPass(whistle, 1500, 8);
+    const Signal gusts = SlowNoise(noise, s.size(), 0.8);
+    for (size_t i = 0; i < s.size(); ++i) {
+      s[i] = static_cast<float>((s[i] * 3 + whistle[i] * 0.6) * (0.65 + 0.35 * gusts[i]));
+    }
+  });
+}
+
+// Pads rubbing the discs: a low grind under a thin hiss.
+Signal Brake() {
+  return NoiseLoop(51, 2.0, [](Signal& s, Noise& noise) {
+    Signal hiss = s;
+    LowPass(s, 220);
+    LowPass(s, 220);
+    BandPass(hiss, 3200, 1.2);
+    const Signal grain = SlowNoise(noise, s.size(), 12);
+    for (size_t i = 0; i < s.size(); ++i) {
+      s[i] = static_cast<float>((s[i] * 6 + hiss[i] * 0.5) * (0.75 + 0.25 * grain[i]));
+    }
+  });
+}
+
+// Metal and glass: a thump, a burst of crunch, a ring of inharmonic panel modes and
+// falling debris. `variant` changes the car's size, the panels and the debris.
+Signal Crash(int variant) {
+  Noise noise(61 + static_cast<uint64_t>(variant));
+  const double size = 1.0 + 0.18 * variant;
+  Signal out(SampleCount(1.6));
+  Mix(out, Thump(70 / size, 38 / size, 0.12, 0.6), 0, 1.0);
+  Signal crunch(SampleCount(0.4));
+  for (float& x : crunch) x = static_cast<float>(noise.Bipolar());
+  LowPass(crunch, 4500);
+  DecayFrom(crunch, 0, 0.07);
+  Mix(out, crunch, 0, 0.9);
+  const double modes[] = {320, 757, 1230, 1890, 2640, 3410};
+  Signal ring(out.size());
+  for (size_t m = 0; m < std::size(modes); ++m) {
+    const double hz = modes[m] / size * (1 + 0.04 * noise.Bipolar());
+    const double tau = 0.12 + 0.08 * static_cast<double>(m % 3);
+    for (size_t i = 0; i < ring.size(); ++i) {
+      const double t = static_cast<double>(i) / kSampleRate;
+      ring[i] = static_cast<float>(ring[i] + std::sin(kTwoPi * hz * t) * std::exp(-t / tau) / (1 + 0.3 * m));
+    }
+  }
+  Mix(out, ring, 0, 0.18);
+  const int pieces = 24 + 8 * variant;
+  for (int p = 0; p < pieces; ++p) {
+    // Debris thins out as it falls.
+    const double at = 0.05 + 1.1 * std::pow(noise.Uniform(), 1.8);
+    const double pitch = 2500 + 3500 * noise.Uniform();
+    Mix(out, Knock(noise, 0.06, pitch, 6, 0.01), SampleCount(at), 0.5 * (1.2 - at / 1.2));
+  }
+  SoftClip(out, 1.4);
+  Fade(out, 0.001, 0.2);
+  Normalise(out, kPeak);
+  return out;
+}
+
+// The indicator relay's tick.
+Signal IndicatorTick() {
+  Noise noise(71);
+  Signal out = Knock(noise, 0.05, 2000, 5, 0.004);
+  Mix(out, Knock(noise, 0.05, 900, 3, 0.006), SampleCount(0.004), 0.5);
+  Fade(out, 0.0005, 0.01);
+  Normalise(out, kPeak * 0.7);
+  return out;
+}
+
+// Half a second of 1 kHz beep, half a second of silence.
+Signal ReverseBeep() {
+  Signal out(SampleCount(1.0));
+  Signal beep(SampleCount(0.5));
+  for (size_t i = 0; i < beep.size(); ++i) {
+    const double t = static_cast<double>(i) / kSampleRate;
+    beep[i] = static_cast<float>(std::sin(kTwoPi * 1000 * t) + 0.2 * std::sin(kTwoPi * 3000 * t));
+  }
+  Fade(beep, 0.01, 0.01);
+  Mix(out, beep, 0, 1.0);
+  Normalise(out, kPeak * 0.7);
+  return out;
+}
+
+// Gas rushing from the nitro bottle: bright fluttering hiss.
+Signal NitroHiss() {
+  return NoiseLoop(81, 2.0, [](Signal& s, Noise& noise) {
+    HighPass(s, 1500);
+    HighPass(s, 1500);
+    LowPass(s, 11000);
+    const Signal flutter = SlowNoise(noise, s.size(), 18);
+    for (size_t i = 0; i < s.size(); ++i) s[i] = static_cast<float>(s[i] * (0.85 + 0.15 * flutter[i]));
+  });
+}
+
+// A spooling turbo's whistle over its airy hiss; whole cycles of the tone fill the loop.
+Signal TurboWhistle() {
+  return NoiseLoop(91, 2.0, [](Signal& s, Noise&) {
+    BandPass(s, 3200, 3);
+    for (size_t i = 0; i < s.size(); ++i) {
+      const double t = static_cast<double>(i) / kSampleRate;
+      s[i] = static_cast<float>(s[i] * 0.5 + 0.4 * std::sin(kTwoPi * 3200 * t) + 0.08 * std::sin(kTwoPi * 6400 * t));
+    }
+  });
+}
+
+// The blow-off valve venting: a falling whoosh.
+Signal BlowOff() {
+  Noise noise(101);
+  Signal out(SampleCount(0.6));
+  for (float& x : out) x = static_cast<float>(noise.Bipolar());
+  // Split in slices so the band can fall from 2.6 kHz to 1.2 kHz.
+  const size_t slice = SampleCount(0.02);
+  Signal shaped(out.size());
+  for (size_t at = 0; at < out.size(); at += slice) {
+    const double t = static_cast<double>(at) / static_cast<double>(out.size());
+    Signal part(out.begin() + static_cast<long>(at), out.begin() + static_cast<long>(std::min(at + slice * 2, out.size())));
+    BandPass(part, 2600 - 1400 * t, 1.5);
+    Fade(part, 0.01, 0.01);
+    Mix(shaped, part, at, 1.0);
+  }
+  DecayFrom(shaped, SampleCount(0.03), 0.15);
+  Fade(shaped, 0.01, 0.05);
+  Normalise(shaped, kPeak);
+  return shaped;
+}
+
+// Unburnt fuel catching in the exhaust: one bang or a quick pair.
+Signal ExhaustPop(int bangs) {
+  Noise noise(111 + static_cast<uint64_t>(bangs));
+  Signal out(SampleCount(0.3));
+  for (int b = 0; b < bangs; ++b) {
+    Signal bang(SampleCount(0.2));
+    for (float& x : bang) x = static_cast<float>(noise.Bipolar());
+    LowPass(bang, 2800);
+    DecayFrom(bang, 0, 0.015);
+    Mix(bang, Thump(140, 80, 0.03, 0.2), 0, 0.7);
+    Mix(out, bang, SampleCount(0.065 * b), b == 0 ? 1.0 : 0.7);
+  }
+  SoftClip(out, 2.0);
+  Fade(out, 0.0005, 0.05);
+  Normalise(out, kPeak);
+  return out;
+}
+
+}  // namespace
+
+const std::vector<SoundRecipe>& SoundRecipes() {
+  static const std::vector<SoundRecipe> recipes = {
+      {"engine_idle", true, [] { return EngineLoop(1, 27, 2.0); }},   // 800 rpm
+      {"engine_low", true, [] { return EngineLoop(2, 60, 2.0); }},    // 1800 rpm
+      {"engine_mid", true, [] { return EngineLoop(3, 110, 2.0); }},   // 3300 rpm
+      {"engine_high", true, [] { return EngineLoop(4, 180, 2.0); }},  // 5400 rpm
+      {"engine_start", false, [] { return EngineStart(5); }},
+      {"horn", true, Horn},
+      {"ui_click", false, Click},
+      {"gear_shift", false, GearShift},
+      {"skid", true, Skid},
+      {"wind", true, Wind},
+      {"brake", true, Brake},
+      {"crash_1", false, [] { return Crash(0); }},
+      {"crash_2", false, [] { return Crash(1); }},
+      {"crash_3", false, [] { return Crash(2); }},
+      {"indicator_tick", false, IndicatorTick},
+      {"reverse_beep", true, ReverseBeep},
+      {"nitro_hiss", true, NitroHiss},
+      {"turbo_whistle", true, TurboWhistle},
+      {"turbo_blowoff", false, BlowOff},
+      {"exhaust_pop_1", false, [] { return ExhaustPop(1); }},
+      {"exhaust_pop_2", false, [] { return ExhaustPop(2); }},
+  };
+  return recipes;
+}
+
+}  // namespace soundgen
