@@ -42,6 +42,7 @@ class Input {
   static const std::vector<Touch>& Touches();
   static bool TouchSupported();
 
+  // In g; on the desktop [ and ] roll the device (see KeyboardTilt).
   static Vec3 Acceleration();
 
   static float GetAxis(std::string_view name);

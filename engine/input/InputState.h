@@ -30,7 +30,7 @@ class InputState {
   // Device events only; virtual axes and buttons are kept by VirtualInput.
   void Apply(const InputEvent& event);
 
-  // Takes effect at once, within the current frame.
+  // Takes effect at once; made between frames, the edge belongs to the next frame.
   void PressKey(KeyCode key, KeySource source);
   void ReleaseKey(KeyCode key, KeySource source);
 
@@ -50,8 +50,8 @@ class InputState {
 
   // The real touches, or the mouse as one touch while there are none.
   const std::vector<Touch>& Touches() const;
+  // True once a real touch has been seen.
   bool TouchSupported() const { return touchSupported_; }
-  void SetTouchSupported(bool supported) { touchSupported_ = supported; }
 
   // Device acceleration in units of g; a phone lying face up reads (0, 0, -1).
   Vec3 Acceleration() const { return acceleration_; }

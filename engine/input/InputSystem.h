@@ -1,9 +1,10 @@
 #pragma once
 // Turns the input events received since the last frame into this frame's input state,
-// at the start of each frame. Events come from the window (HandleSdlEvent, passed on by
-// the window's event hook), from tests and headless runs (Push) and from an input script
-// (Play); all three go through the same queue and are applied in arrival order.
-// The static Input facade reads the current runtime's InputSystem.
+// at the start of each frame. Events come from the window (HandleSdlEvent, for the
+// window's event listener), from tests and headless runs (Push) and from an input script
+// (Play); all take the same path: the queued events in arrival order, then the script's
+// lines that have come due. Without a tilt sensor the keyboard tilts the device
+// (KeyboardTilt: [ and ]). The static Input facade reads the current runtime's InputSystem.
 #include <optional>
 #include <set>
 #include <string>

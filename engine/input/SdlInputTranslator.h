@@ -25,7 +25,6 @@ class SdlInputTranslator {
   // The drawable size in pixels, for flipping y and scaling touch positions, read from
   // the window of each event; set by hand only where events name no window.
   void SetScreenSize(Vec2 pixels);
-  Vec2 ScreenSize() const { return screenSize_; }
 
  private:
   void RefreshSize(Uint32 windowId);

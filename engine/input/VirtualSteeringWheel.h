@@ -29,7 +29,6 @@ class VirtualSteeringWheel {
   float Angle() const { return angle_; }
   // Angle / maximumAngle, in -1..1.
   float Input() const;
-  const Settings& GetSettings() const { return settings_; }
 
  private:
   Settings settings_;

@@ -35,6 +35,7 @@ TEST_F(TiltTest, HoldingATiltKeyRollsTheDeviceAndLettingGoRollsItBack) {
 TEST_F(TiltTest, ARealSensorTakesOverFromTheKeys) {
   Push(InputEvent::Tilt({0.3f, -0.1f, -0.9f}));
   Frame();
+  EXPECT_TRUE(input().State().HasTiltSensor());
   EXPECT_EQ(Input::Acceleration(), engine::Vec3(0.3f, -0.1f, -0.9f));
   Push(InputEvent::Key(KeyCode::LeftBracket, true));
   Seconds(0.5f);

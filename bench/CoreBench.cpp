@@ -1,0 +1,66 @@
+// Per-frame dispatch cost of many components, and template copies.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Component.h"
+#include "engine/core/Dispatcher.h"
+#include "engine/core/Find.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+
+namespace {
+
+class Spinner : public engine::Component {
+  ENGINE_COMPONENT(Spinner)
+
+ public:
+  float speed = 90.f;  // degrees per second
+  float angle = 0.f;
+  engine::Ref<engine::GameObject> link;
+  void Fields(engine::FieldVisitor& v) override {
+    Field(v, "speed", speed);
+    Field(v, "link", link);
+  }
+  void Update() override { angle += speed * 0.016f; }
+};
+
+// One Update call per component; the figure is per component call.
+void BM_UpdateDispatch(benchmark::State& state) {
+  engine::Runtime runtime;
+  const int count = static_cast<int>(state.range(0));
+  for (int i = 0; i < count; ++i) engine::GameObject::Create("S")->AddComponent<Spinner>();
+  runtime.Tick(0.f);
+  for (auto _ : state) runtime.Callbacks().UpdatePass();
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_UpdateDispatch)->Arg(10000);
+
+// A whole frame with no fixed step, to show the fixed cost around the passes.
+void BM_FrameWith10kComponents(benchmark::State& state) {
+  engine::Runtime runtime;
+  for (int i = 0; i < 10000; ++i) engine::GameObject::Create("S")->AddComponent<Spinner>();
+  runtime.Tick(0.f);
+  for (auto _ : state) runtime.Tick(0.f);
+}
+BENCHMARK(BM_FrameWith10kComponents);
+
+void BM_CopyTemplate50Objects(benchmark::State& state) {
+  engine::Runtime runtime;
+  engine::Scene& store = runtime.TemplateStore();
+  engine::GameObject* root = store.CreateObject("Car");
+  engine::GameObject* parent = root;
+  for (int i = 1; i < 50; ++i) {
+    engine::GameObject* child = store.CreateObject("Part", i % 5 == 0 ? root : parent);
+    auto* s = child->AddComponent<Spinner>();
+    s->link = root;
+    parent = child;
+  }
+  for (auto _ : state) {
+    engine::GameObject* copy = engine::Instantiate(*root, engine::Vec3(0), engine::math::Identity());
+    benchmark::DoNotOptimize(copy);
+    runtime.Destroy(copy);
+  }
+}
+BENCHMARK(BM_CopyTemplate50Objects)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
