@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/Window.h"
 
 namespace engine {
 namespace {
@@ -107,7 +108,7 @@ std::unique_ptr<GlProgram> GlProgram::Build(const std::string& vertexSource, con
 }
 
 GlProgram::~GlProgram() {
-  if (id_ != 0) glDeleteProgram(id_);
+  if (id_ != 0 && Window::HasCurrentContext()) glDeleteProgram(id_);
 }
 
 const GlProgram::Uniform* GlProgram::Find(std::string_view name) const {

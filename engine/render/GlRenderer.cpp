@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/Window.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/PrimitiveMesh.h"
@@ -64,7 +65,7 @@ struct GlRenderer::Pass {
 GlRenderer::GlRenderer() = default;
 
 GlRenderer::~GlRenderer() {
-  if (emptyVao_ != 0) glDeleteVertexArrays(1, &emptyVao_);
+  if (emptyVao_ != 0 && Window::HasCurrentContext()) glDeleteVertexArrays(1, &emptyVao_);
 }
 
 std::unique_ptr<GlRenderer> GlRenderer::Create() {
@@ -167,7 +168,7 @@ void GlRenderer::RenderCamera(const RenderFrame& frame, const CameraCommand& cam
         program.BindTexture("_ShadowTex", GL_TEXTURE_2D, resources_.Texture(*projector.material->mainTexture()));
       program.Set("uProjectorMatrix", projector.viewProjection);
       program.Set("uProjectorDirection", projector.direction);
-      for (const DrawCommand& draw : camera.opaque) DrawMesh(program, draw);
+      for (const DrawCommand& draw : projector.receivers) DrawMesh(program, draw);
     }
     pass.material = nullptr;
     glDisable(GL_POLYGON_OFFSET_FILL);

@@ -4,6 +4,7 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Window.h"
 
 namespace engine {
 namespace {
@@ -40,6 +41,7 @@ GlResources::GlResources() {
 }
 
 GlResources::~GlResources() {
+  if (!Window::HasCurrentContext()) return;
   for (auto& [id, entry] : meshes_) Free(entry.gpu);
   for (auto& [id, entry] : textures_) Free(entry.gpu);
   glDeleteTextures(1, &white_);

@@ -26,7 +26,7 @@ class Material : public Asset {
   void Fields(FieldVisitor& v) override;
 
   Material() = default;
-  explicit Material(std::string shaderName) : shader_(std::move(shaderName)) {}
+  explicit Material(std::string shaderName) { SetShader(std::move(shaderName)); }
   std::shared_ptr<Material> Clone() const;
 
   const std::string& Shader() const { return shader_; }

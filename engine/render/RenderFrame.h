@@ -21,6 +21,8 @@ struct DrawCommand {
   int subMesh = 0;
   const Material* material = nullptr;
   Mat4 model{1.f};
+  Bounds bounds;       // world space
+  int layer = 0;       // of the renderer's object
   float distance = 0;  // m from the camera, for sorting
   bool castShadows = true;
 };
@@ -41,6 +43,7 @@ struct ProjectorCommand {
   Mat4 viewProjection{1.f};  // world to the projector's clip space
   Vec3 direction{0, 0, 1};
   const Material* material = nullptr;
+  std::vector<DrawCommand> receivers;  // the camera's opaque draws inside the projector's reach
 };
 
 // A screen-space glow at a world point (lens flares).
@@ -80,8 +83,6 @@ struct RenderFrame {
   bool shadows = true;
   int shadowResolution = 2048;  // texels
   float shadowDistance = 100;   // m
-  int windowWidth = 1;
-  int windowHeight = 1;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/render/ShadowMap.h"
+#include "engine/render/Window.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -7,6 +8,7 @@
 namespace engine {
 
 ShadowMap::~ShadowMap() {
+  if (!Window::HasCurrentContext()) return;
   if (framebuffer_ != 0) glDeleteFramebuffers(1, &framebuffer_);
   if (texture_ != 0) glDeleteTextures(1, &texture_);
 }

@@ -63,6 +63,9 @@ class Window {
   SDL_Window* Handle() const { return window_; }
   // The window opened last and still open, or null.
   static Window* Main();
+  // False once the window's context is gone: GPU objects then died with it and must
+  // not be deleted.
+  static bool HasCurrentContext() { return SDL_GL_GetCurrentContext() != nullptr; }
 
  private:
   Window() = default;

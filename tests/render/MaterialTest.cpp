@@ -43,8 +43,7 @@ TEST(Material, ShaderNameChoosesHowItBlends) {
                         Case{"Sprites/Diffuse", BlendMode::Transparent, true},
                         Case{"Particles/Additive", BlendMode::Additive, true},
                         Case{"Projector/Light", BlendMode::Transparent, false}}) {
-    Material m(c.shader);
-    m.SetShader(c.shader);
+    const Material m(c.shader);
     EXPECT_EQ(m.Blend(), c.blend) << c.shader;
     EXPECT_EQ(m.DoubleSided(), c.doubleSided) << c.shader;
   }

@@ -1,0 +1,49 @@
+#include "engine/render/LineRenderer.h"
+
+#include "engine/render/DefaultMaterials.h"
+
+namespace engine {
+
+void LineRenderer::Fields(FieldVisitor& v) {
+  Renderer::Fields(v);
+  Field(v, "positions", positions);
+  Field(v, "useWorldSpace", useWorldSpace);
+  Field(v, "startWidth", startWidth);
+  Field(v, "endWidth", endWidth);
+  Field(v, "startColor", startColor);
+  Field(v, "endColor", endColor);
+}
+
+void LineRenderer::SetPosition(int index, const Vec3& p) {
+  if (index >= 0 && index < PositionCount()) positions[static_cast<size_t>(index)] = p;
+}
+
+Vec3 LineRenderer::GetPosition(int index) const {
+  return index >= 0 && index < PositionCount() ? positions[static_cast<size_t>(index)] : Vec3(0.f);
+}
+
+Bounds LineRenderer::GetBounds() const {
+  if (positions.empty()) return {transform().Position(), Vec3(0.f)};
+  Bounds b{ToWorld(positions[0]), Vec3(0.f)};
+  for (const Vec3& p : positions) b.Encapsulate(ToWorld(p));
+  b.extents += Vec3(std::max(startWidth, endWidth) * 0.5f);
+  return b;
+}
+
+void LineRenderer::Submit(const CameraView& camera, std::vector<DrawCommand>& out) {
+  if (positions.size() < 2) return;
+  std::vector<StripPoint> points;
+  for (size_t i = 0; i < positions.size(); ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(positions.size() - 1);
+    points.push_back({ToWorld(positions[i]), math::Lerp(startWidth, endWidth, t), Lerp(startColor, endColor, t)});
+  }
+  Mesh& mesh = mesh_.Begin(camera);
+  CameraFacingMesh::Strip(mesh, camera, points);
+  DrawCommand draw;
+  draw.mesh = &mesh;
+  draw.material = MaterialFor(0) ? MaterialFor(0) : &DefaultMaterials::Line();
+  draw.castShadows = false;
+  out.push_back(draw);
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// Holds the mesh a MeshRenderer draws. mesh() gives this object its own copy on first
+// call, so deforming one car leaves the shared mesh and the other cars alone.
+#include "engine/core/Component.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+class MeshFilter final : public Component {
+  ENGINE_COMPONENT(MeshFilter)
+
+ public:
+  AssetRef<Mesh> sharedMesh;
+
+  void Fields(FieldVisitor& v) override { Field(v, "sharedMesh", sharedMesh); }
+
+  // This object's own mesh (a copy of the shared one, made once), or null without one.
+  Mesh* mesh();
+  void SetMesh(std::shared_ptr<Mesh> m);
+
+ private:
+  const Mesh* ownCopy_ = nullptr;
+};
+
+}  // namespace engine

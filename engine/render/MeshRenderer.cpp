@@ -1,0 +1,31 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/render/MeshFilter.h"
+
+namespace engine {
+
+Bounds MeshRenderer::GetBounds() const {
+  const MeshFilter* filter = GetComponent<MeshFilter>();
+  if (filter == nullptr || !filter->sharedMesh) return {transform().Position(), Vec3(0.f)};
+  return filter->sharedMesh->GetBounds().Transformed(transform().LocalToWorldMatrix());
+}
+
+void MeshRenderer::Submit(const CameraView&, std::vector<DrawCommand>& out) {
+  const MeshFilter* filter = GetComponent<MeshFilter>();
+  if (filter == nullptr || !filter->sharedMesh) return;
+  const Mesh* mesh = filter->sharedMesh.Get();
+  const Mat4 model = transform().LocalToWorldMatrix();
+  for (int s = 0; s < mesh->SubMeshCount(); ++s) {
+    const Material* m = MaterialFor(static_cast<size_t>(s));
+    if (m == nullptr) continue;
+    DrawCommand draw;
+    draw.mesh = mesh;
+    draw.subMesh = s;
+    draw.material = m;
+    draw.model = model;
+    draw.castShadows = castShadows;
+    out.push_back(draw);
+  }
+}
+
+}  // namespace engine

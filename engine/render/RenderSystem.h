@@ -1,0 +1,95 @@
+#pragma once
+// Turns the scene's cameras, renderers, lights, projectors and flares into a RenderFrame
+// each frame, and draws it when a GL context was attached with UseGpu(). Headless runs
+// build the same frame (camera matrices, culling, camera render hooks) and draw nothing.
+//
+// For the application:
+//   auto window = Window::Open(settings);          // null: stay headless
+//   if (window) runtime.GetSystem<RenderSystem>().UseGpu();
+//   loop: window->PollEvents(); runtime.Tick(dt); window->Swap();
+//   --screenshot: RenderSystem::RequestScreenshot(path) before the frame to capture.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/System.h"
+#include "engine/render/RenderFrame.h"
+
+namespace engine {
+
+class Camera;
+class GlRenderer;
+class LensFlare;
+class Light;
+class Projector;
+class Renderer;
+
+class RenderSystem final : public System {
+ public:
+  RenderSystem();
+  ~RenderSystem() override;
+
+  // The current runtime's render system, made on first use.
+  static RenderSystem& Of();
+  // The same, or null when there is no runtime or no render system yet.
+  static RenderSystem* Find();
+
+  // Draws from now on with the GL context current on this thread. False (and still
+  // headless) when the shaders do not build.
+  bool UseGpu();
+  bool HasGpu() const { return gpu_ != nullptr; }
+
+  void Add(Renderer* r);
+  void Remove(Renderer* r);
+  void Add(Camera* c);
+  void Remove(Camera* c);
+  void Add(Light* l);
+  void Remove(Light* l);
+  void Add(Projector* p);
+  void Remove(Projector* p);
+  void Add(LensFlare* f);
+  void Remove(LensFlare* f);
+
+  // Enabled cameras in drawing order: cameras that draw into textures first (so what
+  // they show is this frame's), then by depth, then by when they were enabled.
+  std::vector<Camera*> Cameras() const;
+  Camera* CurrentCamera() const { return current_; }
+  // The brightest enabled directional light, or null.
+  Light* Sun() const;
+
+  // Builds this frame's commands (public for benchmarks and tests).
+  RenderFrame BuildFrame();
+  const RenderFrame& LastFrame() const { return frame_; }
+  int LastDrawCalls() const;
+
+  // Saves the next drawn frame as PNG at the end of that frame (after UI, before the
+  // swap). Headless runs save what Screenshot::ReadFrame gives them.
+  void RequestScreenshot(std::string path);
+  // Path of the last screenshot saved, and whether saving it worked.
+  const std::string& LastScreenshotPath() const { return lastScreenshot_; }
+  bool LastScreenshotSaved() const { return lastScreenshotSaved_; }
+
+  // Flips which faces count as front while set (mirrors set it just before they draw).
+  static inline bool invertCulling = false;
+
+  void Render() override;
+  void FrameEnd() override;
+
+ private:
+  void BuildCamera(RenderFrame& frame, Camera& camera, int index, const std::vector<LightCommand>& lights);
+
+  std::vector<Renderer*> renderers_;
+  std::vector<Camera*> cameras_;
+  std::vector<Light*> lights_;
+  std::vector<Projector*> projectors_;
+  std::vector<LensFlare*> flares_;
+  uint64_t enableCounter_ = 0;
+  Camera* current_ = nullptr;
+  RenderFrame frame_;
+  std::unique_ptr<GlRenderer> gpu_;
+  std::string pendingScreenshot_;
+  std::string lastScreenshot_;
+  bool lastScreenshotSaved_ = false;
+};
+
+}  // namespace engine

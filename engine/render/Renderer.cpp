@@ -1,0 +1,50 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+void Renderer::Fields(FieldVisitor& v) {
+  Field(v, "materials", materials);
+  Field(v, "castShadows", castShadows);
+  Field(v, "receiveShadows", receiveShadows);
+}
+
+Material* Renderer::sharedMaterial() const { return materials.empty() ? nullptr : materials[0].Get(); }
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> m) {
+  if (materials.empty())
+    materials.emplace_back(std::move(m));
+  else
+    materials[0].Reset(std::move(m));
+}
+
+Material* Renderer::Instance(size_t i) {
+  if (i >= materials.size() || !materials[i]) return nullptr;
+  if (ownCopies_.size() < materials.size()) ownCopies_.resize(materials.size());
+  // A material assigned after the copy was made is copied again.
+  if (ownCopies_[i].lock() != materials[i].Shared()) {
+    materials[i].Reset(materials[i]->Clone());
+    ownCopies_[i] = materials[i].Shared();
+  }
+  return materials[i].Get();
+}
+
+Material* Renderer::material() { return Instance(0); }
+
+std::vector<Material*> Renderer::Materials() {
+  std::vector<Material*> out;
+  for (size_t i = 0; i < materials.size(); ++i) out.push_back(Instance(i));
+  return out;
+}
+
+const Material* Renderer::MaterialFor(size_t i) const {
+  if (materials.empty()) return nullptr;
+  return materials[std::min(i, materials.size() - 1)].Get();
+}
+
+void Renderer::OnEnable() { RenderSystem::Of().Add(this); }
+void Renderer::OnDisable() { if (RenderSystem* system = RenderSystem::Find()) system->Remove(this); }
+void Renderer::OnDestroy() { if (RenderSystem* system = RenderSystem::Find()) system->Remove(this); }
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// Base of every component that draws: its materials, its shadow flags and its world
+// bounds. Materials are shared until material()/Materials() asks for this renderer's own
+// copies (so changing one car's paint leaves the others alone).
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderFrame.h"
+
+namespace engine {
+
+enum class RendererKind { Mesh, Particles, Line, Trail, Text };
+
+class Renderer : public Component {
+ public:
+  std::vector<AssetRef<Material>> materials;
+  bool castShadows = true;
+  bool receiveShadows = true;
+
+  void Fields(FieldVisitor& v) override;
+
+  virtual RendererKind Kind() const = 0;
+  // World-space box around what this renderer draws.
+  virtual Bounds GetBounds() const = 0;
+  // Adds this renderer's draws for one camera to `out`.
+  virtual void Submit(const CameraView& camera, std::vector<DrawCommand>& out) = 0;
+
+  Material* sharedMaterial() const;
+  void SetSharedMaterial(std::shared_ptr<Material> m);
+  // This renderer's own copy of its first material; null when it has none.
+  Material* material();
+  // Own copies of every material.
+  std::vector<Material*> Materials();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  // The material for sub-mesh `i` (the last one repeats), or null.
+  const Material* MaterialFor(size_t i) const;
+
+ private:
+  Material* Instance(size_t i);
+  // Weak so a freed copy's address, reused by a later shared material, never passes
+  // for this renderer's own copy.
+  std::vector<std::weak_ptr<Material>> ownCopies_;
+};
+
+}  // namespace engine

@@ -1,0 +1,197 @@
+#include "engine/render/RenderSystem.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/Projector.h"
+#include "engine/render/QualitySettings.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class SceneTest : public EngineTest {
+ protected:
+  SceneTest() {
+    QualitySettings::SetQualityLevel(5);
+    auto* go = GameObject::Create("Main Camera");
+    go->SetTag("MainCamera");
+    go->transform().SetPosition({0, 2, -10});
+    camera = go->AddComponent<Camera>();
+    material = std::make_shared<Material>("Standard");
+  }
+  ~SceneTest() override { QualitySettings::SetQualityLevel(3); }
+
+  MeshRenderer* Box(const char* name, Vec3 position, int layer = 0) {
+    auto* go = GameObject::Create(name);
+    go->transform().SetPosition(position);
+    go->SetLayer(layer);
+    go->AddComponent<MeshFilter>()->sharedMesh.Reset(PrimitiveMesh::Get(PrimitiveType::Box));
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->SetSharedMaterial(material);
+    return r;
+  }
+  Light* AddLight(LightType type, Vec3 position, float intensity = 1) {
+    auto* go = GameObject::Create("Light");
+    go->transform().SetPosition(position);
+    auto* l = go->AddComponent<Light>();
+    l->type = type;
+    l->intensity = intensity;
+    return l;
+  }
+  const CameraCommand& Drawn() {
+    runtime().RunFrames(1);
+    return RenderSystem::Of().LastFrame().cameras.at(0);
+  }
+  static bool Has(const std::vector<DrawCommand>& list, const MeshRenderer* r) {
+    const Mesh* mesh = r->GetComponent<MeshFilter>()->sharedMesh.Get();
+    const Mat4 model = r->transform().LocalToWorldMatrix();
+    for (const auto& d : list)
+      if (d.mesh == mesh && d.model == model) return true;
+    return false;
+  }
+
+  Camera* camera = nullptr;
+  std::shared_ptr<Material> material;
+};
+
+}  // namespace
+
+TEST_F(SceneTest, OnlyWhatTheCameraSeesIsDrawn) {
+  MeshRenderer* ahead = Box("Ahead", {0, 0, 10});
+  MeshRenderer* behind = Box("Behind", {0, 0, -30});
+  MeshRenderer* hidden = Box("HiddenLayer", {1, 0, 10}, 8);
+  MeshRenderer* off = Box("Disabled", {-1, 0, 10});
+  off->SetEnabled(false);
+  camera->cullingMask = ~(1 << 8);
+  const CameraCommand& cmd = Drawn();
+  EXPECT_TRUE(Has(cmd.opaque, ahead));
+  EXPECT_FALSE(Has(cmd.opaque, behind));
+  EXPECT_FALSE(Has(cmd.opaque, hidden));
+  EXPECT_FALSE(Has(cmd.opaque, off));
+}
+
+TEST_F(SceneTest, DestroyedRenderersLeaveTheFrame) {
+  MeshRenderer* box = Box("Box", {0, 0, 10});
+  EXPECT_EQ(Drawn().opaque.size(), 1u);
+  Destroy(&box->gameObject());
+  runtime().RunFrames(1);
+  EXPECT_TRUE(Drawn().opaque.empty());
+}
+
+TEST_F(SceneTest, TransparentDrawsRunFarToNear) {
+  auto glass = std::make_shared<Material>("Transparent/Diffuse");
+  for (float z : {5.f, 40.f, 20.f}) Box("Glass", {0, 0, z})->SetSharedMaterial(glass);
+  const CameraCommand& cmd = Drawn();
+  ASSERT_EQ(cmd.transparent.size(), 3u);
+  EXPECT_GT(cmd.transparent[0].distance, cmd.transparent[1].distance);
+  EXPECT_GT(cmd.transparent[1].distance, cmd.transparent[2].distance);
+  EXPECT_TRUE(cmd.opaque.empty());
+}
+
+TEST_F(SceneTest, QualityLevelsChangeShadowsLightsAndDrawDistance) {
+  Light* sun = AddLight(LightType::Directional, {}, 1);
+  sun->shadows = LightShadows::Soft;
+  for (int i = 0; i < 10; ++i) AddLight(LightType::Point, {static_cast<float>(i), 0, 5}, 1)->range = 5;
+  MeshRenderer* far = Box("Far", {0, 0, 600});
+  camera->farClipPlane = 1000;
+  struct Case {
+    int level;
+    bool shadows;
+    size_t lights;
+    bool farDrawn;
+  };
+  for (const Case& c : {Case{0, false, 0, false}, Case{2, true, 4, true}, Case{5, true, 8, true}}) {
+    QualitySettings::SetQualityLevel(c.level);
+    const CameraCommand& cmd = Drawn();
+    EXPECT_EQ(RenderSystem::Of().LastFrame().shadows, c.shadows) << "level " << c.level;
+    EXPECT_EQ(cmd.lights.size(), c.lights) << "level " << c.level;
+    EXPECT_EQ(Has(cmd.opaque, far), c.farDrawn) << "level " << c.level;
+  }
+  EXPECT_GT(QualitySettings::Level(5).shadowResolution, QualitySettings::Level(2).shadowResolution);
+}
+
+TEST_F(SceneTest, TheSunIsTheBrightestDirectionalLightAndCastsFromOffScreenObjects) {
+  AddLight(LightType::Directional, {}, 0.3f);
+  Light* sun = AddLight(LightType::Directional, {}, 1.2f);
+  sun->shadows = LightShadows::Hard;
+  sun->transform().SetEulerAngles({50, 0, 0});
+  Box("Behind the camera", {0, 0, -14});
+  const CameraCommand& cmd = Drawn();
+  ASSERT_TRUE(RenderSystem::Of().LastFrame().sun.has_value());
+  EXPECT_FLOAT_EQ(RenderSystem::Of().LastFrame().sun->intensity, 1.2f);
+  EXPECT_TRUE(cmd.opaque.empty());
+  EXPECT_EQ(cmd.shadowCasters.size(), 1u);
+}
+
+TEST_F(SceneTest, LightsOutOfViewOrWithNoCullingMaskLightNothing) {
+  AddLight(LightType::Point, {0, 0, 10})->range = 3;
+  AddLight(LightType::Spot, {0, 0, -40})->range = 3;
+  AddLight(LightType::Point, {2, 0, 10})->cullingMask = 0;
+  EXPECT_EQ(Drawn().lights.size(), 1u);
+}
+
+TEST_F(SceneTest, AProjectorReachesOnlyWhatLiesInItsVolume) {
+  MeshRenderer* under = Box("Under", {0, 0, 10});
+  MeshRenderer* aside = Box("Aside", {8, 0, 10});
+  MeshRenderer* ignored = Box("Ignored", {0, 0, 12}, 3);
+  auto* go = GameObject::Create("Projector");
+  go->transform().SetPosition({0, 5, 10});
+  go->transform().SetEulerAngles({90, 0, 0});  // looking down
+  auto* projector = go->AddComponent<Projector>();
+  projector->fieldOfView = 30;
+  projector->farClipPlane = 10;
+  projector->ignoreLayers = 1 << 3;
+  projector->material.Reset(std::make_shared<Material>("Projector/Light"));
+  const CameraCommand& cmd = Drawn();
+  ASSERT_EQ(cmd.projectors.size(), 1u);
+  EXPECT_TRUE(Has(cmd.projectors[0].receivers, under));
+  EXPECT_FALSE(Has(cmd.projectors[0].receivers, aside));
+  EXPECT_FALSE(Has(cmd.projectors[0].receivers, ignored));
+}
+
+TEST_F(SceneTest, RendererBoundsFollowTheTransform) {
+  MeshRenderer* box = Box("Box", {3, 0, 0});
+  box->transform().SetLocalScale({2, 4, 2});
+  const Bounds b = box->GetBounds();
+  EXPECT_EQ(b.center, Vec3(3, 0, 0));
+  EXPECT_EQ(b.extents, Vec3(1, 2, 1));
+}
+
+TEST_F(SceneTest, DeformingOneObjectsMeshLeavesTheSharedMeshAlone) {
+  MeshRenderer* a = Box("A", {0, 0, 10});
+  MeshRenderer* b = Box("B", {2, 0, 10});
+  Mesh* own = a->GetComponent<MeshFilter>()->mesh();
+  EXPECT_EQ(own, a->GetComponent<MeshFilter>()->mesh());  // copied once
+  auto vertices = own->Vertices();
+  for (auto& v : vertices) v.y -= 0.3f;
+  own->SetVertices(vertices);
+  own->RecalculateNormals();
+  own->RecalculateBounds();
+  EXPECT_NE(b->GetComponent<MeshFilter>()->sharedMesh.Get(), own);
+  EXPECT_EQ(PrimitiveMesh::Get(PrimitiveType::Box)->GetBounds().center, Vec3(0.f));
+  EXPECT_NEAR(a->GetBounds().center.y, -0.3f, 1e-5f);
+  EXPECT_NEAR(b->GetBounds().center.y, 0.f, 1e-5f);
+}
+
+TEST_F(SceneTest, ARenderersOwnMaterialIsCopiedOnceAndSharedOnesStay) {
+  MeshRenderer* a = Box("A", {0, 0, 10});
+  MeshRenderer* b = Box("B", {2, 0, 10});
+  Material* own = a->material();
+  own->SetColor("_Color", Color::Red());
+  EXPECT_EQ(a->material(), own);
+  EXPECT_EQ(b->sharedMaterial(), material.get());
+  EXPECT_EQ(material->color(), Color::White());
+  a->SetSharedMaterial(material);
+  Material* again = a->material();  // a new assignment gets its own copy again
+  EXPECT_NE(again, material.get());
+  again->SetColor("_Color", Color::Blue());
+  EXPECT_EQ(material->color(), Color::White());
+}
