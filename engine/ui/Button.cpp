@@ -1,0 +1,16 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::Fields(FieldVisitor& v) {
+  Selectable::Fields(v);
+  Field(v, "onClick", onClick);
+}
+
+void Button::OnPointerClick(PointerEventData&) { Press(); }
+
+void Button::Press() {
+  if (IsActiveAndEnabled() && IsInteractable()) onClick.Invoke();
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void Graphic::Fields(FieldVisitor& v) {
+  Field(v, "color", color);
+  Field(v, "raycastTarget", raycastTarget);
+}
+
+void Graphic::Awake() {
+  if (GetComponent<RectTransform>() == nullptr) gameObject().AddComponent<RectTransform>();
+}
+
+const std::shared_ptr<Material>& Graphic::DefaultMaterial() {
+  static const auto material = std::make_shared<Material>("UI/Default");
+  return material;
+}
+
+RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+
+StencilState Graphic::Stencil(int maskDepth) const {
+  StencilState state;
+  state.reference = maskDepth;
+  state.compare = maskDepth > 0 ? StencilCompare::Equal : StencilCompare::Always;
+  if (material && material->HasProperty("_StencilComp")) {
+    const int compare = material->GetInt("_StencilComp");
+    if (compare >= 0 && compare <= static_cast<int>(StencilCompare::Always)) {
+      state.compare = static_cast<StencilCompare>(compare);
+    }
+  }
+  return state;
+}
+
+Vec4 Graphic::DrawColor(const GraphicDrawContext& context) const {
+  return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * context.alpha};
+}
+
+void Graphic::Draw(const GraphicDrawContext& context) {
+  if (rectTransform() == nullptr) return;
+  Populate(context, Stencil(context.maskDepth));
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/ui/Text.h"
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Utf8.h"
+
+namespace engine {
+
+void Text::Fields(FieldVisitor& v) {
+  Graphic::Fields(v);
+  Field(v, "text", text_);
+  Field(v, "fontSize", settings.fontSize);
+  Field(v, "alignment", settings.alignment);
+  Field(v, "wrap", settings.wrap);
+  Field(v, "truncateVertically", settings.truncateVertically);
+  Field(v, "lineSpacing", settings.lineSpacing);
+  if (v.IsLoading()) characters_ = Utf8ToUtf32(text_);
+}
+
+void Text::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  characters_ = Utf8ToUtf32(text_);
+}
+
+Font& Text::UsedFont() {
+  if (!font) font = Font::Default();
+  return *font;
+}
+
+const TextLayoutResult& Text::Layout() {
+  Font& used = UsedFont();
+  const auto* rt = rectTransform();
+  const Vec2 size = rt ? rt->rect().Size() : Vec2(0.f);
+  const bool same = laidOut_.font == &used && laidOut_.size == size && laidOut_.characters == characters_ &&
+                    laidOut_.settings.fontSize == settings.fontSize &&
+                    laidOut_.settings.alignment == settings.alignment && laidOut_.settings.wrap == settings.wrap &&
+                    laidOut_.settings.truncateVertically == settings.truncateVertically &&
+                    laidOut_.settings.lineSpacing == settings.lineSpacing;
+  if (!same) {
+    layout_ = LayoutText(characters_, used, settings, size);
+    laidOut_ = {characters_, settings, size, &used};
+  }
+  return layout_;
+}
+
+void Text::Populate(const GraphicDrawContext& context, const StencilState& stencil) {
+  if (characters_.empty()) return;
+  const TextLayoutResult& layout = Layout();
+  if (layout.quads.empty()) return;
+  GlyphAtlas& atlas = UsedFont().Atlas();
+  const Rect r = rectTransform()->rect();
+  const Mat4 toWorld = transform().LocalToWorldMatrix();
+  const Vec2 texel(1.f / static_cast<float>(atlas.Width()), 1.f / static_cast<float>(atlas.Height()));
+  const Vec4 drawColor = DrawColor(context);
+  context.list.SetState(nullptr, &atlas, stencil, context.worldSpace);
+  for (const GlyphQuad& q : layout.quads) {
+    const Vec2 lo = q.min + r.Min(), hi = q.max + r.Min();
+    const Vec3 corners[4] = {Vec3(toWorld * Vec4(lo.x, lo.y, 0, 1)), Vec3(toWorld * Vec4(lo.x, hi.y, 0, 1)),
+                             Vec3(toWorld * Vec4(hi.x, hi.y, 0, 1)), Vec3(toWorld * Vec4(hi.x, lo.y, 0, 1))};
+    const Vec2 uvLo = q.atlasMin * texel, uvHi = q.atlasMax * texel;
+    const Vec2 uvs[4] = {uvLo, {uvLo.x, uvHi.y}, uvHi, {uvHi.x, uvLo.y}};
+    context.list.AddQuad(corners, uvs, drawColor);
+  }
+}
+
+}  // namespace engine

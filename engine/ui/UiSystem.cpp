@@ -1,0 +1,139 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Window.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/UiGlRenderer.h"
+
+namespace engine {
+namespace {
+
+Vec2 ScreenSize() { return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
+
+struct Walker {
+  std::vector<Graphic*>* graphics = nullptr;
+  UiDrawList* list = nullptr;
+  bool worldSpace = false;
+
+  void Visit(GameObject& object, int maskDepth) {
+    if (!object.ActiveInHierarchy()) return;
+    const float alpha = list ? CanvasGroup::For(object).alpha : 1.f;
+    const auto* mask = object.GetComponent<Mask>();
+    Graphic* maskGraphic = nullptr;
+    for (Graphic* graphic : object.GetComponents<Graphic>()) {
+      if (!graphic->Enabled()) continue;
+      if (graphics) graphics->push_back(graphic);
+      if (mask && mask->Enabled() && maskGraphic == nullptr) {
+        maskGraphic = graphic;
+        continue;
+      }
+      if (list) graphic->Draw({*list, alpha, maskDepth, worldSpace});
+    }
+    if (maskGraphic != nullptr && list) DrawMask(*maskGraphic, *mask, alpha, maskDepth, StencilOp::IncrementSaturate);
+    const int childDepth = maskGraphic ? maskDepth + 1 : maskDepth;
+    for (Transform* child : object.transform().Children()) Visit(child->gameObject(), childDepth);
+    if (maskGraphic != nullptr && list) DrawMask(*maskGraphic, *mask, alpha, maskDepth, StencilOp::DecrementSaturate);
+  }
+
+  // The mask's own graphic raises (then lowers) the stencil level inside it.
+  void DrawMask(Graphic& graphic, const Mask& mask, float alpha, int depth, StencilOp op) {
+    UiDrawList scratch;
+    graphic.Draw({scratch, alpha, depth, worldSpace});
+    StencilState stencil = graphic.Stencil(depth);
+    stencil.op = op;
+    if (op == StencilOp::DecrementSaturate) {
+      stencil.compare = StencilCompare::Equal;
+      stencil.reference = depth + 1;
+    }
+    stencil.writeColor = op == StencilOp::IncrementSaturate && mask.showMaskGraphic;
+    list->Append(scratch, stencil);
+  }
+};
+
+}  // namespace
+
+UiSystem::UiSystem() = default;
+UiSystem::~UiSystem() = default;
+
+uint64_t UiSystem::Register(Canvas* canvas) {
+  if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) canvases_.push_back(canvas);
+  return nextRegistration_++;
+}
+
+void UiSystem::Unregister(Canvas* canvas) { std::erase(canvases_, canvas); }
+
+std::vector<Canvas*> UiSystem::RootCanvases() const {
+  std::vector<Canvas*> roots;
+  for (Canvas* canvas : canvases_) {
+    if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) roots.push_back(canvas);
+  }
+  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    const bool aWorld = a->renderMode == RenderMode::WorldSpace, bWorld = b->renderMode == RenderMode::WorldSpace;
+    if (aWorld != bWorld) return aWorld;
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->RegistrationOrder() < b->RegistrationOrder();
+  });
+  return roots;
+}
+
+void UiSystem::Layout() {
+  const Vec2 screen = ScreenSize();
+  for (Canvas* canvas : RootCanvases()) canvas->UpdateLayout(screen);
+}
+
+std::vector<Graphic*> UiSystem::Graphics() const {
+  std::vector<Graphic*> graphics;
+  Walker walker{&graphics, nullptr, false};
+  for (Canvas* canvas : RootCanvases()) walker.Visit(canvas->gameObject(), 0);
+  return graphics;
+}
+
+const UiDrawList& UiSystem::BuildDrawList() {
+  drawList_.Clear();
+  for (Canvas* canvas : RootCanvases()) {
+    Walker walker{nullptr, &drawList_, canvas->renderMode == RenderMode::WorldSpace};
+    walker.Visit(canvas->gameObject(), 0);
+  }
+  gui_.Draw(drawList_);
+  return drawList_;
+}
+
+void UiSystem::Events() {
+  Runtime* runtime = Runtime::TryCurrent();
+  if (runtime == nullptr) return;
+  Layout();
+  const auto* input = runtime->FindSystem<InputSystem>();
+  const auto graphics = Graphics();
+  if (input != nullptr) gui_.BeginFrame(input->State().Touches(), ScreenSize());
+  if (RootCanvases().empty()) return;
+  EventSystem* events = EventSystem::current();
+  if (events == nullptr) {
+    events = GameObject::Create("EventSystem", &runtime->ActiveScene())->AddComponent<EventSystem>();
+  }
+  if (input == nullptr) return;
+  events->Process(input->State().Touches(), graphics);
+  for (KeyCode key : {KeyCode::Backspace, KeyCode::Return, KeyCode::KeypadEnter}) {
+    if (input->State().KeyDown(key)) events->SubmitKey(key);
+  }
+}
+
+void UiSystem::Render() {
+  Layout();
+  BuildDrawList();
+  Runtime* runtime = Runtime::TryCurrent();
+  if (runtime == nullptr || runtime->Headless() || Window::Main() == nullptr) return;
+  if (!renderer_) renderer_ = std::make_unique<UiGlRenderer>();
+  renderer_->Draw(drawList_, static_cast<int>(ScreenSize().x), static_cast<int>(ScreenSize().y));
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+// A headless runtime with a screen-space canvas, helpers to build elements and
+// to press, drag and release pointers through the input system, as the window does.
+#include <array>
+#include <string>
+
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/support/EngineTest.h"
+
+class UiTest : public EngineTest {
+ protected:
+  static constexpr float kFrame = 1.f / 60.f;
+
+  UiTest() {
+    engine::Screen::SetResolution(800, 600, false);
+    canvasObject = engine::GameObject::Create("Canvas");
+    canvas = canvasObject->AddComponent<engine::Canvas>();
+  }
+
+  // A child element with a rectangle; `image` adds a raycast-target image.
+  engine::GameObject* Element(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
+                              engine::Vec2 size, bool image = true, engine::Vec2 anchor = engine::Vec2(0.f),
+                              engine::Vec2 pivot = engine::Vec2(0.f)) {
+    auto* object = engine::GameObject::Create(name);
+    object->transform().SetParent(&(parent ? parent : canvasObject)->transform(), false);
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot(pivot);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    if (image) object->AddComponent<engine::Image>();
+    return object;
+  }
+
+  static engine::Vec2 Centre(engine::GameObject* object) {
+    const auto corners = object->GetComponent<engine::RectTransform>()->WorldCorners();
+    return engine::Vec2((corners[0] + corners[2]) * 0.5f);
+  }
+  static engine::Rect ScreenRect(engine::GameObject* object) {
+    const auto corners = object->GetComponent<engine::RectTransform>()->WorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+  }
+
+  engine::InputSystem& input() { return runtime().GetSystem<engine::InputSystem>(); }
+  engine::UiSystem& ui() { return runtime().GetSystem<engine::UiSystem>(); }
+  void Frame(int count = 1) { runtime().RunFrames(count, kFrame); }
+
+  void Down(std::int64_t finger, engine::Vec2 at) {
+    input().Push(engine::InputEvent::Touch(engine::InputEventType::TouchDown, finger, at));
+    Frame();
+  }
+  void Move(std::int64_t finger, engine::Vec2 to) {
+    input().Push(engine::InputEvent::Touch(engine::InputEventType::TouchMove, finger, to));
+    Frame();
+  }
+  void Up(std::int64_t finger, engine::Vec2 at) {
+    input().Push(engine::InputEvent::Touch(engine::InputEventType::TouchUp, finger, at));
+    Frame();
+  }
+  // A tap on the named object's centre with a finger.
+  void Tap(const std::string& name, std::int64_t finger = 0) {
+    engine::GameObject* target = engine::GameObject::Find(name);
+    ASSERT_NE(target, nullptr) << name;
+    Down(finger, Centre(target));
+    Up(finger, Centre(target));
+  }
+  // A left click with the mouse, which the UI sees as pointer -1.
+  void Click(engine::Vec2 at) {
+    input().Push(engine::InputEvent::MouseMove(at, engine::Vec2(0.f)));
+    input().Push(engine::InputEvent::Key(engine::KeyCode::Mouse0, true));
+    Frame();
+    input().Push(engine::InputEvent::Key(engine::KeyCode::Mouse0, false));
+    Frame();
+  }
+
+  engine::GameObject* canvasObject = nullptr;
+  engine::Canvas* canvas = nullptr;
+};
