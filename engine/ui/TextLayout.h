@@ -8,15 +8,11 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/render/TextAnchor.h"
 #include "engine/ui/Font.h"
 
 namespace engine {
 
-enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
-};
 
 struct TextSettings {
   int fontSize = 14;  // pixels
