@@ -25,6 +25,7 @@ enum class InputEventType {
   VirtualAxis,        // name, value
   VirtualButtonDown,  // name
   VirtualButtonUp,    // name
+  Text,               // name = the characters typed, UTF-8 (the keyboard layout applied)
 };
 
 struct InputEvent {
@@ -79,6 +80,12 @@ struct InputEvent {
     e.type = InputEventType::VirtualAxis;
     e.name = std::move(name);
     e.value = value;
+    return e;
+  }
+  static InputEvent Text(std::string utf8) {
+    InputEvent e;
+    e.type = InputEventType::Text;
+    e.name = std::move(utf8);
     return e;
   }
   static InputEvent VirtualButton(std::string name, bool down) {

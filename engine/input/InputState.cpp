@@ -16,6 +16,7 @@ void InputState::BeginFrame() {
   frameOpen_ = true;
   mouseDelta_ = Vec2(0.f);
   mouseScroll_ = Vec2(0.f);
+  typedText_.clear();
   touches_.BeginFrame();
   mouseTouch_.BeginFrame();
 }
@@ -62,6 +63,9 @@ void InputState::Apply(const InputEvent& event) {
     case InputEventType::FocusLost:
       ReleaseAllDeviceKeys();
       touches_.CancelAll();
+      return;
+    case InputEventType::Text:
+      typedText_ += event.name;
       return;
     case InputEventType::VirtualAxis:
     case InputEventType::VirtualButtonDown:

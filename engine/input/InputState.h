@@ -5,6 +5,7 @@
 // the current one, so no one has to clear them.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -47,6 +48,8 @@ class InputState {
   Vec2 MousePosition() const { return mousePosition_; }
   Vec2 MouseDelta() const { return mouseDelta_; }
   Vec2 MouseScroll() const { return mouseScroll_; }
+  // The characters typed this frame, UTF-8, for text fields.
+  const std::string& TypedText() const { return typedText_; }
 
   // The real touches, or the mouse as one touch while there are none.
   const std::vector<Touch>& Touches() const;
@@ -76,6 +79,7 @@ class InputState {
   Vec2 mousePosition_{0.f};
   Vec2 mouseDelta_{0.f};
   Vec2 mouseScroll_{0.f};
+  std::string typedText_;
   TouchTracker touches_;
   TouchTracker mouseTouch_;
   bool touchSupported_ = false;

@@ -82,6 +82,9 @@ void SdlInputTranslator::Translate(const SDL_Event& event, std::vector<InputEven
       }
       return;
     }
+    case SDL_TEXTINPUT:
+      out.push_back(InputEvent::Text(event.text.text));
+      return;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) return;
       RefreshSize(event.motion.windowID);

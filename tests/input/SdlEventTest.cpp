@@ -169,4 +169,17 @@ TEST_F(SdlEventTest, LosingTheWindowsFocusReleasesHeldKeys) {
   EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.f);
 }
 
+TEST_F(SdlEventTest, TypedTextLastsForTheFrameItArrivedIn) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  SDL_strlcpy(e.text.text, "\u0633\u0644", sizeof(e.text.text));
+  Send(e);
+  SDL_strlcpy(e.text.text, "m", sizeof(e.text.text));
+  Send(e);
+  Frame();
+  EXPECT_EQ(input().State().TypedText(), "\u0633\u0644m");
+  Frame();
+  EXPECT_EQ(input().State().TypedText(), "");
+}
+
 }  // namespace
