@@ -1,0 +1,174 @@
+#pragma once
+// The physics system: one Bullet world, stepped once per fixed step right after the
+// FixedUpdate calls. Each step:
+//   1. colliders, bodies and joints are brought up to date with their components
+//      (settings, shapes, transforms moved by code);
+//   2. wheel colliders apply their suspension and tyre forces;
+//   3. Bullet steps once by the fixed step;
+//   4. body poses are written back to their transforms;
+//   5. trigger callbacks, then contact callbacks, reach the components of each collider's
+//      object and, when the collider's body sits on an ancestor, of the body's object.
+// Callbacks reach enabled components of active objects only. Disabling or destroying a
+// collider ends its overlaps and contacts without exit callbacks; a collider that is
+// enabled or spawned inside a trigger gets an enter callback at the next step.
+//
+// Collisions between two layers can be switched off in a 32 × 32 matrix. Contacts need a
+// dynamic body on one side; trigger overlaps need a body (dynamic or kinematic) on one side.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/System.h"
+#include "engine/physics/RaycastHit.h"
+
+class btBroadphaseInterface;
+class btCollisionConfiguration;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btCollisionObjectWrapper;
+class btCollisionShape;
+class btConstraintSolver;
+class btDiscreteDynamicsWorld;
+class btManifoldPoint;
+struct btOverlapFilterCallback;
+
+namespace engine {
+
+class Collider;
+class Joint;
+class Rigidbody;
+class WheelCollider;
+
+class PhysicsWorld : public System {
+ public:
+  static constexpr int kLayers = 32;
+
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // The system of the current runtime (created on first use).
+  static PhysicsWorld& Current();
+
+  int Order() const override { return -100; }
+  void FrameStart() override;
+  void FixedStep(float fixedDeltaTime) override;
+  void Events() override;
+
+  Vec3 Gravity() const { return gravity_; }
+  void SetGravity(const Vec3& gravity);
+
+  void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+  bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+  // Bit i set when `layer` collides with layer i.
+  uint32_t CollisionMask(int layer) const;
+
+  bool queriesHitTriggers = true;
+
+  // Brings the Bullet world up to date with the components (done by every step and, once
+  // per frame or step, by the first query).
+  void SyncTransforms();
+
+  bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit* hit, float maxDistance, uint32_t layerMask,
+               QueryTriggerInteraction triggers);
+  std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                     uint32_t layerMask, QueryTriggerInteraction triggers);
+  bool SphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit* hit, float maxDistance,
+                  uint32_t layerMask, QueryTriggerInteraction triggers);
+  std::vector<RaycastHit> SphereCastAll(const Vec3& origin, float radius, const Vec3& direction, float maxDistance,
+                                        uint32_t layerMask, QueryTriggerInteraction triggers);
+  // The nearest solid collider that is not part of `ignore` (a wheel's ground probe).
+  bool RaycastIgnoring(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask,
+                       const Rigidbody* ignore, RaycastHit& hit);
+  std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, uint32_t layerMask,
+                                       QueryTriggerInteraction triggers);
+  std::vector<Collider*> OverlapBox(const Vec3& center, const Vec3& halfExtents, const Quat& orientation,
+                                    uint32_t layerMask, QueryTriggerInteraction triggers);
+
+  // Registration, by the components themselves.
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  void Add(Rigidbody& body);
+  void Remove(Rigidbody& body);
+  void Add(WheelCollider& wheel);
+  void Remove(WheelCollider& wheel);
+  void Add(Joint& joint);
+  void Remove(Joint& joint);
+  // Marks the set of bodies and colliders as changed (a body's collider list, a parent).
+  void MarkStructureChanged() { structureDirty_ = true; }
+
+  btDiscreteDynamicsWorld& Bullet() { return *world_; }
+  Collider* ColliderById(int id) const;
+  // The body's colliders in the order of its compound's children.
+  const std::vector<Collider*>& BodyColliders(const Rigidbody& body) const;
+  const std::vector<WheelCollider*>& Wheels() const { return wheels_; }
+  // The collider a Bullet hit refers to: `childIndex` is the compound child (or -1).
+  Collider* ColliderOf(const btCollisionObject* object, int childIndex) const;
+  // Whether a query may report this collider.
+  bool Accepts(const Collider& collider, uint32_t layerMask, bool hitTriggers) const;
+  bool HitsTriggers(QueryTriggerInteraction triggers) const;
+
+ private:
+  struct PairKey {
+    int a, b;
+    bool operator==(const PairKey&) const = default;
+  };
+  struct PairHash {
+    size_t operator()(const PairKey& k) const { return std::hash<uint64_t>{}((uint64_t(uint32_t(k.a)) << 32) | uint32_t(k.b)); }
+  };
+  struct ContactPair;
+  class Filter;
+
+  static bool OnContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int);
+  static Collider* ColliderOfWrapper(const btCollisionObjectWrapper* wrapper);
+  void SyncIfStale();
+  void ResolveBodies();
+  void SyncCollider(Collider& c);
+  void PlaceStandalone(Collider& c);
+  void PoseInBody(const Collider& c, const Rigidbody& body, Vec3& position, Quat& rotation) const;
+  void SyncBody(Rigidbody& body, float dt);
+  void RebuildCompound(Rigidbody& body);
+  void ApplyMassProperties(Rigidbody& body);
+  void DetachCollider(Collider& c);
+  void StepWheels(float dt);
+  void WriteBack();
+  void RecordVersions(Rigidbody& body);
+  void CollectPairs();
+  void DispatchCallbacks();
+  void BreakJoints();
+  bool IsCurrent(Collider* c, int id) const;
+
+  std::unique_ptr<btCollisionConfiguration> configuration_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<Filter> filter_;
+
+  Vec3 gravity_{0, -9.81f, 0};
+  uint32_t layerMasks_[kLayers];
+  std::vector<Collider*> colliders_;
+  std::unordered_map<int, Collider*> collidersById_;
+  std::vector<Rigidbody*> bodies_;
+  std::unordered_map<const Rigidbody*, std::vector<Collider*>> bodyColliders_;
+  std::vector<WheelCollider*> wheels_;
+  std::vector<Joint*> joints_;
+  std::vector<std::unique_ptr<btCollisionShape>> retiredShapes_;
+  int nextId_ = 1;
+  bool structureDirty_ = true;
+  int64_t syncedFrame_ = -1;
+  int64_t syncedStep_ = -1;
+  int64_t steps_ = 0;
+
+  std::unordered_map<PairKey, bool, PairHash> triggerPairs_;  // value: seen this step
+  std::unordered_map<PairKey, bool, PairHash> contactPairs_;
+  std::vector<std::unique_ptr<ContactPair>> stepContacts_;
+  std::vector<std::pair<PairKey, int>> triggerEvents_;  // 0 enter, 1 stay, 2 exit
+};
+
+}  // namespace engine

@@ -1,0 +1,268 @@
+#include "engine/physics/WheelCollider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+
+constexpr float kMinSpeed = 0.1f;    // m/s, floor of the slip denominators
+constexpr float kStickSpeed = 1.f;   // m/s, below which the tyre grips as if at its peak
+constexpr float kMinRadius = 1e-3f;  // m
+constexpr float kMinMass = 1e-3f;    // kg
+
+float Finite(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
+
+}  // namespace
+
+WheelCollider::~WheelCollider() {
+  if (world_ != nullptr) world_->Remove(*this);
+}
+
+void WheelCollider::Fields(FieldVisitor& v) {
+  Field(v, "center", center);
+  Field(v, "radius", radius);
+  Field(v, "mass", mass);
+  Field(v, "wheelDampingRate", wheelDampingRate);
+  Field(v, "suspensionDistance", suspensionDistance);
+  Field(v, "forceAppPointDistance", forceAppPointDistance);
+  Field(v, "suspensionSpring", suspensionSpring);
+  Field(v, "forwardFriction", forwardFriction);
+  Field(v, "sidewaysFriction", sidewaysFriction);
+}
+
+void WheelCollider::OnEnable() {
+  PhysicsWorld::Current().Add(*this);
+  body_ = FindBody();
+}
+
+void WheelCollider::OnDisable() {
+  if (world_ != nullptr) world_->Remove(*this);
+  body_ = nullptr;
+  grounded_ = false;
+  hit_ = WheelHit{};
+}
+
+Rigidbody* WheelCollider::FindBody() const {
+  Rigidbody* body = GetComponentInParent<Rigidbody>();
+  return body != nullptr && body->BulletBody() != nullptr ? body : nullptr;
+}
+
+bool WheelCollider::GetGroundHit(WheelHit& hit) const {
+  hit = grounded_ ? hit_ : WheelHit{};
+  return grounded_;
+}
+
+void WheelCollider::GetWorldPose(Vec3& position, Quat& rotation) const {
+  const Transform& t = transform();
+  position = t.TransformPoint(center) - t.Up() * travel_;
+  rotation = t.Rotation() * math::AngleAxis(Finite(steerAngle, 0), math::Up()) *
+             math::AngleAxis(spinDegrees_, math::Right());
+}
+
+void WheelCollider::ConfigureVehicleSubsteps(float speedThreshold, int stepsBelow, int stepsAbove) {
+  if (!std::isfinite(speedThreshold) || stepsBelow < 1 || stepsAbove < 1) {
+    Log::Warning(Str("WheelCollider on '", gameObject().Name(), "': substeps need a finite speed and at least 1 step; ",
+                     "values are clamped"));
+  }
+  const float threshold = std::max(Finite(speedThreshold, 0), 0.f);
+  const int below = std::clamp(stepsBelow, 1, 100);
+  const int above = std::clamp(stepsAbove, 1, 100);
+  Rigidbody* body = FindBody();
+  std::vector<WheelCollider*> wheels;
+  if (body != nullptr) wheels = body->GetComponentsInChildren<WheelCollider>(true);
+  if (std::find(wheels.begin(), wheels.end(), this) == wheels.end()) wheels.push_back(this);
+  for (WheelCollider* w : wheels) {
+    w->substepThreshold_ = threshold;
+    w->stepsBelow_ = below;
+    w->stepsAbove_ = above;
+  }
+}
+
+void WheelCollider::UpdateSprungMasses(const std::vector<WheelCollider*>& wheels, Rigidbody& body) {
+  // m_i = M/n + a·x_i + b·z_i with x, z about the wheels' mean: the least change from equal
+  // shares that puts the wheels' mass centre under the body's.
+  const size_t n = wheels.size();
+  if (n == 0) return;
+  const float total = std::max(body.mass, 0.f);
+  const Transform& t = body.transform();
+  std::vector<Vec3> local(n);
+  Vec3 mean(0.f);
+  for (size_t i = 0; i < n; ++i) {
+    local[i] = t.InverseTransformPoint(wheels[i]->transform().TransformPoint(wheels[i]->center));
+    mean += local[i];
+  }
+  mean /= static_cast<float>(n);
+  float sxx = 0, sxz = 0, szz = 0;
+  for (const Vec3& p : local) {
+    sxx += (p.x - mean.x) * (p.x - mean.x);
+    sxz += (p.x - mean.x) * (p.z - mean.z);
+    szz += (p.z - mean.z) * (p.z - mean.z);
+  }
+  const Vec3 com = body.CenterOfMass();
+  const float rx = total * (com.x - mean.x);
+  const float rz = total * (com.z - mean.z);
+  float a = 0, b = 0;
+  const float det = sxx * szz - sxz * sxz;
+  if (std::fabs(det) > 1e-8f) {
+    a = (rx * szz - rz * sxz) / det;
+    b = (rz * sxx - rx * sxz) / det;
+  } else if (sxx > 1e-8f) {
+    a = rx / sxx;  // wheels on one line across the body
+  } else if (szz > 1e-8f) {
+    b = rz / szz;  // wheels on one line along the body
+  }
+  // A centre of mass outside the wheels would ask for negative shares: clamp and rescale.
+  std::vector<float> shares(n);
+  float sum = 0;
+  for (size_t i = 0; i < n; ++i) {
+    shares[i] = std::max(total / n + a * (local[i].x - mean.x) + b * (local[i].z - mean.z), total * 0.01f / n);
+    sum += shares[i];
+  }
+  for (size_t i = 0; i < n; ++i) wheels[i]->sprungMass_ = sum > 0 ? shares[i] * total / sum : 0.f;
+}
+
+void WheelCollider::SpinFree(float dt) {
+  const float r = std::max(Finite(radius, kMinRadius), kMinRadius);
+  const float inertia = 0.5f * std::max(Finite(mass, kMinMass), kMinMass) * r * r;
+  omega_ += Finite(motorTorque, 0) / inertia * dt;
+  omega_ /= 1 + std::max(Finite(wheelDampingRate, 0), 0.f) * dt / inertia;
+  const float brake = std::max(Finite(brakeTorque, 0), 0.f) / inertia * dt;
+  omega_ = std::fabs(omega_) <= brake ? 0.f : omega_ - std::copysign(brake, omega_);
+  spinDegrees_ = math::Repeat(spinDegrees_ + omega_ * dt * math::kRad2Deg, 360.f);
+}
+
+void WheelCollider::PhysicsStep(float dt) {
+  body_ = FindBody();
+  const Transform& t = transform();
+  const float r = std::max(Finite(radius, kMinRadius), kMinRadius);
+  const float travelMax = std::max(Finite(suspensionDistance, 0), 0.f);
+  if (body_ == nullptr || body_->isKinematic || world_ == nullptr) {
+    grounded_ = false;
+    hit_ = WheelHit{};
+    travel_ = travelMax;
+    SpinFree(dt);
+    return;
+  }
+  Rigidbody& body = *body_;
+  const Vec3 up = math::Normalized(t.Up());
+  const Vec3 top = t.TransformPoint(center);
+  RaycastHit ground;
+  const uint32_t mask = world_->CollisionMask(body.gameObject().Layer());
+  if (!world_->RaycastIgnoring(top, -up, travelMax + r, mask, &body, ground)) {
+    grounded_ = false;
+    hit_ = WheelHit{};
+    travel_ = travelMax;
+    SpinFree(dt);
+    return;
+  }
+  grounded_ = true;
+  travel_ = math::Clamp(ground.distance - r, 0.f, travelMax);
+  const float compression = travelMax - travel_;
+  const float target = math::Clamp01(Finite(suspensionSpring.targetPosition, 0.5f));
+  const float restCompression = (1 - target) * travelMax;
+  Rigidbody* groundBody = ground.rigidbody;
+  const bool groundMoves = groundBody != nullptr && !groundBody->isKinematic && groundBody->BulletBody() != nullptr;
+  const Vec3 groundVelocity = groundBody != nullptr ? groundBody->GetPointVelocity(ground.point) : Vec3(0.f);
+  const Vec3 contactVelocity = body.GetPointVelocity(ground.point) - groundVelocity;
+  const float compressionSpeed = -math::Dot(body.GetPointVelocity(top) - groundVelocity, up);
+  const Vec3 gravity = world_->Gravity();
+  const float sprung = std::max(sprungMass_, kMinMass);
+  float load = sprung * -math::Dot(gravity, up) +
+               std::max(Finite(suspensionSpring.spring, 0), 0.f) * (compression - restCompression) +
+               std::max(Finite(suspensionSpring.damper, 0), 0.f) * compressionSpeed;
+  // Past the end of the travel the bump stop takes the whole closing speed.
+  if (ground.distance < r) load += sprung * std::max(compressionSpeed, 0.f) / dt;
+  load = std::max(load, 0.f);
+
+  const Vec3 forcePoint = top - up * (target * travelMax + r - Finite(forceAppPointDistance, 0));
+  body.AddForceAtPosition(up * load, forcePoint);
+  if (groundMoves) groundBody->AddForceAtPosition(-up * load, ground.point);
+
+  const Vec3 tyreForce = Tyre(dt, load, ground, contactVelocity, gravity);
+  body.AddForceAtPosition(tyreForce, forcePoint);
+  if (groundMoves) groundBody->AddForceAtPosition(-tyreForce, ground.point);
+  hit_.point = ground.point;
+  hit_.normal = ground.normal;
+  hit_.force = load;
+  hit_.collider = ground.collider;
+  spinDegrees_ = math::Repeat(spinDegrees_ + omega_ * dt * math::kRad2Deg, 360.f);
+}
+
+Vec3 WheelCollider::Tyre(float dt, float load, const RaycastHit& ground, const Vec3& contactVelocity,
+                         const Vec3& gravity) {
+  const Transform& t = transform();
+  const Vec3 n = ground.normal;
+  const Vec3 heading = math::AngleAxis(Finite(steerAngle, 0), t.Up()) * t.Forward();
+  Vec3 f = heading - n * math::Dot(heading, n);
+  if (math::SqrMagnitude(f) < 1e-8f) f = t.Forward() - n * math::Dot(t.Forward(), n);
+  f = math::Normalized(f);
+  const Vec3 s = math::Cross(n, f);
+
+  const float r = std::max(Finite(radius, kMinRadius), kMinRadius);
+  const float inertia = 0.5f * std::max(Finite(mass, kMinMass), kMinMass) * r * r;
+  const float m = std::max(sprungMass_, kMinMass);
+  const float motor = Finite(motorTorque, 0);
+  const float brake = std::max(Finite(brakeTorque, 0), 0.f);
+  const float damping = std::max(Finite(wheelDampingRate, 0), 0.f);
+  float vx = math::Dot(contactVelocity, f);
+  float vy = math::Dot(contactVelocity, s);
+  const float gx = math::Dot(gravity, f);
+  const float gy = math::Dot(gravity, s);
+
+  const float speed = math::Magnitude(body_->Velocity());
+  const int steps = speed < substepThreshold_ ? stepsBelow_ : stepsAbove_;
+  const float h = dt / static_cast<float>(steps);
+  const float fwdPeak = forwardFriction.Peak();
+  const float sidePeak = sidewaysFriction.Peak();
+  float sumX = 0, sumY = 0, slipX = 0, slipY = 0;
+  for (int i = 0; i < steps; ++i) {
+    omega_ += motor / inertia * h;
+    omega_ /= 1 + damping * h / inertia;
+    const float stick = math::Clamp01(1 - std::max({std::fabs(vx), std::fabs(vy), std::fabs(omega_ * r)}) / kStickSpeed);
+
+    // Rolling: the force that would end the slip within this substep, capped by the grip.
+    float u = omega_ * r - vx;
+    slipX = u / std::max({std::fabs(vx), std::fabs(omega_ * r), kMinSpeed});
+    float grip = load * std::max(forwardFriction.Evaluate(slipX), stick * fwdPeak);
+    float fx = math::Clamp((u - gx * h) / ((r * r / inertia + 1 / m) * h), -grip, grip);
+    const float spun = omega_ - fx * r / inertia * h;
+    const float brakeStep = brake / inertia * h;
+    if (std::fabs(spun) <= brakeStep) {
+      // The brake stops the wheel: the tyre slides on a locked wheel if the brake holds it.
+      const float lockedSlip = -vx / std::max(std::fabs(vx), kMinSpeed);
+      const float lockedGrip = load * std::max(forwardFriction.Evaluate(lockedSlip), stick * fwdPeak);
+      const float locked = math::Clamp((-vx - gx * h) * m / h, -lockedGrip, lockedGrip);
+      if (std::fabs(locked * r - motor) <= brake) {
+        fx = locked;
+        slipX = lockedSlip;
+      }
+      omega_ = 0;
+    } else {
+      omega_ = spun - std::copysign(brakeStep, spun);
+    }
+
+    slipY = std::atan2(vy, std::max(std::fabs(vx), kMinSpeed));
+    const float sideGrip = load * std::max(sidewaysFriction.Evaluate(slipY), stick * sidePeak);
+    const float fy = math::Clamp(-(vy + gy * h) * m / h, -sideGrip, sideGrip);
+
+    vx += (fx / m + gx) * h;
+    vy += (fy / m + gy) * h;
+    sumX += fx;
+    sumY += fy;
+  }
+  hit_.forwardDir = f;
+  hit_.sidewaysDir = s;
+  hit_.forwardSlip = slipX;
+  hit_.sidewaysSlip = slipY;
+  return (f * sumX + s * sumY) / static_cast<float>(steps);
+}
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#pragma once
+// A wheel with suspension and a slip-based tyre, pushing the Rigidbody found in its
+// parents. It runs during the physics step, after every FixedUpdate (so after the car has
+// set its torques) and before Bullet integrates. Frame: the wheel object's axes (up =
+// suspension direction, forward = rolling direction before steering, right = axle).
+//
+// Suspension (d = suspensionDistance, r = radius, k/c/t = suspensionSpring's spring,
+// damper, targetPosition):
+//   A ray from the top of the travel P = TransformPoint(center) goes down the wheel's up
+//   axis for d + r. With a hit at distance h: travel x = clamp(h − r, 0, d) below P,
+//   compression q = d − x, and the rest compression q0 = (1 − t)·d (t = 1 rests fully
+//   extended, 0 fully compressed).
+//   F = max(0, m_s·g_up + k·(q − q0) + c·q̇), with m_s = sprungMass, g_up the gravity
+//   along −up and q̇ the compression speed; below h < r a bump stop adds m_s·max(q̇, 0)/dt.
+//   F is the tyre's load N and pushes the body along up at the force point (below).
+// Sprung masses split the body's mass over its grounded and airborne wheels so that
+// Σm_i = M and Σm_i·p_i = M·com across the body's horizontal plane, nearest to equal shares.
+//
+// Tyre (I = ½·mass·r², ω spin in rad/s, n = ground normal, f = steered forward projected on
+// the ground, s = n × f to the right; v_x, v_y the contact's velocity along f and s relative
+// to the ground; m = m_s; g_x, g_y gravity along f and s):
+//   Each of the n substeps of h = dt/n (n from ConfigureVehicleSubsteps by the speed):
+//     ω += motorTorque/I·h;  ω ← ω / (1 + wheelDampingRate·h/I)
+//     u = ω·r − v_x;  forwardSlip = u / max(|v_x|, |ω·r|, 0.1 m/s)
+//     sidewaysSlip = atan2(v_y, max(|v_x|, 0.1 m/s))
+//     stick = clamp01(1 − max(|v_x|, |v_y|, |ω·r|) / 1 m/s)     grip at rest
+//     F_x = clamp((u − g_x·h) / ((r²/I + 1/m)·h), ±N·max(fwd(forwardSlip), stick·fwd.peak))
+//     ω −= F_x·r/I·h;  then brakeTorque slows ω towards 0 by brakeTorque/I·h; when it
+//     reaches 0 the wheel locks and F_x is recomputed for a locked wheel (u = −v_x, no wheel
+//     inertia); a lock holds while |F_x·r − motorTorque| ≤ brakeTorque.
+//     F_y = clamp(−(v_y + g_y·h)·m/h, ±N·max(side(sidewaysSlip), stick·side.peak))
+//     v_x += (F_x/m + g_x)·h;  v_y += (F_y/m + g_y)·h   (the body's response, estimated)
+//   The mean F_x·f + F_y·s acts on the body at the force point and, opposite, on a
+//   dynamic ground body. The clamp to the force that would stop the contact sliding
+//   within a substep keeps the tyre stable at any step and stops creep at standstill; with
+//   fwd/side the friction curves (WheelFrictionCurve) the grip depends on slip and load.
+// Force point: forceAppPointDistance above the tyre's base at rest, P − up·(t·d + r)
+// (0 = the base, r = the wheel's centre). The ray ignores triggers, the body's own colliders
+// and layers the body's layer does not collide with.
+// rpm = ω·60/2π, positive rolling forwards. The pose spins about the axle by ∫ω dt.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/physics/JointTypes.h"
+#include "engine/physics/WheelFrictionCurve.h"
+#include "engine/physics/WheelHit.h"
+
+namespace engine {
+
+class PhysicsWorld;
+class Rigidbody;
+struct RaycastHit;
+
+class WheelCollider : public Component {
+  ENGINE_COMPONENT(WheelCollider)
+ public:
+  ~WheelCollider() override;
+  void Fields(FieldVisitor& v) override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  Vec3 center{0.f};                  // top of the suspension travel, object frame (m)
+  float radius = 0.5f;               // m
+  float mass = 20.f;                 // kg
+  float wheelDampingRate = 0.25f;    // N·m·s/rad
+  float suspensionDistance = 0.3f;   // m
+  float forceAppPointDistance = 0.f;  // m above the tyre's base at rest
+  JointSpring suspensionSpring{35000.f, 4500.f, 0.5f};  // N/m, N·s/m, 0..1
+  WheelFrictionCurve forwardFriction{0.4f, 1.f, 0.8f, 0.5f, 1.f};
+  WheelFrictionCurve sidewaysFriction{0.2f, 1.f, 0.5f, 0.75f, 1.f};
+
+  // Inputs, usually set by the car each FixedUpdate.
+  float motorTorque = 0;  // N·m, positive drives forwards
+  float brakeTorque = 0;  // N·m, not negative
+  float steerAngle = 0;   // degrees about the wheel's up axis, positive to the right
+
+  float rpm() const { return omega_ * 60.f / (2 * math::kPi); }
+  bool isGrounded() const { return grounded_; }
+  // False, with an empty hit, while the wheel is in the air.
+  bool GetGroundHit(WheelHit& hit) const;
+  // Centre and rotation of the wheel (steered and spun), for placing its model.
+  void GetWorldPose(Vec3& position, Quat& rotation) const;
+  // The part of the body's mass this wheel carries (kg).
+  float sprungMass() const { return sprungMass_; }
+  // Tyre substeps for every wheel on this wheel's body: `stepsBelow` below
+  // `speedThreshold` (m/s), `stepsAbove` at or above it.
+  void ConfigureVehicleSubsteps(float speedThreshold, int stepsBelow, int stepsAbove);
+  Rigidbody* attachedRigidbody() const { return body_; }
+
+ private:
+  friend class PhysicsWorld;
+  // Sprung masses of the wheels of one body.
+  static void UpdateSprungMasses(const std::vector<WheelCollider*>& wheels, Rigidbody& body);
+  void PhysicsStep(float dt);
+  // Spins the wheel through the step's substeps; returns the mean tyre force (world, N).
+  Vec3 Tyre(float dt, float load, const RaycastHit& ground, const Vec3& contactVelocity, const Vec3& gravity);
+  void SpinFree(float dt);
+  Rigidbody* FindBody() const;
+
+  PhysicsWorld* world_ = nullptr;
+  Rigidbody* body_ = nullptr;
+  float omega_ = 0;
+  float spinDegrees_ = 0;
+  float travel_ = 0;
+  bool grounded_ = false;
+  WheelHit hit_;
+  float sprungMass_ = 0;
+  float substepThreshold_ = 5.f;
+  int stepsBelow_ = 12;
+  int stepsAbove_ = 4;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// A wheel's contact with the ground, as of the last physics step.
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Collider;
+
+struct WheelHit {
+  Vec3 point{0.f};        // where the tyre touches the ground
+  Vec3 normal{0.f};       // of the ground there
+  Vec3 forwardDir{0.f};   // the tyre's rolling direction along the ground
+  Vec3 sidewaysDir{0.f};  // to the tyre's right along the ground
+  float force = 0;        // suspension force pressing the tyre down (N)
+  float forwardSlip = 0;  // positive while the wheel spins faster than the ground passes
+  float sidewaysSlip = 0;  // radians; positive while the tyre slides to its right
+  Collider* collider = nullptr;
+};
+
+}  // namespace engine
