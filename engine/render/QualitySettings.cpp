@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/Window.h"
+
 namespace engine {
 namespace {
 const std::array<QualityLevel, QualitySettings::kLevelCount> kLevels = {{
@@ -20,6 +22,21 @@ const QualityLevel& QualitySettings::Level(int index) {
 
 void QualitySettings::SetQualityLevel(int index) {
   current_ = std::clamp(index, 0, kLevelCount - 1);
+}
+
+void QualitySettings::SetVSyncCount(int count) {
+  vSyncCount_ = std::clamp(count, 0, 1);
+  if (Window* window = Window::Main()) window->SetVsync(vSyncCount_ > 0);
+}
+
+void QualitySettings::SetTargetFrameRate(int framesPerSecond) {
+  targetFrameRate_ = framesPerSecond < 1 ? -1 : framesPerSecond;
+  if (Window* window = Window::Main()) window->SetTargetFrameRate(targetFrameRate_);
+}
+
+void QualitySettings::SetAntiAliasing(int samples) {
+  antiAliasing_ = samples >= 8 ? 8 : samples >= 4 ? 4 : samples >= 2 ? 2 : 0;
+  if (Window* window = Window::Main()) window->SetAntiAliasing(antiAliasing_);
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // Six quality levels, 0 (cheapest) to 5 (best). Each level sets what costs GPU time:
 // sun shadows and their map size, how many point and spot lights light a surface, and
 // how far objects are drawn (a fraction of each camera's far clip).
+// Vertical sync, the target frame rate and anti-aliasing are kept here too: headless runs
+// just keep the values, an open window applies them at once.
 #include <array>
 #include <string>
 
@@ -25,8 +27,23 @@ class QualitySettings {
   static void SetQualityLevel(int index);
   static const QualityLevel& Current() { return Level(current_); }
 
+  // 0 = off, 1 = wait for every vertical blank (higher counts are treated as 1).
+  static int VSyncCount() { return vSyncCount_; }
+  static void SetVSyncCount(int count);
+  // Frames per second the loop waits for; -1 (or any value below 1) = no cap.
+  static int TargetFrameRate() { return targetFrameRate_; }
+  static void SetTargetFrameRate(int framesPerSecond);
+  // Multisample count: 0 = off, else 2, 4 or 8 (other counts are rounded down to one of
+  // these). Smoothing needs a window opened with samples (WindowSettings::antiAliasing).
+  static int AntiAliasing() { return antiAliasing_; }
+  static void SetAntiAliasing(int samples);
+
  private:
+  friend class Window;
   static inline int current_ = 3;
+  static inline int vSyncCount_ = 1;
+  static inline int targetFrameRate_ = -1;
+  static inline int antiAliasing_ = 0;
 };
 
 }  // namespace engine

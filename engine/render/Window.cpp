@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -25,6 +26,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, settings.antiAliasing > 0 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, settings.antiAliasing > 0 ? settings.antiAliasing : 0);
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -38,17 +41,28 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
     return nullptr;
   }
   window->context_ = SDL_GL_CreateContext(window->window_);
+  if (window->context_ == nullptr && settings.antiAliasing > 0) {
+    // No multisampled visual here: a plain one is better than no window.
+    Log::Warning(Str("Window: no ", settings.antiAliasing, "x anti-aliasing: ", SDL_GetError()));
+    SDL_DestroyWindow(window->window_);
+    window->window_ = nullptr;
+    WindowSettings plain = settings;
+    plain.antiAliasing = 0;
+    return Open(plain);
+  }
   if (window->context_ == nullptr) {
     Log::Error(Str("Window: no OpenGL 3.3 core context: ", SDL_GetError()));
     return nullptr;  // the destructor closes the window
   }
   SDL_GL_MakeCurrent(window->window_, window->context_);
   window->fullScreen_ = settings.fullScreen;
-  window->SetVsync(settings.vsync);
-  window->targetFrameRate_ = settings.targetFrameRate;
+  SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &window->samples_);
+  gMain = window.get();
+  QualitySettings::SetVSyncCount(settings.vsync ? 1 : 0);
+  QualitySettings::SetTargetFrameRate(settings.targetFrameRate);
+  QualitySettings::SetAntiAliasing(settings.antiAliasing);
   Log::Info(Str("Window: OpenGL ", reinterpret_cast<const char*>(glGetString(GL_VERSION)), " on ",
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
-  gMain = window.get();
   window->UpdateScreen();
   return window;
 }
@@ -121,6 +135,13 @@ void Window::SetResolution(int width, int height, bool fullScreen) {
 void Window::SetVsync(bool on) {
   vsync_ = on;
   if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0 && on) Log::Warning(Str("Window: no vsync: ", SDL_GetError()));
+}
+
+void Window::SetAntiAliasing(int samples) {
+  if (samples > 0 && samples_ > 0)
+    glEnable(GL_MULTISAMPLE);
+  else
+    glDisable(GL_MULTISAMPLE);
 }
 
 void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }

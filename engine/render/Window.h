@@ -1,7 +1,8 @@
 #pragma once
 // The desktop window with its OpenGL 3.3 core context. It owns SDL's event polling:
 // every event goes to the listeners (the input module registers one), quit requests
-// raise a flag, and size changes update Screen.
+// raise a flag, and size changes update Screen. Its vsync, frame rate and anti-aliasing
+// are those of QualitySettings, which the window's settings overwrite when it opens.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -20,6 +21,7 @@ struct WindowSettings {
   bool resizable = true;
   bool vsync = true;
   int targetFrameRate = -1;  // frames per second; -1 = as fast as vsync allows
+  int antiAliasing = 0;      // multisamples of the window's frame buffer: 0, 2, 4 or 8
 };
 
 class Window {
@@ -52,8 +54,12 @@ class Window {
   void SetVsync(bool on);
   bool Vsync() const { return vsync_; }
   // -1 = no cap beyond vsync.
-  void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+  void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond < 1 ? -1 : framesPerSecond; }
   int TargetFrameRate() const { return targetFrameRate_; }
+  // Switches multisampling on (samples > 0) or off; the window's sample count was fixed
+  // when it opened, so asking for more than it has cannot add any.
+  void SetAntiAliasing(int samples);
+  int Samples() const { return samples_; }
   void SetTitle(const std::string& title);
 
   // Presents the frame, then waits out the rest of the frame budget when a target
@@ -77,6 +83,7 @@ class Window {
   bool fullScreen_ = false;
   bool vsync_ = true;
   int targetFrameRate_ = -1;
+  int samples_ = 0;
   uint64_t lastSwapTicks_ = 0;
   int nextListenerId_ = 1;
   std::vector<std::pair<int, EventListener>> listeners_;

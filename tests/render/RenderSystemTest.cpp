@@ -195,3 +195,22 @@ TEST_F(SceneTest, ARenderersOwnMaterialIsCopiedOnceAndSharedOnesStay) {
   again->SetColor("_Color", Color::Blue());
   EXPECT_EQ(material->color(), Color::White());
 }
+
+TEST(QualitySettings, FramePacingAndAntiAliasingAreKeptWithoutAWindowAndClamped) {
+  struct Case {
+    int vsync, frameRate, samples;
+    int wantVsync, wantFrameRate, wantSamples;
+  };
+  for (const Case& c : {Case{0, 60, 0, 0, 60, 0}, Case{2, 0, 3, 1, -1, 2}, Case{-1, -5, 16, 0, -1, 8},
+                        Case{1, 144, 1, 1, 144, 0}}) {
+    QualitySettings::SetVSyncCount(c.vsync);
+    QualitySettings::SetTargetFrameRate(c.frameRate);
+    QualitySettings::SetAntiAliasing(c.samples);
+    EXPECT_EQ(QualitySettings::VSyncCount(), c.wantVsync);
+    EXPECT_EQ(QualitySettings::TargetFrameRate(), c.wantFrameRate);
+    EXPECT_EQ(QualitySettings::AntiAliasing(), c.wantSamples);
+  }
+  QualitySettings::SetVSyncCount(1);
+  QualitySettings::SetTargetFrameRate(-1);
+  QualitySettings::SetAntiAliasing(0);
+}
