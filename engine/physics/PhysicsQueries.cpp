@@ -55,7 +55,7 @@ bool CastInputs(const char* what, const Vec3& origin, Vec3& direction, float& ma
 struct RayCollector : btCollisionWorld::RayResultCallback {
   RayCollector(const PhysicsWorld& w, const Vec3& o, const Vec3& d, float len, uint32_t m, bool t, bool a)
       : world(w), origin(o), direction(d), length(len), mask(m), triggers(t), all(a) {
-    m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces;
+    m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
   bool needsCollision(btBroadphaseProxy*) const override { return true; }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <btBulletDynamicsCommon.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
@@ -126,7 +129,10 @@ void WheelCollider::UpdateSprungMasses(const std::vector<WheelCollider*>& wheels
     shares[i] = std::max(total / n + a * (local[i].x - mean.x) + b * (local[i].z - mean.z), total * 0.01f / n);
     sum += shares[i];
   }
-  for (size_t i = 0; i < n; ++i) wheels[i]->sprungMass_ = sum > 0 ? shares[i] * total / sum : 0.f;
+  for (size_t i = 0; i < n; ++i) {
+    wheels[i]->sprungMass_ = sum > 0 ? shares[i] * total / sum : 0.f;
+    wheels[i]->sharing_ = static_cast<int>(n);
+  }
 }
 
 void WheelCollider::SpinFree(float dt) {
@@ -186,7 +192,7 @@ void WheelCollider::PhysicsStep(float dt) {
   body.AddForceAtPosition(up * load, forcePoint);
   if (groundMoves) groundBody->AddForceAtPosition(-up * load, ground.point);
 
-  const Vec3 tyreForce = Tyre(dt, load, ground, contactVelocity, gravity);
+  const Vec3 tyreForce = Tyre(dt, load, ground, forcePoint, contactVelocity, gravity);
   body.AddForceAtPosition(tyreForce, forcePoint);
   if (groundMoves) groundBody->AddForceAtPosition(-tyreForce, ground.point);
   hit_.point = ground.point;
@@ -196,8 +202,19 @@ void WheelCollider::PhysicsStep(float dt) {
   spinDegrees_ = math::Repeat(spinDegrees_ + omega_ * dt * math::kRad2Deg, 360.f);
 }
 
-Vec3 WheelCollider::Tyre(float dt, float load, const RaycastHit& ground, const Vec3& contactVelocity,
-                         const Vec3& gravity) {
+float WheelCollider::ResponseMass(const Vec3& contact, const Vec3& forcePoint, const Vec3& direction) const {
+  const btRigidBody& rb = *body_->BulletBody();
+  const btVector3 com = rb.getCenterOfMassPosition();
+  const btVector3 d = bullet::ToBt(direction);
+  const btVector3 atContact = (bullet::ToBt(contact) - com).cross(d);
+  const btVector3 atForce = (bullet::ToBt(forcePoint) - com).cross(d);
+  const float turn = std::max(0.f, static_cast<float>(atContact.dot(rb.getInvInertiaTensorWorld() * atForce)));
+  const float k = rb.getInvMass() + turn;
+  return k > 0 ? 1.f / (static_cast<float>(std::max(sharing_, 1)) * k) : sprungMass_;
+}
+
+Vec3 WheelCollider::Tyre(float dt, float load, const RaycastHit& ground, const Vec3& forcePoint,
+                         const Vec3& contactVelocity, const Vec3& gravity) {
   const Transform& t = transform();
   const Vec3 n = ground.normal;
   const Vec3 heading = math::AngleAxis(Finite(steerAngle, 0), t.Up()) * t.Forward();
@@ -208,14 +225,16 @@ Vec3 WheelCollider::Tyre(float dt, float load, const RaycastHit& ground, const V
 
   const float r = std::max(Finite(radius, kMinRadius), kMinRadius);
   const float inertia = 0.5f * std::max(Finite(mass, kMinMass), kMinMass) * r * r;
-  const float m = std::max(sprungMass_, kMinMass);
+  const float share = std::max(sprungMass_, kMinMass);
+  const float mx = std::max(ResponseMass(ground.point, forcePoint, f), kMinMass);
+  const float my = std::max(ResponseMass(ground.point, forcePoint, s), kMinMass);
   const float motor = Finite(motorTorque, 0);
   const float brake = std::max(Finite(brakeTorque, 0), 0.f);
   const float damping = std::max(Finite(wheelDampingRate, 0), 0.f);
   float vx = math::Dot(contactVelocity, f);
   float vy = math::Dot(contactVelocity, s);
-  const float gx = math::Dot(gravity, f);
-  const float gy = math::Dot(gravity, s);
+  const float wx = share * math::Dot(gravity, f);  // this wheel's share of the weight along f
+  const float wy = share * math::Dot(gravity, s);
 
   const float speed = math::Magnitude(body_->Velocity());
   const int steps = speed < substepThreshold_ ? stepsBelow_ : stepsAbove_;
@@ -229,17 +248,17 @@ Vec3 WheelCollider::Tyre(float dt, float load, const RaycastHit& ground, const V
     const float stick = math::Clamp01(1 - std::max({std::fabs(vx), std::fabs(vy), std::fabs(omega_ * r)}) / kStickSpeed);
 
     // Rolling: the force that would end the slip within this substep, capped by the grip.
-    float u = omega_ * r - vx;
+    const float u = omega_ * r - vx;
     slipX = u / std::max({std::fabs(vx), std::fabs(omega_ * r), kMinSpeed});
-    float grip = load * std::max(forwardFriction.Evaluate(slipX), stick * fwdPeak);
-    float fx = math::Clamp((u - gx * h) / ((r * r / inertia + 1 / m) * h), -grip, grip);
+    const float grip = load * std::max(forwardFriction.Evaluate(slipX), stick * fwdPeak);
+    float fx = math::Clamp((u - wx / mx * h) / ((r * r / inertia + 1 / mx) * h), -grip, grip);
     const float spun = omega_ - fx * r / inertia * h;
     const float brakeStep = brake / inertia * h;
     if (std::fabs(spun) <= brakeStep) {
       // The brake stops the wheel: the tyre slides on a locked wheel if the brake holds it.
       const float lockedSlip = -vx / std::max(std::fabs(vx), kMinSpeed);
       const float lockedGrip = load * std::max(forwardFriction.Evaluate(lockedSlip), stick * fwdPeak);
-      const float locked = math::Clamp((-vx - gx * h) * m / h, -lockedGrip, lockedGrip);
+      const float locked = math::Clamp(-vx * mx / h - wx, -lockedGrip, lockedGrip);
       if (std::fabs(locked * r - motor) <= brake) {
         fx = locked;
         slipX = lockedSlip;
@@ -251,10 +270,10 @@ Vec3 WheelCollider::Tyre(float dt, float load, const RaycastHit& ground, const V
 
     slipY = std::atan2(vy, std::max(std::fabs(vx), kMinSpeed));
     const float sideGrip = load * std::max(sidewaysFriction.Evaluate(slipY), stick * sidePeak);
-    const float fy = math::Clamp(-(vy + gy * h) * m / h, -sideGrip, sideGrip);
+    const float fy = math::Clamp(-vy * my / h - wy, -sideGrip, sideGrip);
 
-    vx += (fx / m + gx) * h;
-    vy += (fy / m + gy) * h;
+    vx += (fx + wx) / mx * h;
+    vy += (fy + wy) / my * h;
     sumX += fx;
     sumY += fy;
   }

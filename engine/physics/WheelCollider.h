@@ -18,22 +18,26 @@
 //
 // Tyre (I = ½·mass·r², ω spin in rad/s, n = ground normal, f = steered forward projected on
 // the ground, s = n × f to the right; v_x, v_y the contact's velocity along f and s relative
-// to the ground; m = m_s; g_x, g_y gravity along f and s):
+// to the ground; W_x, W_y = m_s·g along f and s, this wheel's share of the weight):
+//   Response masses m_x, m_y: how heavy the body feels at the contact along f and s, with
+//   its rotation, shared among its k wheels: m = 1 / (k·(1/M + (r_c×d)·I_b⁻¹·(r_f×d))),
+//   r_c, r_f the contact and force points from the centre of mass, I_b the body's inertia.
 //   Each of the n substeps of h = dt/n (n from ConfigureVehicleSubsteps by the speed):
 //     ω += motorTorque/I·h;  ω ← ω / (1 + wheelDampingRate·h/I)
 //     u = ω·r − v_x;  forwardSlip = u / max(|v_x|, |ω·r|, 0.1 m/s)
-//     sidewaysSlip = atan2(v_y, max(|v_x|, 0.1 m/s))
-//     stick = clamp01(1 − max(|v_x|, |v_y|, |ω·r|) / 1 m/s)     grip at rest
-//     F_x = clamp((u − g_x·h) / ((r²/I + 1/m)·h), ±N·max(fwd(forwardSlip), stick·fwd.peak))
+//     sidewaysSlip = atan2(v_y, max(|v_x|, 0.1 m/s))               (radians)
+//     stick = clamp01(1 − max(|v_x|, |v_y|, |ω·r|) / 1 m/s)      grip at rest
+//     F_x = clamp((u − W_x·h/m_x) / ((r²/I + 1/m_x)·h), ±N·max(fwd(forwardSlip), stick·fwd.peak))
 //     ω −= F_x·r/I·h;  then brakeTorque slows ω towards 0 by brakeTorque/I·h; when it
-//     reaches 0 the wheel locks and F_x is recomputed for a locked wheel (u = −v_x, no wheel
-//     inertia); a lock holds while |F_x·r − motorTorque| ≤ brakeTorque.
-//     F_y = clamp(−(v_y + g_y·h)·m/h, ±N·max(side(sidewaysSlip), stick·side.peak))
-//     v_x += (F_x/m + g_x)·h;  v_y += (F_y/m + g_y)·h   (the body's response, estimated)
+//     reaches 0 the wheel locks and F_x = clamp(−v_x·m_x/h − W_x, ± grip at slip −v_x/|v_x|),
+//     kept while the brake holds the wheel: |F_x·r − motorTorque| ≤ brakeTorque.
+//     F_y = clamp(−v_y·m_y/h − W_y, ±N·max(side(sidewaysSlip), stick·side.peak))
+//     v_x += (F_x + W_x)/m_x·h;  v_y += (F_y + W_y)/m_y·h   (the body's response, estimated)
 //   The mean F_x·f + F_y·s acts on the body at the force point and, opposite, on a
 //   dynamic ground body. The clamp to the force that would stop the contact sliding
-//   within a substep keeps the tyre stable at any step and stops creep at standstill; with
-//   fwd/side the friction curves (WheelFrictionCurve) the grip depends on slip and load.
+//   within a substep keeps the tyre stable at any step and holds the car at standstill and
+//   on slopes; with fwd/side the friction curves (WheelFrictionCurve) the grip depends on
+//   slip and load. Under the response masses the wheels never over-correct together.
 // Force point: forceAppPointDistance above the tyre's base at rest, P − up·(t·d + r)
 // (0 = the base, r = the wheel's centre). The ray ignores triggers, the body's own colliders
 // and layers the body's layer does not collide with.
@@ -93,7 +97,11 @@ class WheelCollider : public Component {
   static void UpdateSprungMasses(const std::vector<WheelCollider*>& wheels, Rigidbody& body);
   void PhysicsStep(float dt);
   // Spins the wheel through the step's substeps; returns the mean tyre force (world, N).
-  Vec3 Tyre(float dt, float load, const RaycastHit& ground, const Vec3& contactVelocity, const Vec3& gravity);
+  Vec3 Tyre(float dt, float load, const RaycastHit& ground, const Vec3& forcePoint, const Vec3& contactVelocity,
+            const Vec3& gravity);
+  // The body's mass as felt along `direction` at the contact for a force at `forcePoint`,
+  // divided among the body's wheels.
+  float ResponseMass(const Vec3& contact, const Vec3& forcePoint, const Vec3& direction) const;
   void SpinFree(float dt);
   Rigidbody* FindBody() const;
 
@@ -108,6 +116,7 @@ class WheelCollider : public Component {
   float substepThreshold_ = 5.f;
   int stepsBelow_ = 12;
   int stepsAbove_ = 4;
+  int sharing_ = 1;  // wheels on the body
 };
 
 }  // namespace engine
