@@ -1,0 +1,191 @@
+#include "engine/assets/Catalog.h"
+
+#include "engine/assets/ContentPath.h"
+#include "engine/assets/ContentSource.h"
+#include "engine/assets/DataCodec.h"
+#include "engine/assets/JsonText.h"
+#include "engine/assets/ObjectBuilder.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonFields.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+namespace {
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+}  // namespace
+
+Catalog::Catalog(std::vector<std::shared_ptr<const ContentSource>> sources, std::shared_ptr<Catalog> fallback)
+    : sources_(std::move(sources)), fallback_(std::move(fallback)) {}
+
+Catalog::~Catalog() = default;
+
+Catalog::Found Catalog::Locate(const std::string& relative) {
+  for (const auto& source : sources_) {
+    if (source->Has(relative)) return Found{this, source, relative, source->Describe(relative)};
+  }
+  return fallback_ ? fallback_->Locate(relative) : Found{};
+}
+
+std::shared_ptr<const Catalog::Document> Catalog::ReadDocument(const Found& found, std::string& error) {
+  std::string text;
+  if (!found.source->Read(found.relative, text, error)) return nullptr;
+  auto document = std::make_shared<Document>();
+  document->describe = found.describe;
+  std::string problem;
+  if (!JsonText::Parse(text, document->json, problem)) {
+    error = found.describe + ": " + problem;
+    return nullptr;
+  }
+  return document;
+}
+
+std::shared_ptr<const Catalog::Document> Catalog::TemplateDocument(const std::string& name, std::string& error) {
+  if (!ContentPath::IsSafe(name)) {
+    error = "bad template name " + Quoted(name);
+    return nullptr;
+  }
+  if (const auto it = documents_.find(name); it != documents_.end()) return it->second;
+  const std::string relative = "templates/" + name + ".json";
+  for (const auto& source : sources_) {
+    if (!source->Has(relative)) continue;
+    auto document = ReadDocument(Found{this, source, relative, source->Describe(relative)}, error);
+    if (document) documents_[name] = document;
+    return document;
+  }
+  if (fallback_) return fallback_->TemplateDocument(name, error);
+  error = "no template named " + Quoted(name);
+  return nullptr;
+}
+
+GameObject* Catalog::Template(const std::string& name, std::string& error) {
+  if (const auto it = prototypes_.find(name); it != prototypes_.end()) return it->second.root;
+  auto document = TemplateDocument(name, error);
+  if (!document) return nullptr;
+  if (documents_.find(name) == documents_.end()) return fallback_->Template(name, error);
+
+  Prototype prototype;
+  prototype.scene = std::make_unique<Scene>("Template " + name, false);
+  ObjectBuilder builder(*this, document, ObjectBuilder::FileKind::Template, *prototype.scene);
+  while (!builder.ObjectsBuilt()) {
+    if (builder.Step(1) == ObjectBuilder::Result::Failed) {
+      error = builder.Error();
+      return nullptr;
+    }
+  }
+  // Known before its fields load, so that the template may refer to itself.
+  prototype.root = builder.Root();
+  Scene* scene = prototype.scene.get();
+  prototypes_[name] = std::move(prototype);
+  if (builder.Run() == ObjectBuilder::Result::Failed) {
+    error = builder.Error();
+    if (const auto it = prototypes_.find(name); it != prototypes_.end() && it->second.scene.get() == scene) {
+      prototypes_.erase(it);
+    }
+    return nullptr;
+  }
+  return builder.Root();
+}
+
+std::shared_ptr<Asset> Catalog::Resource(const std::string& path, std::string& error) {
+  if (!ContentPath::IsSafe(path)) {
+    error = "bad resource path " + Quoted(path);
+    return nullptr;
+  }
+  if (const auto it = resources_.find(path); it != resources_.end()) return it->second;
+  const std::string relative = "resources/" + path + ".json";
+  std::shared_ptr<const ContentSource> source;
+  for (const auto& s : sources_) {
+    if (s->Has(relative)) {
+      source = s;
+      break;
+    }
+  }
+  if (source == nullptr) {
+    if (fallback_) return fallback_->Resource(path, error);
+    error = "no resource " + Quoted(path);
+    return nullptr;
+  }
+  const Found found{this, source, relative, source->Describe(relative)};
+  auto document = ReadDocument(found, error);
+  if (!document) return nullptr;
+  const nlohmann::json& top = document->json;
+  auto fail = [&](const std::string& where, const std::string& what) -> std::shared_ptr<Asset> {
+    error = found.describe + ": " + (where.empty() ? what : where + ": " + what);
+    return nullptr;
+  };
+  if (!top.is_object()) return fail("", "expected an object with \"type\" and \"fields\"");
+  for (const auto& item : top.items()) {
+    if (item.key() != "type" && item.key() != "fields") return fail(item.key(), "unknown key");
+  }
+  const auto type = top.find("type");
+  if (type == top.end() || !type->is_string()) return fail("type", "expected a resource type name");
+  auto asset = Resources::Create(type->get_ref<const std::string&>());
+  if (!asset) return fail("type", "unknown resource type " + Quoted(type->get<std::string>()));
+  asset->SetName(path);
+  resources_[path] = asset;
+  if (const auto fields = top.find("fields"); fields != top.end()) {
+    if (!fields->is_object()) {
+      resources_.erase(path);
+      return fail("fields", "expected an object");
+    }
+    DataCodec codec(*this, nullptr);
+    JsonLoadVisitor visitor(*fields, codec, "fields");
+    asset->Fields(visitor);
+    visitor.CheckUnknownFields();
+    if (!visitor.Errors().empty()) {
+      resources_.erase(path);
+      return fail("", visitor.Errors().front());
+    }
+  }
+  return asset;
+}
+
+std::shared_ptr<Asset> Catalog::Named(const AssetLoaders::Kind& kind, const std::string& name, std::string& error) {
+  if (!ContentPath::IsSafe(name)) {
+    error = "bad asset name " + Quoted(name);
+    return nullptr;
+  }
+  const auto key = std::make_pair(kind.name, name);
+  if (const auto it = named_.find(key); it != named_.end()) return it->second;
+  for (const auto& extension : kind.extensions) {
+    const std::string relative = kind.folder + "/" + name + extension;
+    for (const auto& source : sources_) {
+      if (!source->Has(relative)) continue;
+      std::string problem;
+      auto asset = kind.load(AssetFile{name, relative, *source, *this}, problem);
+      if (!asset) {
+        error = source->Describe(relative) + ": " + (problem.empty() ? "cannot be loaded" : problem);
+        return nullptr;
+      }
+      asset->SetName(name);
+      named_[key] = asset;
+      return asset;
+    }
+  }
+  if (fallback_) return fallback_->Named(kind, name, error);
+  error = "no " + kind.name + " named " + Quoted(name);
+  return nullptr;
+}
+
+std::shared_ptr<Asset> Catalog::AssetFor(std::type_index type, const std::string& name, std::string& error) {
+  if (const AssetLoaders::Kind* kind = AssetLoaders::ForType(type)) return Named(*kind, name, error);
+  if (Resources::IsResourceType(type)) return Resource(name, error);
+  error = "no loader is registered for this field's kind of asset";
+  return nullptr;
+}
+
+std::string Catalog::TemplateNameOf(const GameObject* root) const {
+  for (const auto& [name, prototype] : prototypes_) {
+    if (prototype.root == root) return name;
+  }
+  return fallback_ ? fallback_->TemplateNameOf(root) : std::string();
+}
+
+void Catalog::ReleaseFiles() {
+  sources_.clear();
+  documents_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/assets/LayerTable.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetRoots.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+std::array<std::string, LayerTable::kLayers> BuiltIn() {
+  std::array<std::string, LayerTable::kLayers> names;
+  names[0] = "Default";
+  names[1] = "TransparentFX";
+  names[2] = "Ignore Raycast";
+  names[4] = "Water";
+  names[5] = "UI";
+  return names;
+}
+
+// The entries of `project` over `table`; false with `error` when the table is malformed.
+bool Merge(const nlohmann::json& project, std::array<std::string, LayerTable::kLayers>& table, std::string& error) {
+  const auto layers = project.find("layers");
+  if (layers == project.end()) return true;
+  if (!layers->is_object()) {
+    error = "layers: expected an object of layer numbers and names";
+    return false;
+  }
+  auto merged = table;
+  for (const auto& [key, value] : layers->items()) {
+    const bool isIndex = !key.empty() && key.size() <= 2 && key.find_first_not_of("0123456789") == std::string::npos;
+    const int index = isIndex ? std::stoi(key) : -1;
+    if (index < 0 || index >= LayerTable::kLayers || !value.is_string() || value.get<std::string>().empty()) {
+      error = "layers." + key + ": expected a layer number 0..31 and a name";
+      return false;
+    }
+    merged[static_cast<size_t>(index)] = value.get<std::string>();
+  }
+  table = merged;
+  return true;
+}
+
+}  // namespace
+
+const std::array<std::string, LayerTable::kLayers>& LayerTable::Names() {
+  static std::array<std::string, kLayers> names = [] {
+    std::array<std::string, kLayers> table = BuiltIn();
+    const auto file = AssetRoots::SourceFolder() / "project.json";
+    std::ifstream in(file);
+    if (!in) return table;
+    const auto project = nlohmann::json::parse(in, nullptr, false);
+    std::string error;
+    if (project.is_discarded()) {
+      Log::Error(Str(file.string(), ": malformed JSON; only the built-in layers are named"));
+    } else if (!project.is_object() || !Merge(project, table, error)) {
+      Log::Error(Str(file.string(), ": ", error.empty() ? "expected an object" : error));
+    }
+    return table;
+  }();
+  return names;
+}
+
+int LayerTable::NameToLayer(std::string_view name) {
+  const auto& names = Names();
+  for (int i = 0; i < kLayers; ++i) {
+    if (!names[static_cast<size_t>(i)].empty() && names[static_cast<size_t>(i)] == name) return i;
+  }
+  return -1;
+}
+
+std::string LayerTable::LayerToName(int layer) {
+  if (layer < 0 || layer >= kLayers) return {};
+  return Names()[static_cast<size_t>(layer)];
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/assets/MapBundle.h"
+
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/BundleReader.h"
+#include "engine/assets/BundleSource.h"
+#include "engine/assets/Catalog.h"
+#include "engine/assets/ContentPath.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/DataPaths.h"
+
+namespace engine {
+namespace {
+
+// Bytes read per frame.
+constexpr uint64_t kSliceBytes = 8ull << 20;
+
+std::shared_ptr<BundleLoad> Refused(std::string error) {
+  auto load = std::make_shared<BundleLoad>();
+  Log::Error(Str("Map bundle refused: ", error));
+  load->error = std::move(error);
+  load->isDone = true;
+  return load;
+}
+
+}  // namespace
+
+std::shared_ptr<BundleLoad> MapBundle::LoadFromFileAsync(const std::filesystem::path& file) {
+  if (file.extension() != kExtension) return Refused(file.string() + ": not a map bundle (" + kExtension + ")");
+  const std::string name = file.stem().string();
+  if (name.empty()) return Refused(file.string() + ": the bundle has no name");
+
+  auto load = std::make_shared<BundleLoad>();
+  auto reader = std::make_shared<BundleReader>(file);
+  AssetStore& store = AssetStore::Current();
+  store.Track([load, reader, name, &store] {
+    const BundleReader::Result result = reader->Step(kSliceBytes);
+    load->progress = reader->Progress();
+    if (result == BundleReader::Result::Running) return false;
+    std::string error = reader->Error();
+    if (result == BundleReader::Result::Done) {
+      auto files = std::make_shared<BundleSource>(reader->Describe(), reader->TakeFiles());
+      if (files->Has("scenes/" + name + ".json")) {
+        load->bundle = std::make_shared<MapBundle>(name, std::move(files), store.Library());
+        store.AddBundle(load->bundle);
+      } else {
+        error = reader->Describe() + ": holds no scene \"" + name + "\" (scenes/" + name + ".json)";
+      }
+    }
+    if (!load->bundle) {
+      Log::Error(Str("Map bundle refused: ", error));
+      load->error = std::move(error);
+    }
+    load->progress = 1.f;
+    load->isDone = true;
+    return true;
+  });
+  return load;
+}
+
+std::shared_ptr<BundleLoad> MapBundle::LoadFromMapsAsync(const std::string& fileName) {
+  if (!ContentPath::IsSafe(fileName) || fileName.find('/') != std::string::npos) {
+    return Refused("\"" + fileName + "\" is not a bundle file name");
+  }
+  return LoadFromFileAsync(DataPaths::DataFolder() / kMapsFolder / fileName);
+}
+
+MapBundle::MapBundle(std::string name, std::shared_ptr<BundleSource> files, std::shared_ptr<Catalog> library)
+    : name_(std::move(name)), files_(files), content_(std::make_shared<Catalog>(
+                                                 std::vector<std::shared_ptr<const ContentSource>>{files},
+                                                 std::move(library))) {}
+
+MapBundle::~MapBundle() = default;
+
+void MapBundle::Release() {
+  if (released_) return;
+  released_ = true;
+  content_->ReleaseFiles();
+  files_->Release();
+  if (Runtime::TryCurrent() != nullptr) AssetStore::Current().RemoveBundle(*this);
+}
+
+}  // namespace engine
