@@ -56,14 +56,20 @@ std::vector<GameObject*> Chain(GameObject* object) {
   return chain;
 }
 
-bool InsideMasks(const Graphic& graphic, Vec2 screen) {
+// Whether the masks above let the graphic be hit at `screen`: inside all of
+// them, or for a cutout (drawn only outside its masks) outside the nearest one.
+bool PassesMasks(const Graphic& graphic, Vec2 screen) {
+  const bool cutout = graphic.DrawsOutsideMasks();
   for (const Transform* t = graphic.transform().Parent(); t != nullptr; t = t->Parent()) {
     const auto* mask = t->gameObject().GetComponent<Mask>();
     if (mask == nullptr || !mask->Enabled()) continue;
     const auto* rt = t->gameObject().GetComponent<RectTransform>();
-    if (rt && !rt->ContainsScreenPoint(screen)) return false;
+    if (rt == nullptr) continue;
+    const bool inside = rt->ContainsScreenPoint(screen);
+    if (cutout) return !inside;
+    if (!inside) return false;
   }
-  return true;
+  return !cutout;
 }
 
 }  // namespace
@@ -96,7 +102,7 @@ GameObject* EventSystem::RaycastTop(Vec2 screen, const std::vector<Graphic*>& ta
     if (canvas == nullptr || canvas->renderMode != RenderMode::ScreenSpaceOverlay) continue;
     const auto* rt = graphic->rectTransform();
     if (rt == nullptr || !rt->ContainsScreenPoint(screen)) continue;
-    if (!InsideMasks(*graphic, screen)) continue;
+    if (!PassesMasks(*graphic, screen)) continue;
     if (!CanvasGroup::For(graphic->gameObject()).blocksRaycasts) continue;
     return &graphic->gameObject();
   }

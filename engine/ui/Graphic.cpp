@@ -7,6 +7,7 @@ namespace engine {
 void Graphic::Fields(FieldVisitor& v) {
   Field(v, "color", color);
   Field(v, "raycastTarget", raycastTarget);
+  Field(v, "material", material);
 }
 
 void Graphic::Awake() {
@@ -31,6 +32,11 @@ StencilState Graphic::Stencil(int maskDepth) const {
     }
   }
   return state;
+}
+
+bool Graphic::DrawsOutsideMasks() const {
+  return material && material->HasProperty("_StencilComp") &&
+         material->GetInt("_StencilComp") == static_cast<int>(StencilCompare::NotEqual);
 }
 
 Vec4 Graphic::DrawColor(const GraphicDrawContext& context) const {

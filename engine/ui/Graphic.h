@@ -29,8 +29,9 @@ class Graphic : public Component {
   Color color = Color::White();
   bool raycastTarget = true;
   // Shared UI material unless set. A copy with "_StencilComp" set overrides how
-  // the element is compared against the masks above it (6: only outside them).
-  std::shared_ptr<Material> material;
+  // the element is compared against the masks above it (6, not equal: only
+  // outside them).
+  AssetRef<Material> material;
 
   static const std::shared_ptr<Material>& DefaultMaterial();
   RectTransform* rectTransform() const;
@@ -39,6 +40,8 @@ class Graphic : public Component {
   void Draw(const GraphicDrawContext& context);
   // The stencil state this element draws with inside `maskDepth` masks.
   StencilState Stencil(int maskDepth) const;
+  // True when the material asks to draw only outside the masks above.
+  bool DrawsOutsideMasks() const;
 
  protected:
   virtual void Populate(const GraphicDrawContext& context, const StencilState& stencil) = 0;

@@ -84,11 +84,28 @@ void Slider::UpdateVisuals() {
   }
 }
 
-void Slider::FollowPointer(const PointerEventData& data) {
+RectTransform* Slider::Track() const {
   RectTransform* track = nullptr;
   if (handleRect) track = handleRect->ParentRect();
   if (track == nullptr && fillRect) track = fillRect->ParentRect();
   if (track == nullptr) track = GetComponent<RectTransform>();
+  return track;
+}
+
+Vec2 Slider::ScreenPointOf(float normalized) const {
+  const RectTransform* track = Track();
+  if (track == nullptr) return Vec2(0.f);
+  const Rect r = track->rect();
+  const int axis = Axis(direction);
+  float n = std::clamp(normalized, 0.f, 1.f);
+  if (Reversed(direction)) n = 1.f - n;
+  Vec2 local = r.Center();
+  local[axis] = r.Min()[axis] + r.Size()[axis] * n;
+  return track->LocalPointToScreenPoint(local);
+}
+
+void Slider::FollowPointer(const PointerEventData& data) {
+  RectTransform* track = Track();
   Vec2 local;
   if (track == nullptr || !track->ScreenPointToLocalPoint(data.position, local)) return;
   const Rect r = track->rect();

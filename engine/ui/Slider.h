@@ -37,6 +37,9 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   float normalizedValue() const;
   void SetNormalizedValue(float n);
 
+  // The screen point on the track's centre line where a press sets `normalized`.
+  Vec2 ScreenPointOf(float normalized) const;
+
   void OnPointerDown(PointerEventData& data) override;
   void OnDrag(PointerEventData& data) override;
   void OnInitializePotentialDrag(PointerEventData& data) override;
@@ -45,6 +48,8 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   void Set(float v, bool notify);
   float Clamped(float v) const;
   void UpdateVisuals();
+  // The rectangle pointer positions are measured against.
+  RectTransform* Track() const;
   void FollowPointer(const PointerEventData& data);
 
   float minValue_ = 0.f;

@@ -146,11 +146,11 @@ void UiGlRenderer::ApplyStencil(const StencilState& state) {
   glColorMask(color, color, color, color);
 }
 
-void UiGlRenderer::Draw(const UiDrawList& list, int width, int height, const Mat4* worldViewProjection) {
+void UiGlRenderer::Draw(const UiDrawList& list, int width, int height, const UiWorldView* world) {
   if (!program_ || list.Commands().empty()) return;
-  glViewport(0, 0, width, height);
-  glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glDepthFunc(GL_LEQUAL);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_STENCIL_TEST);
@@ -167,12 +167,21 @@ void UiGlRenderer::Draw(const UiDrawList& list, int width, int height, const Mat
                list.Indices().data(), GL_STREAM_DRAW);
 
   program_->Use();
-  const Mat4 pixels = glm::ortho(0.f, static_cast<float>(width), 0.f, static_cast<float>(height), -1.f, 1.f);
+  // Deep enough for elements turned or pushed off the canvas plane.
+  const Mat4 pixels =
+      glm::ortho(0.f, static_cast<float>(width), 0.f, static_cast<float>(height), -10000.f, 10000.f);
   glActiveTexture(GL_TEXTURE0);
   program_->Set("uTexture", 0);
   for (const UiDrawCommand& command : list.Commands()) {
-    if (command.worldSpace && worldViewProjection == nullptr) continue;
-    program_->Set("uViewProjection", command.worldSpace ? *worldViewProjection : pixels);
+    if (command.worldSpace && world == nullptr) continue;
+    if (command.worldSpace) {
+      glViewport(world->x, world->y, world->width, world->height);
+      glEnable(GL_DEPTH_TEST);
+    } else {
+      glViewport(0, 0, width, height);
+      glDisable(GL_DEPTH_TEST);
+    }
+    program_->Set("uViewProjection", command.worldSpace ? world->viewProjection : pixels);
     const int mode = command.atlas ? 2 : (command.texture ? 1 : 0);
     program_->Set("uMode", mode);
     glBindTexture(GL_TEXTURE_2D, TextureFor(command));
@@ -182,6 +191,9 @@ void UiGlRenderer::Draw(const UiDrawList& list, int width, int height, const Mat
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDisable(GL_STENCIL_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glViewport(0, 0, width, height);
   glBindVertexArray(0);
 }
 

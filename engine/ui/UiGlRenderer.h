@@ -2,7 +2,7 @@
 // Draws a UI draw list with OpenGL into the current framebuffer: screen-space
 // geometry through a pixel projection (origin lower left), world-space
 // geometry through the camera's view-projection. Blending is straight alpha;
-// depth testing is off; masks use the stencil buffer, which it clears first.
+// masks use the stencil buffer, which it clears first.
 #include <epoxy/gl.h>
 
 #include <memory>
@@ -15,6 +15,12 @@ namespace engine {
 
 class GlProgram;
 
+// The camera world-space UI is seen through, and its pixel rectangle in the window.
+struct UiWorldView {
+  Mat4 viewProjection{1.f};
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
 class UiGlRenderer {
  public:
   UiGlRenderer();
@@ -22,8 +28,9 @@ class UiGlRenderer {
   UiGlRenderer(const UiGlRenderer&) = delete;
   UiGlRenderer& operator=(const UiGlRenderer&) = delete;
 
-  // `worldViewProjection` null: world-space commands are skipped.
-  void Draw(const UiDrawList& list, int width, int height, const Mat4* worldViewProjection = nullptr);
+  // `world` null: world-space commands are skipped. World-space geometry is
+  // depth-tested against the scene already drawn, without writing depth.
+  void Draw(const UiDrawList& list, int width, int height, const UiWorldView* world = nullptr);
 
  private:
   struct GpuTexture {

@@ -1,13 +1,14 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Screen.h"
-#include "engine/render/Window.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -122,6 +123,7 @@ void UiSystem::Events() {
   }
   if (input == nullptr) return;
   events->Process(input->State().Touches(), graphics);
+  if (!input->State().TypedText().empty()) events->SubmitText(input->State().TypedText());
   for (KeyCode key : {KeyCode::Backspace, KeyCode::Return, KeyCode::KeypadEnter}) {
     if (input->State().KeyDown(key)) events->SubmitKey(key);
   }
@@ -130,10 +132,20 @@ void UiSystem::Events() {
 void UiSystem::Render() {
   Layout();
   BuildDrawList();
-  Runtime* runtime = Runtime::TryCurrent();
-  if (runtime == nullptr || runtime->Headless() || Window::Main() == nullptr) return;
+  // Drawn over the scene only where the scene itself is drawn.
+  RenderSystem* scene = RenderSystem::Find();
+  if (scene == nullptr || !scene->HasGpu()) return;
   if (!renderer_) renderer_ = std::make_unique<UiGlRenderer>();
-  renderer_->Draw(drawList_, static_cast<int>(ScreenSize().x), static_cast<int>(ScreenSize().y));
+  // World-space canvases are seen through the last camera that draws into the window.
+  std::optional<UiWorldView> world;
+  const auto& cameras = scene->LastFrame().cameras;
+  for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
+    if (it->target != nullptr) continue;
+    world = UiWorldView{it->projection * it->view, it->x, it->y, it->width, it->height};
+    break;
+  }
+  renderer_->Draw(drawList_, static_cast<int>(ScreenSize().x), static_cast<int>(ScreenSize().y),
+                  world ? &*world : nullptr);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Find.h"
+#include "engine/core/JsonFields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
@@ -129,6 +130,74 @@ TEST_F(EventTest, DataBoundCallsCarryTheirConstantArgument) {
   EXPECT_EQ(clicks, 1);
 }
 
+// Reads references as object paths, as scene files write them.
+class PathCodec : public engine::ReferenceCodec {
+ public:
+  nlohmann::json EncodeReference(engine::Object*) override { return nullptr; }
+  engine::Object* DecodeReference(const nlohmann::json& value, std::string& error) override {
+    GameObject* object = GameObject::Find(value.get<std::string>());
+    if (object == nullptr) error = "no object " + value.dump();
+    return object;
+  }
+  nlohmann::json EncodeAsset(const std::shared_ptr<engine::Asset>&) override { return nullptr; }
+  std::shared_ptr<engine::Asset> DecodeAsset(const nlohmann::json&, const std::type_info&, std::string& error) override {
+    error = "no assets here";
+    return nullptr;
+  }
+};
+
+TEST_F(EventTest, ClickBindingsLoadFromTheDocumentedSceneFields) {
+  int clicks = 0;
+  auto* button = MakeButton("Gyro", {100, 100}, &clicks);
+  auto* receiver = GameObject::Create("Controls")->AddComponent<Receiver>();
+  auto* panel = GameObject::Create("Panel");
+  // The layout the Button header documents for scene files.
+  const auto fields = nlohmann::json::parse(R"({
+      "interactable": true,
+      "onClick": { "persistentCalls": [
+        { "target": "Controls", "method": "SetMobileController", "argument": 1, "intArgument": 2 },
+        { "target": "Controls", "method": "Active", "argument": 5, "objectArgument": "Panel" } ] } })");
+  PathCodec codec;
+  engine::JsonLoadVisitor load(fields, codec, "Gyro");
+  button->Fields(load);
+  load.CheckUnknownFields();
+  ASSERT_TRUE(load.Errors().empty()) << load.Errors().front();
+  Frame();
+  Tap("Gyro");
+  EXPECT_EQ(receiver->ints, std::vector<int>{2});
+  EXPECT_EQ(receiver->objects, std::vector<GameObject*>{panel});
+}
+
+TEST_F(EventTest, DriverDragsSlidersAndTypesLikeAPlayer) {
+  auto* track = Element("Volume", nullptr, {100, 100}, {400, 40});
+  auto* area = Element("Handle Slide Area", track, {0, 0}, {0, 0}, false);
+  area->GetComponent<engine::RectTransform>()->SetAnchors(Vec2(0.f), Vec2(1.f));
+  auto* handle = Element("Handle", area, {0, 0}, {20, 0}, true, Vec2(0.f), Vec2(0.5f));
+  auto* slider = track->AddComponent<engine::Slider>();
+  slider->handleRect = handle->GetComponent<engine::RectTransform>();
+  slider->direction = engine::SliderDirection::RightToLeft;
+  slider->SetValue(0.2f);
+  std::vector<float> seen;
+  slider->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+
+  auto* box = Element("Code", nullptr, {100, 300}, {300, 50});
+  auto* field = box->AddComponent<engine::InputField>();
+  std::vector<std::string> ended;
+  field->onEndEdit.AddListener([&](const std::string& t) { ended.push_back(t); });
+  Frame();
+
+  ASSERT_TRUE(driver.DragSlider("Volume", 0.9f));
+  EXPECT_NEAR(slider->value(), 0.9f, 1e-4f);
+  ASSERT_FALSE(seen.empty());
+  EXPECT_NEAR(seen.front(), 0.2f, 0.15f) << "the press on the handle does not jump";
+  EXPECT_NEAR(Centre(handle).x, 100 + 400 * 0.1f, 0.01f) << "right to left";
+
+  ASSERT_TRUE(driver.Type("Code", "\u0633\u0644\u0627\u0645 99"));
+  EXPECT_EQ(ended, std::vector<std::string>{"\u0633\u0644\u0627\u0645 99"});
+  EXPECT_FALSE(driver.Tap("Nowhere"));
+  EXPECT_FALSE(driver.Type("Volume", "x")) << "a slider takes no text";
+}
+
 TEST_F(EventTest, NonInteractableButtonIgnoresClicksAndShowsDisabled) {
   int clicks = 0;
   auto* button = MakeButton("Next", {100, 100}, &clicks);
@@ -146,7 +215,10 @@ TEST_F(EventTest, CanvasGroupBlocksOrPassesPointers) {
   // A full-screen panel drawn over the button.
   auto* cover = Element("Cover", nullptr, {0, 0}, {800, 600});
   Frame();
-  Tap("Start");
+  EXPECT_FALSE(driver.Tap("Start")) << "the driver sees the cover on top";
+  const Vec2 start = Centre(GameObject::Find("Start"));
+  Down(0, start);
+  Up(0, start);
   EXPECT_EQ(clicks, 0) << "the cover takes the tap";
 
   auto* group = cover->AddComponent<engine::CanvasGroup>();

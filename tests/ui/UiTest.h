@@ -1,6 +1,7 @@
 #pragma once
-// A headless runtime with a screen-space canvas, helpers to build elements and
-// to press, drag and release pointers through the input system, as the window does.
+// A headless runtime with a screen-space canvas, helpers to build elements, and
+// the engine's UI driver to press, drag and release pointers through the input
+// system as the window does.
 #include <array>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTestDriver.h"
 #include "tests/support/EngineTest.h"
 
 class UiTest : public EngineTest {
@@ -51,36 +53,20 @@ class UiTest : public EngineTest {
 
   engine::InputSystem& input() { return runtime().GetSystem<engine::InputSystem>(); }
   engine::UiSystem& ui() { return runtime().GetSystem<engine::UiSystem>(); }
-  void Frame(int count = 1) { runtime().RunFrames(count, kFrame); }
+  void Frame(int count = 1) { driver.Frame(count); }
 
-  void Down(std::int64_t finger, engine::Vec2 at) {
-    input().Push(engine::InputEvent::Touch(engine::InputEventType::TouchDown, finger, at));
-    Frame();
-  }
-  void Move(std::int64_t finger, engine::Vec2 to) {
-    input().Push(engine::InputEvent::Touch(engine::InputEventType::TouchMove, finger, to));
-    Frame();
-  }
-  void Up(std::int64_t finger, engine::Vec2 at) {
-    input().Push(engine::InputEvent::Touch(engine::InputEventType::TouchUp, finger, at));
-    Frame();
-  }
-  // A tap on the named object's centre with a finger.
-  void Tap(const std::string& name, std::int64_t finger = 0) {
-    engine::GameObject* target = engine::GameObject::Find(name);
-    ASSERT_NE(target, nullptr) << name;
-    Down(finger, Centre(target));
-    Up(finger, Centre(target));
-  }
+  void Down(std::int64_t finger, engine::Vec2 at) { driver.Down(finger, at); }
+  void Move(std::int64_t finger, engine::Vec2 to) { driver.Move(finger, to); }
+  void Up(std::int64_t finger, engine::Vec2 at) { driver.Up(finger, at); }
+  // A tap on the named object's centre with a finger; the object must be what the tap reaches.
+  void Tap(const std::string& name, std::int64_t finger = 0) { EXPECT_TRUE(driver.Tap(name, finger)) << name; }
   // A left click with the mouse, which the UI sees as pointer -1.
   void Click(engine::Vec2 at) {
-    input().Push(engine::InputEvent::MouseMove(at, engine::Vec2(0.f)));
-    input().Push(engine::InputEvent::Key(engine::KeyCode::Mouse0, true));
-    Frame();
-    input().Push(engine::InputEvent::Key(engine::KeyCode::Mouse0, false));
-    Frame();
+    driver.MouseDown(at);
+    driver.MouseUp(at);
   }
 
+  engine::UiTestDriver driver{runtime(), kFrame};
   engine::GameObject* canvasObject = nullptr;
   engine::Canvas* canvas = nullptr;
 };
