@@ -54,6 +54,32 @@ Vec3 Collider::BoundsMax() const {
   return bullet::FromBt(max);
 }
 
+bool Collider::Contains(const Vec3& point) const {
+  if (!shape_) return false;
+  const btVector3 local = ShapePose(*this, object_.get(), ShapeCenter()).invXform(bullet::ToBt(point));
+  switch (shape_->getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE: {
+      const btVector3 half = static_cast<const btBoxShape&>(*shape_).getHalfExtentsWithMargin();
+      return std::fabs(local.x()) <= half.x() && std::fabs(local.y()) <= half.y() && std::fabs(local.z()) <= half.z();
+    }
+    case SPHERE_SHAPE_PROXYTYPE:
+      return local.length() <= static_cast<const btSphereShape&>(*shape_).getRadius();
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto& capsule = static_cast<const btCapsuleShape&>(*shape_);
+      const int axis = capsule.getUpAxis();
+      btVector3 nearest = local;
+      for (int i = 0; i < 3; ++i) {
+        if (i != axis) nearest[i] = 0;
+      }
+      nearest[axis] = btClamped(local[axis], -capsule.getHalfHeight(), capsule.getHalfHeight());
+      return (local - nearest).length() <= capsule.getRadius();
+    }
+    default:
+      // Other convex shapes are small hulls: ask GJK. Concave shapes have no inside.
+      return shape_->isConvex() && ClosestPoint(point) == point;
+  }
+}
+
 Vec3 Collider::ClosestPoint(const Vec3& position) const {
   if (!shape_ || !shape_->isConvex()) return glm::clamp(position, BoundsMin(), BoundsMax());
   const btTransform pose = ShapePose(*this, object_.get(), ShapeCenter());

@@ -39,6 +39,8 @@ class Collider : public Component {
   Vec3 BoundsCenter() const { return (BoundsMin() + BoundsMax()) * 0.5f; }
   // The point on the collider nearest to `position` (the position itself when inside).
   Vec3 ClosestPoint(const Vec3& position) const;
+  // Whether a world point lies inside a convex collider (never for meshes and terrain).
+  bool Contains(const Vec3& point) const;
 
  protected:
   // The shape in the collider's own frame, sized by the world scale `scale`; null when the

@@ -51,37 +51,164 @@ bool CastInputs(const char* what, const Vec3& origin, Vec3& direction, float& ma
   return true;
 }
 
-// Collects the nearest accepted hit of each collider along a ray.
-struct RayCollector : btCollisionWorld::RayResultCallback {
-  RayCollector(const PhysicsWorld& w, const Vec3& o, const Vec3& d, float len, uint32_t m, bool t, bool a)
-      : world(w), origin(o), direction(d), length(len), mask(m), triggers(t), all(a) {
-    m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-  }
-  bool needsCollision(btBroadphaseProxy*) const override { return true; }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    Collider* c = world.ColliderOf(r.m_collisionObject, ChildIndex(r.m_localShapeInfo));
-    if (c == nullptr || !world.Accepts(*c, mask, triggers)) return m_closestHitFraction;
-    if (ignore != nullptr && c->attachedRigidbody() == ignore) return m_closestHitFraction;
-    // A ray that starts inside a collider does not see it.
-    if (c->ClosestPoint(origin) == origin) return m_closestHitFraction;
-    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                           : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    const float distance = r.m_hitFraction * length;
-    auto [it, added] = nearest.try_emplace(c, MakeHit(*c, origin + direction * distance, FromBt(n.normalized()), distance));
-    if (!added && distance < it->second.distance) {
-      it->second = MakeHit(*c, origin + direction * distance, FromBt(n.normalized()), distance);
+// Objects whose bounds the ray crosses.
+struct BroadphaseRay : btBroadphaseRayCallback {
+  BroadphaseRay(const btVector3& from, const btVector3& to) {
+    const btVector3 dir = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
     }
+    m_lambda_max = dir.dot(to - from);
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    objects.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    return true;
+  }
+  std::vector<btCollisionObject*> objects;
+};
+
+// The first hit of a ray with one shape; `inside` when the ray starts inside it.
+struct ShapeHit {
+  bool hit = false;
+  bool inside = false;
+  float distance = 0;
+  btVector3 normal{0, 0, 0};
+};
+
+// Boxes and spheres are solved exactly: Bullet's general convex ray test loses precision on
+// large boxes such as ground slabs.
+ShapeHit RayBox(const btVector3& o, const btVector3& d, const btVector3& half, float length) {
+  ShapeHit out;
+  float enter = -BT_LARGE_FLOAT, exit = BT_LARGE_FLOAT;
+  int axis = -1;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(d[i]) < 1e-12f) {
+      if (std::fabs(o[i]) > half[i]) return out;
+      continue;
+    }
+    float t1 = (-half[i] - o[i]) / d[i], t2 = (half[i] - o[i]) / d[i];
+    if (t1 > t2) std::swap(t1, t2);
+    if (t1 > enter) {
+      enter = t1;
+      axis = i;
+    }
+    exit = std::min(exit, t2);
+  }
+  if (exit < enter || exit < 0) return out;
+  if (enter < 0 || axis < 0) {
+    out.inside = true;
+    return out;
+  }
+  if (enter > length) return out;
+  out.hit = true;
+  out.distance = enter;
+  out.normal[axis] = d[axis] > 0 ? -1 : 1;
+  return out;
+}
+
+ShapeHit RaySphere(const btVector3& o, const btVector3& d, float radius, float length) {
+  ShapeHit out;
+  const float c = o.dot(o) - radius * radius;
+  if (c <= 0) {
+    out.inside = true;
+    return out;
+  }
+  const float b = o.dot(d);
+  const float disc = b * b - c;
+  if (disc < 0 || b > 0) return out;
+  const float t = -b - std::sqrt(disc);
+  if (t > length) return out;
+  out.hit = true;
+  out.distance = std::max(t, 0.f);
+  out.normal = (o + d * t).normalized();
+  return out;
+}
+
+// The nearest hit Bullet reports for one shape (meshes, terrain, hulls, capsules).
+struct SingleShapeRay : btCollisionWorld::RayResultCallback {
+  explicit SingleShapeRay(bool filterBackfaces) {
+    if (filterBackfaces) m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces;
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+    m_closestHitFraction = r.m_hitFraction;
     m_collisionObject = r.m_collisionObject;
-    if (!all) m_closestHitFraction = std::min(m_closestHitFraction, r.m_hitFraction);
+    normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     return m_closestHitFraction;
   }
+  btVector3 normal{0, 0, 0};
+};
+
+ShapeHit RayShape(btCollisionObject* object, const btCollisionShape& shape, const btTransform& pose,
+                  const btVector3& from, const btVector3& dir, float length, const Collider& collider) {
+  const btVector3 o = pose.invXform(from);
+  const btVector3 d = pose.getBasis().transpose() * dir;
+  ShapeHit out;
+  switch (shape.getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE:
+      out = RayBox(o, d, static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin(), length);
+      out.normal = pose.getBasis() * out.normal;
+      return out;
+    case SPHERE_SHAPE_PROXYTYPE:
+      out = RaySphere(o, d, static_cast<const btSphereShape&>(shape).getRadius(), length);
+      out.normal = pose.getBasis() * out.normal;
+      return out;
+    default: break;
+  }
+  if (shape.isConvex() && collider.Contains(bullet::FromBt(from))) {
+    out.inside = true;
+    return out;
+  }
+  SingleShapeRay single(!shape.isConvex());
+  const btTransform start(btQuaternion::getIdentity(), from);
+  const btTransform end(btQuaternion::getIdentity(), from + dir * length);
+  btCollisionWorld::rayTestSingle(start, end, object, &shape, pose, single);
+  if (!single.hasHit()) return out;
+  out.hit = true;
+  out.distance = single.m_closestHitFraction * length;
+  out.normal = single.normal.normalized();
+  return out;
+}
+
+// Every accepted collider the ray hits, with its nearest hit.
+struct RayQuery {
   const PhysicsWorld& world;
-  Vec3 origin, direction;
-  float length;
   uint32_t mask;
-  bool triggers, all;
+  bool triggers;
   const Rigidbody* ignore = nullptr;
   std::unordered_map<Collider*, RaycastHit> nearest;
+
+  void Run(btCollisionWorld& bullet, const Vec3& origin, const Vec3& direction, float length) {
+    const btVector3 from = ToBt(origin), dir = ToBt(direction);
+    BroadphaseRay candidates(from, from + dir * length);
+    bullet.getBroadphase()->rayTest(from, from + dir * length, candidates);
+    for (btCollisionObject* object : candidates.objects) {
+      const btCollisionShape* shape = object->getCollisionShape();
+      if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+        const auto& compound = static_cast<const btCompoundShape&>(*shape);
+        for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+          Test(object, *compound.getChildShape(i), object->getWorldTransform() * compound.getChildTransform(i), i,
+               origin, direction, length);
+        }
+      } else {
+        Test(object, *shape, object->getWorldTransform(), -1, origin, direction, length);
+      }
+    }
+  }
+
+  void Test(btCollisionObject* object, const btCollisionShape& shape, const btTransform& pose, int child,
+            const Vec3& origin, const Vec3& direction, float length) {
+    Collider* c = world.ColliderOf(object, child);
+    if (c == nullptr || !world.Accepts(*c, mask, triggers)) return;
+    if (ignore != nullptr && c->attachedRigidbody() == ignore) return;
+    const ShapeHit h = RayShape(object, shape, pose, ToBt(origin), ToBt(direction), length, *c);
+    if (!h.hit) return;
+    const RaycastHit hit = MakeHit(*c, origin + direction * h.distance, FromBt(h.normal), h.distance);
+    auto [it, added] = nearest.try_emplace(c, hit);
+    if (!added && hit.distance < it->second.distance) it->second = hit;
+  }
 };
 
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
@@ -149,9 +276,9 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit
   Vec3 dir = direction;
   if (!CastInputs("Raycast", origin, dir, maxDistance)) return false;
   SyncIfStale();
-  RayCollector collector(*this, origin, dir, maxDistance, layerMask, HitsTriggers(triggers), false);
-  world_->rayTest(ToBt(origin), ToBt(origin + dir * maxDistance), collector);
-  const std::vector<RaycastHit> hits = Sorted(collector.nearest);
+  RayQuery query{*this, layerMask, HitsTriggers(triggers), nullptr, {}};
+  query.Run(*world_, origin, dir, maxDistance);
+  const std::vector<RaycastHit> hits = Sorted(query.nearest);
   if (hits.empty()) return false;
   if (hit != nullptr) *hit = hits.front();
   return true;
@@ -162,10 +289,10 @@ bool PhysicsWorld::RaycastIgnoring(const Vec3& origin, const Vec3& direction, fl
   Vec3 dir = direction;
   if (!CastInputs("Raycast", origin, dir, maxDistance)) return false;
   SyncIfStale();
-  RayCollector collector(*this, origin, dir, maxDistance, layerMask, false, false);
-  collector.ignore = ignore;
-  world_->rayTest(ToBt(origin), ToBt(origin + dir * maxDistance), collector);
-  const std::vector<RaycastHit> hits = Sorted(collector.nearest);
+  RayQuery query{*this, layerMask, false, nullptr, {}};
+  query.ignore = ignore;
+  query.Run(*world_, origin, dir, maxDistance);
+  const std::vector<RaycastHit> hits = Sorted(query.nearest);
   if (hits.empty()) return false;
   hit = hits.front();
   return true;
@@ -176,9 +303,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3&
   Vec3 dir = direction;
   if (!CastInputs("RaycastAll", origin, dir, maxDistance)) return {};
   SyncIfStale();
-  RayCollector collector(*this, origin, dir, maxDistance, layerMask, HitsTriggers(triggers), true);
-  world_->rayTest(ToBt(origin), ToBt(origin + dir * maxDistance), collector);
-  return Sorted(collector.nearest);
+  RayQuery query{*this, layerMask, HitsTriggers(triggers), nullptr, {}};
+  query.Run(*world_, origin, dir, maxDistance);
+  return Sorted(query.nearest);
 }
 
 namespace {

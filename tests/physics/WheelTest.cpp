@@ -69,7 +69,7 @@ TEST_F(WheelTest, BrakesStopFromHundredWithinRange) {
   runtime().RunSeconds(1.f);
   LaunchAt(car, 100 / 3.6f);
   const Vec3 start = car.Position();
-  car.driver->step = [&] { car.Brake(1200, 700); };
+  car.driver->step = [&] { car.Brake(1200, 450); };  // front-biased, below the lock of either axle
   runtime().RunSeconds(8.f);
   const float distance = math::Distance(car.Position(), start);
   EXPECT_GE(distance, 35.f);
