@@ -132,6 +132,9 @@ void GlProgram::Set(std::string_view name, float v) const {
 void GlProgram::Set(std::string_view name, int v) const {
   if (const Uniform* u = Find(name)) glUniform1i(u->location, v);
 }
+void GlProgram::Set(std::string_view name, const Vec2& v) const {
+  if (const Uniform* u = Find(name)) glUniform2fv(u->location, 1, glm::value_ptr(v));
+}
 void GlProgram::Set(std::string_view name, const Vec3& v) const {
   if (const Uniform* u = Find(name)) glUniform3fv(u->location, 1, glm::value_ptr(v));
 }

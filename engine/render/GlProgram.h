@@ -32,6 +32,7 @@ class GlProgram {
 
   void Set(std::string_view name, float v) const;
   void Set(std::string_view name, int v) const;
+  void Set(std::string_view name, const Vec2& v) const;
   void Set(std::string_view name, const Vec3& v) const;
   void Set(std::string_view name, const Vec4& v) const;
   void Set(std::string_view name, const Mat4& m) const;

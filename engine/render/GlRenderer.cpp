@@ -240,6 +240,8 @@ void GlRenderer::PrepareProgram(Pass& pass, const GlProgram& program) {
   }
   program.Set("uShadowOn", pass.shadows ? 1 : 0);
   program.Set("uShadowMatrix", pass.shadowMatrix);
+  program.Set("uShadowBias", ShadowMap::Bias(std::min(pass.frame.shadowDistance, camera.farClip),
+                                             pass.frame.shadowResolution));
   if (program.SamplerUnit("uShadowMap") >= 0)
     program.BindTexture("uShadowMap", GL_TEXTURE_2D, shadowMap_.DepthTexture());
 

@@ -71,6 +71,7 @@ uniform vec3 uSunColor;      // colour x intensity; black when there is no sun
 uniform int uShadowOn;
 uniform float uShadowStrength;
 uniform mat4 uShadowMatrix;
+uniform vec2 uShadowBias;  // depth units, metres along the normal
 uniform highp sampler2DShadow uShadowMap;
 uniform int uLightCount;
 uniform vec4 uLightPosition[8];   // xyz, w: 0 point, 1 spot
@@ -86,11 +87,12 @@ vec3 SkyColor(vec3 d) {
 
 float SunShadow(vec3 normal) {
   if (uShadowOn == 0) return 1.0;
-  vec4 p = uShadowMatrix * vec4(vWorldPosition, 1.0);
+  // Surfaces that face away from the sun move further out along their normal.
+  float slope = 1.0 - max(dot(normal, -uSunDirection), 0.0);
+  vec4 p = uShadowMatrix * vec4(vWorldPosition + normal * uShadowBias.y * (0.5 + slope), 1.0);
   vec3 c = p.xyz / p.w * 0.5 + 0.5;
   if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
-  float slope = 1.0 - max(dot(normal, -uSunDirection), 0.0);
-  c.z -= 0.0015 + 0.004 * slope;
+  c.z -= uShadowBias.x;
   vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
   float lit = 0.0;
   for (int y = -1; y <= 1; ++y)

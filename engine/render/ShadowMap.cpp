@@ -13,12 +13,23 @@ ShadowMap::~ShadowMap() {
   if (texture_ != 0) glDeleteTextures(1, &texture_);
 }
 
+namespace {
+constexpr float kDepthRadii = 4.f;  // casters up to this many radii behind the covered sphere still count
+}
+
+Vec2 ShadowMap::Bias(float distance, int resolution) {
+  const float radius = std::max(distance, 1.f) * 0.5f;
+  const float texel = 2.f * radius / static_cast<float>(std::max(resolution, 1));
+  // The depth range is (kDepthRadii + 1) radii deep and maps onto 0..1.
+  return {texel / ((kDepthRadii + 1.f) * radius), 1.5f * texel};
+}
+
 Mat4 ShadowMap::Fit(const Vec3& eye, const Vec3& forward, const Vec3& sunDirection, float distance, int resolution) {
   const Vec3 dir = math::Normalized(sunDirection);
   const float radius = std::max(distance, 1.f) * 0.5f;
   const Vec3 centre = eye + math::Normalized(forward) * radius;
   const Vec3 up = std::fabs(dir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
-  const float depth = radius * 4.f;  // casters up to 3 radii behind the covered sphere still count
+  const float depth = radius * kDepthRadii;
   Mat4 view = glm::lookAtLH(Vec3(0.f), dir, up);
   // Snap the centre, measured in light space, to the texel grid.
   Vec3 lightCentre = Vec3(view * Vec4(centre, 1.f));
