@@ -56,7 +56,7 @@ engine::GameObject* AssetsTest::Named(const std::string& name) {
   return nullptr;
 }
 
-void WriteZip(const std::filesystem::path& path, const std::map<std::string, std::string>& files) {
+void WriteZip(const std::filesystem::path& path, const std::map<std::string, std::string>& files, bool store) {
   std::filesystem::create_directories(path.parent_path());
   int error = 0;
   zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
@@ -64,7 +64,11 @@ void WriteZip(const std::filesystem::path& path, const std::map<std::string, std
   for (const auto& [name, data] : files) {
     zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
     ASSERT_NE(source, nullptr);
-    ASSERT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8), 0) << name;
+    const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    ASSERT_GE(index, 0) << name;
+    if (store) {
+      ASSERT_EQ(zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0), 0);
+    }
   }
   ASSERT_EQ(zip_close(archive), 0);
 }

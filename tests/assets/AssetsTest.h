@@ -88,5 +88,6 @@ class AssetsTest : public EngineTest {
   std::filesystem::path content_;
 };
 
-// Writes a zip archive of `files` (name → data) to `path`; names are stored as given.
-void WriteZip(const std::filesystem::path& path, const std::map<std::string, std::string>& files);
+// Writes a zip archive of `files` (name → data) to `path`; names are stored as given,
+// data compressed or, with `store`, as it is.
+void WriteZip(const std::filesystem::path& path, const std::map<std::string, std::string>& files, bool store = false);
