@@ -1,0 +1,116 @@
+// CPU cost of drawing a city-sized scene: 2,000 objects, the sun with shadows and 8
+// point and spot lights. BuildFrame is the scene walk (culling, sorting, light choice)
+// that headless runs do too; DrawFrame adds issuing it to OpenGL and needs a display
+// (it is skipped without one). Figures are CPU time of the calling thread per frame.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kObjects = 2000;
+constexpr int kLights = 8;
+
+// A 50 x 40 grid of boxes, spheres and cylinders 4 m apart, in 12 materials, seen from
+// above one edge so that most of it is in view; lights spread over the near half.
+void BuildCity() {
+  std::vector<std::shared_ptr<Material>> materials;
+  for (int i = 0; i < 12; ++i) {
+    auto m = std::make_shared<Material>("Standard");
+    m->SetColor({0.3f + 0.05f * static_cast<float>(i), 0.5f, 0.7f - 0.04f * static_cast<float>(i), 1});
+    materials.push_back(std::move(m));
+  }
+  const PrimitiveType shapes[] = {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Cylinder};
+  for (int i = 0; i < kObjects; ++i) {
+    auto* go = GameObject::Create("Block " + std::to_string(i));
+    go->transform().SetPosition({static_cast<float>(i % 50) * 4.f - 100.f, 1.f, static_cast<float>(i / 50) * 4.f});
+    go->transform().SetLocalScale({2, 1.f + static_cast<float>(i % 7), 2});
+    go->AddComponent<MeshFilter>()->sharedMesh.Reset(PrimitiveMesh::Get(shapes[i % 3]));
+    go->AddComponent<MeshRenderer>()->SetSharedMaterial(materials[static_cast<size_t>(i % 12)]);
+  }
+  auto* sun = GameObject::Create("Sun");
+  sun->transform().SetEulerAngles({50, 30, 0});
+  auto* sunLight = sun->AddComponent<Light>();
+  sunLight->type = LightType::Directional;
+  sunLight->shadows = LightShadows::Hard;
+  for (int i = 0; i < kLights; ++i) {
+    auto* go = GameObject::Create("Lamp " + std::to_string(i));
+    go->transform().SetPosition({static_cast<float>(i) * 20.f - 70.f, 6.f, 10.f + static_cast<float>(i % 4) * 15.f});
+    go->transform().SetEulerAngles({90, 0, 0});
+    auto* l = go->AddComponent<Light>();
+    l->type = i % 2 == 0 ? LightType::Point : LightType::Spot;
+    l->range = 25;
+    l->spotAngle = 60;
+  }
+  auto* cam = GameObject::Create("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->transform().SetPosition({0, 30, -30});
+  cam->transform().LookAt(Vec3(0, 0, 60));
+  cam->AddComponent<Camera>()->farClipPlane = 500;
+}
+
+void BM_BuildFrame2000Objects8Lights(benchmark::State& state) {
+  QualitySettings::SetQualityLevel(static_cast<int>(state.range(0)));
+  Runtime runtime;
+  BuildCity();
+  runtime.RunFrames(1);
+  RenderSystem& render = RenderSystem::Of();
+  size_t drawn = 0;
+  for (auto _ : state) {
+    RenderFrame frame = render.BuildFrame();
+    drawn = frame.cameras[0].opaque.size();
+    benchmark::DoNotOptimize(frame);
+  }
+  state.counters["drawn"] = static_cast<double>(drawn);
+  QualitySettings::SetQualityLevel(3);
+}
+BENCHMARK(BM_BuildFrame2000Objects8Lights)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
+
+void BM_DrawFrame2000Objects8Lights(benchmark::State& state) {
+  QualitySettings::SetQualityLevel(static_cast<int>(state.range(0)));
+  WindowSettings settings;
+  settings.title = "render bench";
+  settings.vsync = false;
+  auto window = Window::Open(settings);
+  if (!window) {
+    state.SkipWithError("no display or no OpenGL 3.3 context");
+    return;
+  }
+  {
+    Runtime runtime;
+    BuildCity();
+    RenderSystem& render = RenderSystem::Of();
+    if (!render.UseGpu()) {
+      state.SkipWithError("the shaders do not build");
+      return;
+    }
+    runtime.RunFrames(2);
+    for (auto _ : state) {
+      render.Render();
+      state.PauseTiming();
+      glFinish();  // keep the driver's queue from growing across iterations
+      state.ResumeTiming();
+    }
+    state.counters["draw calls"] = render.LastDrawCalls();
+  }
+  QualitySettings::SetQualityLevel(3);
+}
+BENCHMARK(BM_DrawFrame2000Objects8Lights)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
