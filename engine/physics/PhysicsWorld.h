@@ -72,6 +72,8 @@ class PhysicsWorld : public System {
   // Brings the Bullet world up to date with the components (done by every step and, once
   // per frame or step, by the first query).
   void SyncTransforms();
+  // SyncTransforms unless already done this frame and step.
+  void SyncIfStale();
 
   bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit* hit, float maxDistance, uint32_t layerMask,
                QueryTriggerInteraction triggers);
@@ -126,7 +128,6 @@ class PhysicsWorld : public System {
   static bool OnContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int);
   static Collider* ColliderOfWrapper(const btCollisionObjectWrapper* wrapper);
-  void SyncIfStale();
   void ResolveBodies();
   void SyncCollider(Collider& c);
   void PlaceStandalone(Collider& c);

@@ -169,3 +169,17 @@ TEST_F(QueryTest, BadInputIsRefusedWithALogLine) {
   // Infinite distance is fine.
   EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, std::numeric_limits<float>::infinity()));
 }
+
+TEST_F(QueryTest, CastsOntoALargeGroundSlabArePrecise) {
+  StaticBox("Slab", {0, -100.5f, 0}, {3000, 1, 3000});
+  for (float x : {0.f, 3.3f, 777.7f, -1234.5f}) {
+    SCOPED_TRACE(x);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({x, -99.f, 17.f}, {0, -1, 0}, hit, 5.f));
+    EXPECT_NEAR(hit.distance, 1.f, 1e-4f);
+    ASSERT_TRUE(Physics::SphereCast({x, -99.f, 17.f}, 0.3f, {0, -1, 0}, hit, 5.f));
+    EXPECT_NEAR(hit.distance, 0.7f, 5e-3f);
+    EXPECT_NEAR(hit.point.y, -100.f, 5e-3f);
+    EXPECT_NEAR(hit.normal.y, 1.f, 1e-3f);
+  }
+}
