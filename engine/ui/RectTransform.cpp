@@ -5,7 +5,8 @@
 namespace engine {
 
 void RectTransform::Fields(FieldVisitor& v) {
-  if (!v.IsLoading()) anchoredPositionField_ = anchoredPosition();
+  // An element never placed (a template's prototype) keeps the value it was loaded with.
+  if (!v.IsLoading() && placed_) anchoredPositionField_ = anchoredPosition();
   Field(v, "anchorMin", anchorMin_);
   Field(v, "anchorMax", anchorMax_);
   Field(v, "pivot", pivot_);
@@ -48,6 +49,7 @@ Vec2 RectTransform::anchoredPosition() const {
 void RectTransform::PlaceAt(Vec2 position) {
   // Kept so that waking later (an element built under an inactive parent) keeps the place code gave it.
   anchoredPositionField_ = position;
+  placed_ = true;
   placedReference_ = AnchorReference();
   const Vec3& local = transform().LocalPosition();
   const Vec2 target = placedReference_ + position;

@@ -62,6 +62,7 @@ class RectTransform : public Component {
   Vec2 sizeDelta_{100.f};
   Vec2 anchoredPositionField_{0.f};  // last placed (or loaded) value, applied when the element wakes
   Vec2 placedReference_{0.f};        // anchor reference the local position was last set from
+  bool placed_ = false;              // the local position follows anchoredPositionField_
 };
 
 }  // namespace engine

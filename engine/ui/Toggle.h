@@ -2,11 +2,10 @@
 // An on/off selectable. Its checkmark graphic shows while on. Setting isOn
 // from code fires onValueChanged when the value changes, as a click does.
 #include "engine/ui/Selectable.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
-
-class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
   ENGINE_COMPONENT(Toggle)

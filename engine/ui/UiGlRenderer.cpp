@@ -7,6 +7,7 @@
 #include "engine/render/GlProgram.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Window.h"
 #include "engine/ui/GlyphAtlas.h"
 
 namespace engine {
@@ -82,6 +83,8 @@ UiGlRenderer::UiGlRenderer() {
 }
 
 UiGlRenderer::~UiGlRenderer() {
+  // Without the window's context the GL objects died with it.
+  if (!Window::HasCurrentContext()) return;
   for (auto& [key, texture] : textures_) glDeleteTextures(1, &texture.id);
   glDeleteTextures(1, &white_);
   glDeleteBuffers(1, &vertexBuffer_);

@@ -115,7 +115,7 @@ void UiSystem::Events() {
   Layout();
   const auto* input = runtime->FindSystem<InputSystem>();
   const auto graphics = Graphics();
-  if (input != nullptr) gui_.BeginFrame(input->State().Touches(), ScreenSize());
+  gui_.BeginFrame(input != nullptr ? input->State().Touches() : std::vector<Touch>{}, ScreenSize());
   if (RootCanvases().empty()) return;
   EventSystem* events = EventSystem::current();
   if (events == nullptr) {

@@ -265,12 +265,17 @@ TEST_F(DrawTest, ImmediateGuiLabelsAndButtonsDrawOnTopInDepthOrder) {
   ASSERT_NE(firstRed, colors.end());
   ASSERT_NE(firstBlack, colors.end());
   EXPECT_LT(firstRed, firstBlack);
-  // The label sits 50 px below the top edge, 120 px from the right (GUI y runs down).
+  // The label's top edge is 50 px above the bottom, 120 px from the right (GUI y runs down).
+  int labelVertices = 0;
   for (const auto& v : list.Vertices()) {
     if (v.color != Color::Black().ToVec4()) continue;
+    ++labelVertices;
     EXPECT_GE(v.position.x, 800 - 120 - 1);
-    EXPECT_LE(v.position.y, 600 - 50 + 1);
+    EXPECT_LE(v.position.x, 800);
+    EXPECT_GE(v.position.y, 50 - 35);
+    EXPECT_LE(v.position.y, 50 + 1);
   }
+  EXPECT_GE(labelVertices, 4 * 6) << "one quad per visible character of \"FPS : 60\"";
 
   // The button at GUI (10, 10) is near the screen's top left.
   Down(0, {50, 570});
