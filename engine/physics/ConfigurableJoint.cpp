@@ -70,9 +70,10 @@ void ConfigurableJoint::Configure(btTypedConstraint& constraint) {
   c.setBounce(3, highAngularXLimit.bounciness);
   c.setBounce(4, angularYLimit.bounciness);
   c.setBounce(5, angularZLimit.bounciness);
-  ApplyDrive(c, 0, xDrive, targetPosition.x);
-  ApplyDrive(c, 1, yDrive, targetPosition.y);
-  ApplyDrive(c, 2, zDrive, targetPosition.z);
+  // Bullet measures the linear axes from this body to the connected side.
+  ApplyDrive(c, 0, xDrive, -targetPosition.x);
+  ApplyDrive(c, 1, yDrive, -targetPosition.y);
+  ApplyDrive(c, 2, zDrive, -targetPosition.z);
   ApplyDrive(c, 3, angularXDrive, targetRotation.x * k);
   ApplyDrive(c, 4, angularYZDrive, targetRotation.y * k);
   ApplyDrive(c, 5, angularYZDrive, targetRotation.z * k);

@@ -26,7 +26,7 @@ class ConfigurableJoint : public Joint {
   SoftJointLimit angularZLimit;          // ± degrees
   JointDrive xDrive, yDrive, zDrive;     // towards targetPosition
   JointDrive angularXDrive, angularYZDrive;  // towards targetRotation
-  Vec3 targetPosition{0.f};              // in the joint frame (m)
+  Vec3 targetPosition{0.f};              // where the drives pull the anchor, joint frame (m)
   Vec3 targetRotation{0.f};              // Euler degrees in the joint frame
 
  protected:

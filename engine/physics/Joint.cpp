@@ -123,8 +123,8 @@ void Joint::BeforeStep(float dt) {
 
 void Joint::CheckBreak() {
   if (!constraint_ || broken_) return;
-  const float force = CurrentForce().length();
-  const float torque = CurrentTorque().length();
+  const float force = math::Magnitude(CurrentForce());
+  const float torque = math::Magnitude(CurrentTorque());
   if (force <= breakForce && torque <= breakTorque) return;
   broken_ = true;
   Detach();
