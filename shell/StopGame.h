@@ -1,0 +1,79 @@
+#pragma once
+// The pause menu of a map, and its ways out: restart, back to the garage and the map
+// switches. Pausing takes control away from the player's car at that moment, without
+// stopping time; continuing gives that car back the control it had.
+//
+// Scene data (each map with a pause menu):
+//   IsMapAssetBundle    true on a map that comes from a bundle (restart reloads the bundle)
+//   FirstInit           the cover object (carries FirstInitCity), shown at start
+//   StopGamePanel       the pause panel, hidden until the pause button is pressed
+//   StopGameButton      Button: pause
+//   ContinueGameButton  Button: continue
+//   RestartGameButton   Button: restart the map
+//   BackToGarageButton  Button: back to the garage
+// Objects to switch off when leaving are tagged "Destroy" and "Player".
+// Messages: "PauseGame", "Continuee", "LoadCity", "LoadGarage", "LoadAirport",
+// "LoadParking", "LoadChalosMap" (for buttons bound in data).
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Button.h"
+#include "shell/LoadingScript.h"
+#include "shell/MapSwitch.h"
+#include "vehicle/Dravik_CarControllerV3.h"
+
+namespace game {
+
+class StopGame final : public engine::Component {
+  ENGINE_COMPONENT(StopGame)
+
+ public:
+  static constexpr const char* kAirportScene = "Airport";
+  static constexpr const char* kParkingScene = "Parking";
+  static constexpr const char* kChalosMap = "chalosmap.orbisk";
+
+  bool IsMapAssetBundle = false;
+  engine::Ref<engine::GameObject> FirstInit;
+  engine::Ref<engine::GameObject> StopGamePanel;
+  engine::Ref<engine::Button> StopGameButton;
+  engine::Ref<engine::Button> ContinueGameButton;
+  engine::Ref<engine::Button> RestartGameButton;
+  engine::Ref<engine::Button> BackToGarageButton;
+
+  void Fields(engine::FieldVisitor& v) override {
+    Field(v, "IsMapAssetBundle", IsMapAssetBundle);
+    Field(v, "FirstInit", FirstInit);
+    Field(v, "StopGamePanel", StopGamePanel);
+    Field(v, "StopGameButton", StopGameButton);
+    Field(v, "ContinueGameButton", ContinueGameButton);
+    Field(v, "RestartGameButton", RestartGameButton);
+    Field(v, "BackToGarageButton", BackToGarageButton);
+  }
+
+  void PauseGame();
+  void Continuee();
+  // Restarts this map: the active scene's name, + ".orbisk" on a bundle map.
+  void LoadCity();
+  void LoadGarage();
+  void LoadAirport();
+  void LoadParking();
+  void LoadChalosMap();
+
+  // The name LoadCity loads.
+  std::string RestartName() const;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  void SwitchTo(const std::string& name);
+
+  MapSwitch objects_;
+  engine::Ref<LoadingScript> Loading;
+  // The car pause took control from, and the control it had.
+  engine::Ref<Dravik_CarControllerV3> pausedCar_;
+  bool pausedCanControl_ = false;
+};
+
+}  // namespace game
