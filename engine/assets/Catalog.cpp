@@ -165,6 +165,13 @@ std::shared_ptr<Asset> Catalog::Named(const AssetLoaders::Kind& kind, const std:
     }
   }
   if (fallback_) return fallback_->Named(kind, name, error);
+  // Only the last catalog of the chain asks, so that a file of that name anywhere wins.
+  if (kind.builtIn) {
+    if (auto asset = kind.builtIn(name)) {
+      named_[key] = asset;
+      return asset;
+    }
+  }
   error = "no " + kind.name + " named " + Quoted(name);
   return nullptr;
 }

@@ -30,6 +30,12 @@ void RegisterTestTypes() {
           error = "expected a vertex count";
           return nullptr;
         }
+      },
+      [](const std::string& name) -> std::shared_ptr<TestMesh> {
+        if (name != "Builtin") return nullptr;
+        auto mesh = std::make_shared<TestMesh>();
+        mesh->vertices = 1;
+        return mesh;
       });
 }
 

@@ -13,7 +13,8 @@
 
 namespace assets_test {
 
-// A named asset kind: meshes/<name>.mesh holding its vertex count as text.
+// A named asset kind: meshes/<name>.mesh holding its vertex count as text, or the
+// built-in "Builtin" of one vertex.
 class TestMesh final : public engine::Asset {
  public:
   const char* AssetKind() const override { return "TestMesh"; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/LayerTable.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -84,6 +85,49 @@ TEST_F(AssetsTest, AssetsAndResourcesAreLoadedOnceAndShared) {
   EXPECT_EQ(a->mesh.Get(), b->mesh.Get());
   EXPECT_EQ(a->settings.Get(), b->settings.Get());
   EXPECT_EQ(a->settings.Get(), engine::Resources::Load<TestSettings>("S").get());
+}
+
+TEST_F(AssetsTest, BuiltInAssetsServeNamesNoFileHas) {
+  Write("scenes/Shapes.json", R"({ "objects": [
+    { "name": "A", "components": [ { "type": "Probe", "fields": { "mesh": "Builtin" } } ] } ] })");
+  ASSERT_TRUE(runtime().Scenes().LoadScene("Shapes"));
+  EXPECT_EQ(Named("A")->GetComponent<Probe>()->mesh->vertices, 1);
+  Write("meshes/Builtin.mesh", "5");
+  runtime().GetSystem<engine::AssetStore>().SetFolders({content()});
+  ASSERT_TRUE(runtime().Scenes().LoadScene("Shapes"));
+  EXPECT_EQ(Named("A")->GetComponent<Probe>()->mesh->vertices, 5) << "a file of the name comes first";
+}
+
+TEST_F(AssetsTest, ResourcesLoadByPathTypedAndRefuseBadFiles) {
+  Write("resources/Dravik Assets/Settings.json",
+        R"({ "type": "TestSettings", "fields": { "speed": 2, "particles": false, "mesh": "Builtin", "car": { "template": "Car" } } })");
+  Write("templates/Car.json", R"({ "object": { "name": "Car" } })");
+  Write("resources/Wrong.json", R"({ "type": "TestSettings", "fields": { "speed": "fast" } })");
+  Write("resources/Stranger.json", R"({ "type": "Nobody" })");
+  Write("resources/Refers.json", R"({ "type": "TestSettings", "fields": { "car": "Car" } })");
+
+  auto settings = engine::Resources::Load<TestSettings>("Dravik Assets/Settings");
+  ASSERT_NE(settings, nullptr);
+  EXPECT_FLOAT_EQ(settings->speed, 2.f);
+  EXPECT_FALSE(settings->particles);
+  EXPECT_EQ(settings->mesh->vertices, 1);
+  EXPECT_EQ(settings->car->Name(), "Car");
+  EXPECT_EQ(engine::Resources::Load<TestSettings>("Dravik Assets/Settings"), settings) << "loaded once, shared";
+  settings->particles = true;
+  EXPECT_TRUE(engine::Resources::Load<TestSettings>("Dravik Assets/Settings")->particles);
+
+  struct Bad {
+    const char* path;
+    const char* fragment;
+  };
+  for (const Bad& bad : {Bad{"Wrong", "Wrong.json: fields.speed: expected a number"},
+                         Bad{"Stranger", "Stranger.json: type: unknown resource type \"Nobody\""},
+                         Bad{"Refers", "Refers.json: fields.car: objects cannot be referenced from here"},
+                         Bad{"Missing", "no resource \"Missing\""}, Bad{"../Escape", "bad resource path"}}) {
+    ClearLog();
+    EXPECT_EQ(engine::Resources::Load<TestSettings>(bad.path), nullptr) << bad.path;
+    EXPECT_TRUE(Logged(bad.fragment)) << bad.path << ": " << (logLines().empty() ? "" : logLines().front());
+  }
 }
 
 TEST_F(AssetsTest, EmptyAndMissingObjectListsGiveEmptyScenes) {
