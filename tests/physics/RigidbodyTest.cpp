@@ -264,3 +264,28 @@ TEST_F(RigidbodyTest, BadValuesAreRefusedAndNeverPoisonTheWorld) {
   ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
   EXPECT_EQ(hit.collider->gameObject().Name(), "Box");
 }
+
+TEST_F(RigidbodyTest, ConvexAndConcaveMeshes) {
+  // Ground: two triangles, 40 m square, at y = 0 (concave, static).
+  GameObject* ground = GameObject::Create("MeshGround");
+  ground->AddComponent<MeshCollider>()->SetMesh({{-20, 0, -20}, {20, 0, -20}, {20, 0, 20}, {-20, 0, 20}},
+                                                {0, 2, 1, 0, 3, 2});
+  const std::vector<Vec3> cube = {{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, -0.5f},
+                                  {-0.5f, 0.5f, -0.5f},  {-0.5f, -0.5f, 0.5f}, {0.5f, -0.5f, 0.5f},
+                                  {0.5f, 0.5f, 0.5f},    {-0.5f, 0.5f, 0.5f}};
+  auto meshBody = [&](const std::string& name, float x, bool convex) {
+    GameObject* object = GameObject::Create(name);
+    object->transform().SetPosition({x, 3, 0});
+    auto* mesh = object->AddComponent<MeshCollider>();
+    mesh->convex = convex;
+    mesh->SetMesh(cube, {0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7});
+    return object->AddComponent<Rigidbody>();
+  };
+  Rigidbody* hull = meshBody("Hull", 0, true);
+  Rigidbody* concave = meshBody("Concave", 5, false);
+  runtime().RunSeconds(2.f);
+  EXPECT_NEAR(hull->transform().Position().y, 0.5f, 0.05f);
+  // A concave mesh cannot move with a body: its hull stands in, with a warning.
+  EXPECT_NEAR(concave->transform().Position().y, 0.5f, 0.05f);
+  EXPECT_TRUE(Logged("convex hull is used"));
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -163,4 +164,22 @@ TEST_F(WheelTest, RpmSignFollowsRollingDirection) {
     EXPECT_NEAR(hit.sidewaysDir.x, 1.f, 1e-3f);
     EXPECT_LT(std::fabs(hit.forwardSlip), 0.05f);
   }
+}
+
+TEST_F(WheelTest, SubstepsAreSetForEveryWheelOfTheBody) {
+  Ground();
+  TestCar car = MakeTestCar();
+  car.wheels[0]->ConfigureVehicleSubsteps(10, 1, 1);
+  // One substep still holds the car at rest and drives it.
+  runtime().RunSeconds(2.f);
+  const Vec3 settled = car.Position();
+  runtime().RunSeconds(3.f);
+  EXPECT_LT(math::Distance(car.Position(), settled), 0.01f);
+  car.driver->step = [&] { car.Motor(0, 600); };
+  runtime().RunSeconds(3.f);
+  EXPECT_GT(car.ForwardSpeed(), 6.f);
+  car.wheels[3]->ConfigureVehicleSubsteps(std::numeric_limits<float>::quiet_NaN(), 0, 500);
+  EXPECT_TRUE(Logged("substeps need"));
+  runtime().RunSeconds(1.f);
+  EXPECT_TRUE(math::IsFinite(car.body->Velocity()));
 }
