@@ -76,11 +76,13 @@ void Joint::Sync(PhysicsWorld& world) {
   if (own != nullptr && own->BulletBody() == nullptr) own = nullptr;
   if (other != nullptr && other->BulletBody() == nullptr) other = nullptr;
   const size_t hash = SettingsHash();
-  if (constraint_ && own == builtBody_ && other == builtConnected_ && hash == builtHash_) {
-    Configure(*constraint_);
+  const bool unchanged = attempted_ && own == builtBody_ && other == builtConnected_ && hash == builtHash_;
+  if (unchanged) {
+    if (constraint_) Configure(*constraint_);
     return;
   }
   Detach();
+  attempted_ = true;
   builtBody_ = own;
   builtConnected_ = other;
   builtHash_ = hash;
@@ -137,6 +139,7 @@ void Joint::Detach() {
   constraint_.reset();
   feedback_.reset();
   builtBody_ = builtConnected_ = nullptr;
+  attempted_ = false;
 }
 
 void Joint::OnBodyRemoved(Rigidbody& body) {

@@ -71,6 +71,7 @@ class Joint : public Component {
   Rigidbody* builtBody_ = nullptr;
   Rigidbody* builtConnected_ = nullptr;
   size_t builtHash_ = 0;
+  bool attempted_ = false;  // built (or found unbuildable) for builtBody_ and builtConnected_
   bool broken_ = false;
 };
 

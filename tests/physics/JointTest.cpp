@@ -139,3 +139,17 @@ TEST_F(JointTest, JointBreaksWhenItsForcePassesBreakForce) {
     runtime().RunFrames(1);
   }
 }
+
+TEST_F(JointTest, JointWithoutBodySaysSoOnceAndBuildsWhenOneArrives) {
+  GameObject* object = GameObject::Create("Loose");
+  object->transform().SetPosition({0, 10, 0});
+  object->AddComponent<BoxCollider>();
+  object->AddComponent<FixedJoint>();
+  runtime().RunSeconds(0.5f, 0.02f);
+  int warnings = 0;
+  for (const std::string& line : logLines()) warnings += line.find("needs an enabled Rigidbody") != std::string::npos;
+  EXPECT_EQ(warnings, 1);
+  object->AddComponent<Rigidbody>();
+  runtime().RunSeconds(0.5f, 0.02f);
+  EXPECT_NEAR(object->transform().Position().y, 10.f, 0.02f);  // held by the joint
+}
