@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 void LayoutTree(Transform& t) {
   for (Transform* child : t.Children()) {
-    if (auto* rt = child->gameObject().GetComponent<RectTransform>()) rt->ApplyLayout();
+    if (auto* rt = RectTransform::Of(child->gameObject())) rt->ApplyLayout();
     LayoutTree(*child);
   }
 }

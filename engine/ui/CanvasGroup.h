@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
   ENGINE_COMPONENT(CanvasGroup)
 
  public:
@@ -25,6 +25,8 @@ class CanvasGroup : public Component {
   };
   // The combined effect of the enabled groups on `object` and its ancestors.
   static Effect For(const GameObject& object);
+  // The enabled groups of one object, combined; `stop` tells whether one ignores parent groups.
+  static Effect Own(const GameObject& object, bool& stop);
 };
 
 }  // namespace engine

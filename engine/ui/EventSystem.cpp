@@ -97,11 +97,12 @@ GameObject* EventSystem::RaycastTop(Vec2 screen, const std::vector<Graphic*>& ta
   for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
     Graphic* graphic = *it;
     if (!graphic->raycastTarget || !graphic->IsActiveAndEnabled()) continue;
+    // The cheap test first: most elements are nowhere near the pointer.
+    const auto* rt = graphic->rectTransform();
+    if (rt == nullptr || !rt->ContainsScreenPoint(screen)) continue;
     const auto* canvas = graphic->GetComponentInParent<Canvas>();
     // Pointers reach screen-space canvases; world-space ones only display.
     if (canvas == nullptr || canvas->renderMode != RenderMode::ScreenSpaceOverlay) continue;
-    const auto* rt = graphic->rectTransform();
-    if (rt == nullptr || !rt->ContainsScreenPoint(screen)) continue;
     if (!PassesMasks(*graphic, screen)) continue;
     if (!CanvasGroup::For(graphic->gameObject()).blocksRaycasts) continue;
     return &graphic->gameObject();

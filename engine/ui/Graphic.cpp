@@ -19,7 +19,12 @@ const std::shared_ptr<Material>& Graphic::DefaultMaterial() {
   return material;
 }
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+  if (RectTransform* cached = rect_.Get()) return cached;
+  RectTransform* found = RectTransform::Of(gameObject());
+  rect_.Reset(found);
+  return found;
+}
 
 StencilState Graphic::Stencil(int maskDepth) const {
   StencilState state;

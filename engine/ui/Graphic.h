@@ -46,6 +46,9 @@ class Graphic : public Component {
  protected:
   virtual void Populate(const GraphicDrawContext& context, const StencilState& stencil) = 0;
   Vec4 DrawColor(const GraphicDrawContext& context) const;
+
+ private:
+  mutable Ref<RectTransform> rect_;
 };
 
 }  // namespace engine

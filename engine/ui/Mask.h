@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Mask : public Component {
+class Mask final : public Component {
   ENGINE_COMPONENT(Mask)
 
  public:

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -16,9 +17,25 @@ void RectTransform::Fields(FieldVisitor& v) {
 
 void RectTransform::Awake() { PlaceAt(anchoredPositionField_); }
 
+RectTransform* RectTransform::Of(const GameObject& object) {
+  for (const auto& component : object.Components()) {
+    if (std::strcmp(component->TypeName(), kTypeName) == 0 && !component->IsDestroyed()) {
+      return static_cast<RectTransform*>(component.get());
+    }
+  }
+  return nullptr;
+}
+
 RectTransform* RectTransform::ParentRect() const {
   const Transform* parent = transform().Parent();
-  return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+  if (parent == nullptr) return nullptr;
+  if (parent == parentRectOf_) {
+    if (RectTransform* cached = parentRect_.Get()) return cached;
+  }
+  RectTransform* found = Of(parent->gameObject());
+  parentRect_.Reset(found);
+  parentRectOf_ = parent;
+  return found;
 }
 
 Vec2 RectTransform::Size() const {
@@ -83,7 +100,7 @@ void RectTransform::SetSizeDelta(Vec2 v) {
   PlaceAt(position);
   // Children anchored to this rectangle follow at once.
   for (Transform* child : transform().Children()) {
-    if (auto* rt = child->gameObject().GetComponent<RectTransform>()) rt->ApplyLayout();
+    if (auto* rt = Of(child->gameObject())) rt->ApplyLayout();
   }
 }
 

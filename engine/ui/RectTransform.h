@@ -13,10 +13,14 @@
 
 namespace engine {
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
   ENGINE_COMPONENT(RectTransform)
 
  public:
+  // The object's rectangle, found by type name: layout asks this for every element
+  // several times a frame, and a cast per component costs far more.
+  static RectTransform* Of(const GameObject& object);
+
   void Fields(FieldVisitor& v) override;
   void Awake() override;
 
@@ -60,6 +64,9 @@ class RectTransform : public Component {
   Vec2 anchorMax_{0.5f};
   Vec2 pivot_{0.5f};
   Vec2 sizeDelta_{100.f};
+  // The parent's rectangle, looked up again when the parent changes.
+  mutable Ref<RectTransform> parentRect_;
+  mutable const Transform* parentRectOf_ = nullptr;
   Vec2 anchoredPositionField_{0.f};  // last placed (or loaded) value, applied when the element wakes
   Vec2 placedReference_{0.f};        // anchor reference the local position was last set from
   bool placed_ = false;              // the local position follows anchoredPositionField_

@@ -53,10 +53,13 @@ void Text::Populate(const GraphicDrawContext& context, const StencilState& stenc
   const Vec2 texel(1.f / static_cast<float>(atlas.Width()), 1.f / static_cast<float>(atlas.Height()));
   const Vec4 drawColor = DrawColor(context);
   context.list.SetState(nullptr, &atlas, stencil, context.worldSpace);
+  // The element's plane in world space: a point plus one step along local x and y.
+  const Vec3 origin(toWorld * Vec4(r.Min(), 0, 1));
+  const Vec3 stepX(toWorld[0]), stepY(toWorld[1]);
   for (const GlyphQuad& q : layout.quads) {
-    const Vec2 lo = q.min + r.Min(), hi = q.max + r.Min();
-    const Vec3 corners[4] = {Vec3(toWorld * Vec4(lo.x, lo.y, 0, 1)), Vec3(toWorld * Vec4(lo.x, hi.y, 0, 1)),
-                             Vec3(toWorld * Vec4(hi.x, hi.y, 0, 1)), Vec3(toWorld * Vec4(hi.x, lo.y, 0, 1))};
+    const Vec3 lo = origin + stepX * q.min.x + stepY * q.min.y;
+    const Vec3 across = stepX * (q.max.x - q.min.x), up = stepY * (q.max.y - q.min.y);
+    const Vec3 corners[4] = {lo, lo + up, lo + across + up, lo + across};
     const Vec2 uvLo = q.atlasMin * texel, uvHi = q.atlasMax * texel;
     const Vec2 uvs[4] = {uvLo, {uvLo.x, uvHi.y}, uvHi, {uvHi.x, uvLo.y}};
     context.list.AddQuad(corners, uvs, drawColor);

@@ -36,8 +36,9 @@ UiDrawCommand& UiDrawList::Current() {
 void UiDrawList::AddQuad(const Vec3 (&corners)[4], const Vec2 (&uvs)[4], const Vec4& color) {
   UiDrawCommand& command = Current();
   const auto base = static_cast<uint32_t>(vertices_.size());
-  for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uvs[i], color});
-  for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + i);
+  vertices_.insert(vertices_.end(), {UiVertex{corners[0], uvs[0], color}, UiVertex{corners[1], uvs[1], color},
+                                     UiVertex{corners[2], uvs[2], color}, UiVertex{corners[3], uvs[3], color}});
+  indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   command.indexCount += 6;
 }
 

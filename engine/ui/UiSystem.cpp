@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "engine/core/GameObject.h"
@@ -26,23 +27,32 @@ struct Walker {
   UiDrawList* list = nullptr;
   bool worldSpace = false;
 
-  void Visit(GameObject& object, int maskDepth) {
+  // `parentAlpha`: the canvas groups above, multiplied.
+  void Visit(GameObject& object, int maskDepth, float parentAlpha = 1.f) {
     if (!object.ActiveInHierarchy()) return;
-    const float alpha = list ? CanvasGroup::For(object).alpha : 1.f;
-    const auto* mask = object.GetComponent<Mask>();
-    Graphic* maskGraphic = nullptr;
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-      if (!graphic->Enabled()) continue;
-      if (graphics) graphics->push_back(graphic);
-      if (mask && mask->Enabled() && maskGraphic == nullptr) {
-        maskGraphic = graphic;
-        continue;
+    bool ignoreParents = false;
+    const float alpha = CanvasGroup::Own(object, ignoreParents).alpha * (ignoreParents ? 1.f : parentAlpha);
+    const Mask* mask = nullptr;
+    own_.clear();
+    for (const auto& component : object.Components()) {
+      if (component->IsDestroyed() || !component->Enabled()) continue;
+      if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+        own_.push_back(graphic);
+      } else if (std::strcmp(component->TypeName(), Mask::kTypeName) == 0) {
+        mask = static_cast<const Mask*>(component.get());
       }
-      if (list) graphic->Draw({*list, alpha, maskDepth, worldSpace});
     }
-    if (maskGraphic != nullptr && list) DrawMask(*maskGraphic, *mask, alpha, maskDepth, StencilOp::IncrementSaturate);
+    if (graphics) graphics->insert(graphics->end(), own_.begin(), own_.end());
+    // A mask's first graphic is its shape; the others draw as usual.
+    Graphic* maskGraphic = mask != nullptr && !own_.empty() ? own_.front() : nullptr;
+    if (list) {
+      for (Graphic* graphic : own_) {
+        if (graphic != maskGraphic) graphic->Draw({*list, alpha, maskDepth, worldSpace});
+      }
+      if (maskGraphic) DrawMask(*maskGraphic, *mask, alpha, maskDepth, StencilOp::IncrementSaturate);
+    }
     const int childDepth = maskGraphic ? maskDepth + 1 : maskDepth;
-    for (Transform* child : object.transform().Children()) Visit(child->gameObject(), childDepth);
+    for (Transform* child : object.transform().Children()) Visit(child->gameObject(), childDepth, alpha);
     if (maskGraphic != nullptr && list) DrawMask(*maskGraphic, *mask, alpha, maskDepth, StencilOp::DecrementSaturate);
   }
 
@@ -59,6 +69,8 @@ struct Walker {
     stencil.writeColor = op == StencilOp::IncrementSaturate && mask.showMaskGraphic;
     list->Append(scratch, stencil);
   }
+
+  std::vector<Graphic*> own_;  // the visited object's graphics, reused from object to object
 };
 
 }  // namespace
@@ -94,7 +106,7 @@ void UiSystem::Layout() {
 
 std::vector<Graphic*> UiSystem::Graphics() const {
   std::vector<Graphic*> graphics;
-  Walker walker{&graphics, nullptr, false};
+  Walker walker{&graphics, nullptr, false, {}};
   for (Canvas* canvas : RootCanvases()) walker.Visit(canvas->gameObject(), 0);
   return graphics;
 }
@@ -102,7 +114,7 @@ std::vector<Graphic*> UiSystem::Graphics() const {
 const UiDrawList& UiSystem::BuildDrawList() {
   drawList_.Clear();
   for (Canvas* canvas : RootCanvases()) {
-    Walker walker{nullptr, &drawList_, canvas->renderMode == RenderMode::WorldSpace};
+    Walker walker{nullptr, &drawList_, canvas->renderMode == RenderMode::WorldSpace, {}};
     walker.Visit(canvas->gameObject(), 0);
   }
   gui_.Draw(drawList_);
