@@ -183,3 +183,19 @@ TEST_F(WheelTest, SubstepsAreSetForEveryWheelOfTheBody) {
   runtime().RunSeconds(1.f);
   EXPECT_TRUE(math::IsFinite(car.body->Velocity()));
 }
+
+TEST_F(WheelTest, TopSpeedLevelsOffWhereDriveMeetsDrag) {
+  StaticBox("Runway", {0, -0.5f, 0}, {40, 1, 3000});
+  TestCar car = MakeTestCar({0, 0, -1400});
+  car.body->drag = 0.1f;  // 1/s: a = drag · v
+  car.driver->step = [&] { car.Motor(0, 600); };
+  runtime().RunSeconds(40.f);
+  const float first = car.ForwardSpeed();
+  runtime().RunSeconds(5.f);
+  const float later = car.ForwardSpeed();
+  // (1,200 N·m − 4 wheels × 0.25 N·m·s/rad × 73 rad/s) / 0.35 m / 1,200 kg / 0.1 = 26.8 m/s;
+  // the squat of the driven car takes a little more.
+  EXPECT_NEAR(later, 26.8f, 1.5f);
+  EXPECT_LT(std::fabs(later - first), 0.01f * later);
+  EXPECT_LT(std::fabs(car.Position().x), 0.5f);
+}
