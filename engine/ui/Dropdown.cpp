@@ -51,7 +51,9 @@ bool Dropdown::IsExpanded() const {
 void Dropdown::Show() {
   RectTransform* list = listTemplate.Get();
   if (list == nullptr || IsExpanded()) return;
+  // Last opening's items go at the end of the frame; hidden now, they neither draw nor take presses.
   for (Transform* child : std::vector<Transform*>(list->transform().Children())) {
+    child->gameObject().SetActive(false);
     if (auto* runtime = Runtime::TryCurrent()) runtime->Destroy(&child->gameObject());
   }
   list->SetSizeDelta({list->sizeDelta().x, itemHeight * static_cast<float>(options.size())});
