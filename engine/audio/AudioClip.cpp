@@ -62,17 +62,24 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFromFile(const std::string& path) {
-  auto clip = std::make_shared<AudioClip>();
-  clip->SetName(std::filesystem::path(path).stem().string());
   const AudioFileType type = AudioFileTypeFromPath(path);
-  if (type == AudioFileType::Unknown) {
-    clip->Fail(path, "not an audio file type (expected .wav, .ogg or .mp3)");
+  std::string error;
+  AudioBytes bytes;
+  if (type != AudioFileType::Unknown) bytes = ReadFile(path, error);
+  if (type != AudioFileType::Unknown && !bytes) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->SetName(std::filesystem::path(path).stem().string());
+    clip->Fail(path, error);
     return clip;
   }
-  std::string error;
-  AudioBytes bytes = ReadFile(path, error);
-  if (!bytes) {
-    clip->Fail(path, error);
+  return FromEncoded(path, std::move(bytes), type);
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromEncoded(const std::string& path, AudioBytes bytes, AudioFileType type) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->SetName(std::filesystem::path(path).stem().string());
+  if (type == AudioFileType::Unknown) {
+    clip->Fail(path, "not an audio file type (expected .wav, .ogg or .mp3)");
     return clip;
   }
   DecodedAudio decoded = DecodeAudio(std::move(bytes), type);

@@ -26,6 +26,9 @@ class AudioClip final : public Asset {
   // Decodes a file, chosen by extension (.wav, .ogg, .mp3), at once. Failure is logged and
   // gives a Failed, empty clip.
   static std::shared_ptr<AudioClip> LoadFromFile(const std::string& path);
+  // The same for a file's bytes already in memory (a bundle entry); `path` names it in
+  // messages and gives the clip its name.
+  static std::shared_ptr<AudioClip> FromEncoded(const std::string& path, AudioBytes bytes, AudioFileType type);
   // Reads and checks an absolute device path ("file://" prefix allowed) on a worker thread;
   // the clip is Loading until then and afterwards streams while it plays.
   static std::shared_ptr<AudioClip> LoadFromPathAsync(const std::string& path);

@@ -97,8 +97,8 @@ void GameObject::SendMessage(std::string_view name, const std::any& argument) {
     Component* c = components_[i].get();
     if (c->IsDestroyed()) continue;
     const auto handlers = c->messageHandlers_;
-    for (const auto& [key, handler] : handlers) {
-      if (key == name) CallSafely(*c, name, [&] { handler(argument); });
+    for (const auto& entry : handlers) {
+      if (entry.first == name) CallSafely(*c, name, [&] { entry.second(argument); });
     }
   }
 }
