@@ -40,10 +40,10 @@ void BuildGround() {
 // Lanes along z every 30 m; buildings stand between them.
 float LaneX(int i) { return -435.f + 30.f * i; }
 
-void BuildBuildings(std::mt19937& random) {
+void BuildBuildings(std::mt19937& random, int count) {
   std::uniform_int_distribution<int> lane(0, kCars - 1);
   std::uniform_real_distribution<float> along(-480, 480), height(6, 40);
-  for (int i = 0; i < kBuildings; ++i) {
+  for (int i = 0; i < count; ++i) {
     GameObject* b = GameObject::Create("Building");
     const float h = height(random);
     b->transform().SetPosition({LaneX(lane(random)) + 15, h / 2, along(random)});
@@ -72,10 +72,10 @@ std::vector<physics_test::TestCar> BuildCars() {
 struct City {
   Runtime runtime;
   std::vector<physics_test::TestCar> cars;
-  City() {
+  explicit City(int buildings = kBuildings) {
     std::mt19937 random(7);
     BuildGround();
-    BuildBuildings(random);
+    BuildBuildings(random, buildings);
     cars = BuildCars();
     runtime.RunSeconds(3.f, 0.02f);  // settled and up to speed
   }
@@ -83,12 +83,14 @@ struct City {
 
 // One frame with one fixed step: the cars' FixedUpdate, their 120 wheels, Bullet's step
 // and the callbacks.
+// The argument is the number of buildings (200, and a denser 5,000 to show what static
+// colliders cost).
 void BM_StepThirtyCars(benchmark::State& state) {
-  City city;
+  City city(static_cast<int>(state.range(0)));
   for (auto _ : state) city.runtime.Tick(0.02f);
   state.counters["speed_m_s"] = city.cars[0].ForwardSpeed();
 }
-BENCHMARK(BM_StepThirtyCars)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepThirtyCars)->Arg(kBuildings)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 // The physics step alone, without the frame around it.
 void BM_PhysicsStepOnly(benchmark::State& state) {

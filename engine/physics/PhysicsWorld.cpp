@@ -437,8 +437,13 @@ void PhysicsWorld::SyncCollider(Collider& c) {
       flags |= trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
       flags |= c.body_ != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
       c.object_->setCollisionFlags(flags);
-      // Triggers keep testing while the bodies around them sleep.
-      if (trigger) c.object_->setActivationState(DISABLE_DEACTIVATION);
+      // Triggers keep testing while the bodies around them sleep; other static colliders
+      // sleep, so Bullet does not refresh their bounds every step.
+      if (trigger) {
+        c.object_->setActivationState(DISABLE_DEACTIVATION);
+      } else if (c.body_ == nullptr) {
+        c.object_->setActivationState(ISLAND_SLEEPING);
+      }
       PlaceStandalone(c);
       world_->addCollisionObject(c.object_.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     }
