@@ -124,21 +124,18 @@ std::shared_ptr<Asset> Catalog::Resource(const std::string& path, std::string& e
   auto asset = Resources::Create(type->get_ref<const std::string&>());
   if (!asset) return fail("type", "unknown resource type " + Quoted(type->get<std::string>()));
   asset->SetName(path);
-  resources_[path] = asset;
   if (const auto fields = top.find("fields"); fields != top.end()) {
-    if (!fields->is_object()) {
-      resources_.erase(path);
-      return fail("fields", "expected an object");
-    }
+    if (!fields->is_object()) return fail("fields", "expected an object");
+    // Assets hold each other by shared handle: a cycle would never be freed.
+    if (!loadingResources_.insert(path).second) return fail("", "the resource refers back to itself");
     DataCodec codec(*this, nullptr);
     JsonLoadVisitor visitor(*fields, codec, "fields");
     asset->Fields(visitor);
     visitor.CheckUnknownFields();
-    if (!visitor.Errors().empty()) {
-      resources_.erase(path);
-      return fail("", visitor.Errors().front());
-    }
+    loadingResources_.erase(path);
+    if (!visitor.Errors().empty()) return fail("", visitor.Errors().front());
   }
+  resources_[path] = asset;
   return asset;
 }
 

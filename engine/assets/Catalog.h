@@ -4,6 +4,7 @@
 // catalog's own sources hold is loaded once and kept here: template prototypes, resource
 // assets, named assets and the parsed text of templates.
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -70,6 +71,7 @@ class Catalog : public std::enable_shared_from_this<Catalog> {
   std::map<std::string, std::shared_ptr<const Document>> documents_;
   std::map<std::string, Prototype> prototypes_;
   std::map<std::string, std::shared_ptr<Asset>> resources_;
+  std::set<std::string> loadingResources_;
   std::map<std::pair<std::string, std::string>, std::shared_ptr<Asset>> named_;
 };
 

@@ -39,8 +39,9 @@ bool JsonText::Parse(std::string_view text, nlohmann::json& out, std::string& er
   }
   try {
     out = nlohmann::json::parse(text.begin(), text.end());
-  } catch (const nlohmann::json::parse_error& e) {
-    // what() reads "[json.exception.parse_error.101] parse error at line 1, column 5: ...".
+  } catch (const nlohmann::json::exception& e) {
+    // Syntax faults and numbers beyond a double both land here; what() reads
+    // "[json.exception.parse_error.101] parse error at line 1, column 5: ...".
     const std::string what = e.what();
     const size_t tag = what.find("] ");
     error = "malformed JSON: " + (tag == std::string::npos ? what : what.substr(tag + 2));

@@ -30,11 +30,13 @@ class TestSettings final : public engine::Asset {
     Field(v, "particles", particles);
     Field(v, "mesh", mesh);
     Field(v, "car", car);
+    Field(v, "next", next);
   }
   float speed = 1.f;
   bool particles = true;
   engine::AssetRef<TestMesh> mesh;
   engine::Ref<engine::GameObject> car;
+  engine::AssetRef<TestSettings> next;
 };
 
 class Probe final : public engine::Component {

@@ -17,6 +17,8 @@ struct BadFile {
 const BadFile kCases[] = {
     {"malformed JSON", R"({ "objects": [ { "name": "A", } ] })", "scenes/Bad.json", "malformed JSON: parse error at line 1"},
     {"nested too deep", nullptr, "scenes/Bad.json", "nested deeper than"},
+    {"number beyond double", R"({ "objects": [ { "transform": { "scale": [1e400, 1, 1] } } ] })", "scenes/Bad.json",
+     "malformed JSON: number overflow parsing '1e400'"},
     {"top level not an object", "[]", "scenes/Bad.json", "expected an object with \"objects\""},
     {"unknown top-level key", R"({ "objects": [], "extra": 1 })", "scenes/Bad.json", "extra: unknown key"},
     {"unknown component type", R"({ "objects": [ { "components": [ { "type": "Nope" } ] } ] })", "scenes/Bad.json",

@@ -105,6 +105,8 @@ TEST_F(AssetsTest, ResourcesLoadByPathTypedAndRefuseBadFiles) {
   Write("resources/Wrong.json", R"({ "type": "TestSettings", "fields": { "speed": "fast" } })");
   Write("resources/Stranger.json", R"({ "type": "Nobody" })");
   Write("resources/Refers.json", R"({ "type": "TestSettings", "fields": { "car": "Car" } })");
+  Write("resources/Ping.json", R"({ "type": "TestSettings", "fields": { "next": "Pong" } })");
+  Write("resources/Pong.json", R"({ "type": "TestSettings", "fields": { "next": "Ping" } })");
 
   auto settings = engine::Resources::Load<TestSettings>("Dravik Assets/Settings");
   ASSERT_NE(settings, nullptr);
@@ -123,7 +125,8 @@ TEST_F(AssetsTest, ResourcesLoadByPathTypedAndRefuseBadFiles) {
   for (const Bad& bad : {Bad{"Wrong", "Wrong.json: fields.speed: expected a number"},
                          Bad{"Stranger", "Stranger.json: type: unknown resource type \"Nobody\""},
                          Bad{"Refers", "Refers.json: fields.car: objects cannot be referenced from here"},
-                         Bad{"Missing", "no resource \"Missing\""}, Bad{"../Escape", "bad resource path"}}) {
+                         Bad{"Missing", "no resource \"Missing\""}, Bad{"../Escape", "bad resource path"},
+                         Bad{"Ping", "Ping.json: fields.next: " }, Bad{"Pong", "the resource refers back to itself"}}) {
     ClearLog();
     EXPECT_EQ(engine::Resources::Load<TestSettings>(bad.path), nullptr) << bad.path;
     EXPECT_TRUE(Logged(bad.fragment)) << bad.path << ": " << (logLines().empty() ? "" : logLines().front());
