@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SteeringWheelWidget.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -37,6 +38,7 @@ void RegisterUiComponents() {
   ComponentRegistry::Register<InputField>();
   ComponentRegistry::Register<Dropdown>();
   ComponentRegistry::Register<EventSystem>();
+  ComponentRegistry::Register<SteeringWheelWidget>();
 }
 
 }  // namespace engine

@@ -2,8 +2,9 @@
 // The UI of one frame as plain geometry: vertices (world position, texture
 // coordinate, colour), triangle indices, and commands that each draw a run of
 // indices with one texture and stencil state. Consecutive draws with the same
-// state share a command. Built on the CPU, headless or not; a GL backend
-// executes it.
+// state share a command, and solid-colour draws share whatever command is
+// open when their stencil and space match. Built on the CPU, headless or not;
+// a GL backend executes it.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -44,8 +45,13 @@ struct UiDrawCommand {
 
 class UiDrawList {
  public:
+  // Texture coordinate of solid-colour vertices: the shader draws them white
+  // whatever the command's texture, so plain quads join the textured or text
+  // command before them instead of starting their own.
+  static constexpr float kSolidUv = -1.f;
+
   void Clear();
-  // State for the draws that follow.
+  // State for the draws that follow; no texture and no atlas draws solid colour.
   void SetState(std::shared_ptr<const Texture> texture, const GlyphAtlas* atlas, const StencilState& stencil,
                 bool worldSpace);
   // Corners lower-left, upper-left, upper-right, lower-right.
@@ -66,6 +72,7 @@ class UiDrawList {
   std::vector<uint32_t> indices_;
   std::vector<UiDrawCommand> commands_;
   UiDrawCommand state_;
+  bool solid_ = false;
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@ void main() {
 )";
 
 // uMode: 0 plain colour, 1 RGBA texture, 2 glyph coverage in the red channel.
+// Vertices with a negative texture coordinate are solid colour in any mode.
 constexpr const char* kFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
@@ -37,7 +38,8 @@ out vec4 fragColor;
 void main() {
   vec4 texel = texture(uTexture, vUv);
   if (uMode == 2) texel = vec4(1.0, 1.0, 1.0, texel.r);
-  fragColor = (uMode == 0 ? vec4(1.0) : texel) * vColor;
+  if (uMode == 0 || vUv.x < 0.0) texel = vec4(1.0);
+  fragColor = texel * vColor;
 }
 )";
 

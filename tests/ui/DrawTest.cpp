@@ -88,6 +88,25 @@ TEST_F(DrawTest, CanvasesDrawWorldFirstThenBySortingOrderAndElementsInHierarchyO
   EXPECT_EQ(driver.ObjectAt({25, 25})->Name(), "White");
 }
 
+TEST_F(DrawTest, PlainQuadsJoinTheOpenCommandSoRowsBatch) {
+  for (int i = 0; i < 3; ++i) {
+    auto* row = Colored("Row" + std::to_string(i), nullptr, {0, 60.f * i}, {300, 50}, Color::White());
+    Colored("Icon", &row->gameObject(), {5, 5}, {40, 40}, Color::Blue());
+    auto* label = Element("Name", &row->gameObject(), {50, 0}, {200, 50}, false)->AddComponent<engine::Text>();
+    label->SetText("Car " + std::to_string(i));
+  }
+  Frame();
+  const auto& list = Build();
+  // One solid command for the first row's quads, then everything joins the text's.
+  EXPECT_EQ(list.Commands().size(), 2u);
+  EXPECT_NE(list.Commands().back().atlas, nullptr);
+  for (const auto& v : list.Vertices()) {
+    if (v.color == Color::Blue().ToVec4()) {
+      EXPECT_EQ(v.uv, Vec2(engine::UiDrawList::kSolidUv));
+    }
+  }
+}
+
 TEST_F(DrawTest, CanvasGroupAlphaMultipliesDownTheTree) {
   auto* panel = Colored("Panel", nullptr, {0, 0}, {100, 100}, {1, 1, 1, 0.8f});
   Colored("Icon", &panel->gameObject(), {0, 0}, {10, 10}, {1, 1, 1, 0.5f});
