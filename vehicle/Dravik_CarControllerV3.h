@@ -1,0 +1,220 @@
+#pragma once
+// The component on every drivable car: player cars, boardable cars and AI cars. It owns
+// the rigid body, the four wheel components (plus extra rear wheels) and the driving
+// state: inputs, engine speed, gear, clutch, fuel, heat and nitro. The wheels read its
+// effective inputs and torque curves each physics step, after the car's own step.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Routine.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace game {
+
+class Dravik_Settings;
+class Dravik_WheelCollider;
+
+class Dravik_CarControllerV3 final : public engine::Component {
+  ENGINE_COMPONENT(Dravik_CarControllerV3)
+
+ public:
+  enum class WheelType { FWD = 0, RWD = 1, AWD = 2, BIASED = 3 };
+  enum class SteeringWheelRotateAround { XAxis = 0, YAxis = 1, ZAxis = 2 };
+  enum class AudioType { OneSource = 0, TwoSource = 1, ThreeSource = 2, Off = 3 };
+  enum class IndicatorsOn { Off = 0, Right = 1, Left = 2, All = 3 };
+
+  // Raised one frame end after each enable of a car not driven by an external controller.
+  static engine::Event<Dravik_CarControllerV3*> OnDravikPlayerSpawned;
+  static engine::Event<Dravik_CarControllerV3*> OnDravikPlayerDestroyed;
+  // Raised on a collision of the registry's active player vehicle (with the contact).
+  static engine::Event<Dravik_CarControllerV3*, const engine::Collision&> OnDravikPlayerCollision;
+
+  void Fields(engine::FieldVisitor& v) override;
+  int ExecutionOrder() const override { return -20; }
+
+  // Wheel models and wheel components.
+  engine::Ref<engine::GameObject> FrontLeftWheelTransform, FrontRightWheelTransform;
+  engine::Ref<engine::GameObject> RearLeftWheelTransform, RearRightWheelTransform;
+  engine::Ref<Dravik_WheelCollider> FrontLeftWheelCollider, FrontRightWheelCollider;
+  engine::Ref<Dravik_WheelCollider> RearLeftWheelCollider, RearRightWheelCollider;
+  std::vector<engine::Ref<engine::GameObject>> ExtraRearWheelsTransform;  // paired by index
+  std::vector<engine::Ref<Dravik_WheelCollider>> ExtraRearWheelsCollider;
+  engine::Ref<engine::GameObject> SteeringWheel;
+  engine::Ref<engine::GameObject> COM;  // centre of mass marker
+  engine::Ref<engine::GameObject> chassis;
+  int damageFilter = -1;  // layer mask
+  std::vector<engine::AnimationCurve> engineTorqueCurve;  // one per gear; x = wheel speed
+
+  // Tuning.
+  bool externalController = false;  // an AI or other component writes the inputs
+  bool applyEngineTorqueToExtraRearWheelColliders = true;
+  SteeringWheelRotateAround steeringWheelRotateAround = SteeringWheelRotateAround::XAxis;
+  float steeringWheelAngleMultiplier = 3.f;
+  WheelType _wheelTypeChoise = WheelType::RWD;
+  float biasedWheelTorque = 100.f;  // % of torque to the rear axle when BIASED
+  bool canControl = true;
+  bool engineRunning = false;
+  bool automaticGear = true;  // set at creation
+  float engineTorque = 2000.f;  // wheel torque, N·m
+  float brakeTorque = 2000.f;   // N·m
+  float minEngineRPM = 1000.f;  // rpm
+  float maxEngineRPM = 7000.f;  // rpm
+  float engineInertia = 1.f;    // ×100 rpm per physics step
+  bool useRevLimiter = true;
+  bool useExhaustFlame = true;
+  bool useClutchMarginAtFirstGear = true;
+  float steerAngle = 40.f;                   // degrees at standstill; overwritten each step
+  float highspeedsteerAngle = 15.f;          // degrees
+  float highspeedsteerAngleAtspeed = 100.f;  // km/h
+  float antiRollFrontHorizontal = 5000.f;
+  float antiRollRearHorizontal = 5000.f;
+  float antiRollVertical = 0.f;
+  float maxspeed = 220.f;  // km/h
+  bool useFuelConsumption = false;
+  float fuelTankCapacity = 62.f;  // l
+  float fuelTank = 62.f;          // l
+  float fuelConsumptionRate = 0.1f;
+  bool useEngineHeat = false;
+  float engineHeat = 15.f;                   // °C
+  float engineCoolingWaterThreshold = 60.f;  // °C
+  float engineHeatRate = 1.f;
+  float engineCoolRate = 1.f;
+  int totalGears = 6;
+  float gearShiftingDelay = 0.35f;     // s
+  float gearShiftingThreshold = 0.85f;  // share of a gear's top speed
+  float clutchInertia = 0.25f;
+  bool autoGenerateGearCurves = true;
+  bool autoGenerateTargetSpeedsForChangingGear = true;
+  AudioType audioType = AudioType::OneSource;
+  float CarVolume = 1.f;  // 0..1
+  float chassisVerticalLean = 4.f;
+  float chassisHorizontalLean = 4.f;
+  bool useDamage = true;
+  float randomizeVertices = 1.f;
+  float damageRadius = 0.5f;   // m, mesh space
+  float maximumDamage = 0.5f;  // m
+  float damageMultiplier = 1.f;
+  bool repairNow = false;
+  bool repaired = true;
+  bool ABS = true, TCS = true, ESP = true, steeringHelper = true, tractionHelper = true;
+  float ABSThreshold = 0.35f;
+  float TCSStrength = 1.f;
+  float ESPThreshold = 0.25f;
+  float ESPStrength = 0.5f;
+  float steerHelperLinearVelStrength = 0.1f;
+  float steerHelperAngularVelStrength = 0.1f;
+  float tractionHelperStrength = 0.1f;
+  bool applyCounterSteering = true;
+  float counterSteeringFactor = 1.f;
+  bool useNOS = false;
+  bool useTurbo = false;
+  float NoS = 100.f;  // nitro left, 0..100
+
+  // Inputs (written by the keyboard, on-screen controls or an AI driver).
+  float gasInput = 0, brakeInput = 0, steerInput = 0;  // steer −1..1
+  float clutchInput = 0;  // 0 engaged .. 1 open
+  float handbrakeInput = 0;
+  float boostInput = 1;  // 1 none, 2.5 with the boost key
+  float idleInput = 0;
+  float fuelInput = 0;
+  bool cutGas = false, permanentGas = false, NGear = false;
+
+  // Driving state.
+  float speed = 0;      // km/h
+  int currentGear = 0;  // 0 = first gear
+  int direction = 1;    // 1 forward, −1 reverse, 0 neutral
+  bool changingGear = false;
+  float launched = 0;  // 0..1
+  float orgMaxSpeed = 0;
+  std::vector<float> targetSpeedForGear;  // km/h, totalGears − 1 entries
+  std::vector<float> maxSpeedForGear;     // km/h, totalGears entries
+  bool lowBeamHeadLightsOn = false, highBeamHeadLightsOn = false;
+  IndicatorsOn indicatorsOn = IndicatorsOn::Off;
+  float indicatorTimer = 0;  // s
+  bool ABSAct = false, TCSAct = false, ESPAct = false, underSteering = false, overSteering = false;
+  float frontSlip = 0, rearSlip = 0;
+
+  // Operations.
+  void StartEngine();
+  void StartEngine(bool instantStart);
+  void KillEngine();
+  void KillOrStartEngine();
+  void SetEngine(bool on);
+  void SetCanControl(bool on) { canControl = on; }
+  void GearShiftUp();
+  void GearShiftDown();
+  void ChangeGear(int gear);
+  void OnOrOffIndicators();
+  // Below 5 km/h: upright (yaw kept) and 3 m higher.
+  void ResetCarFromButton();
+  // Garage smoke preview: control, permanent gas and a kinematic body together.
+  void PreviewSmokeParticle(bool on);
+  // Gears chosen by the on-screen gear lever rather than by the automatic box.
+  void SetSemiAutomaticGear(bool on) { semiAutomaticGear_ = on; }
+
+  bool AIController() const { return externalController; }
+  void SetAIController(bool on) { externalController = on; }
+  bool runEngineOnCreation() const;
+  bool autoReverse() const;
+
+  // Inputs as every Part reads them.
+  float EffectiveThrottleInput();
+  float EffectiveBrakeInput() const;
+  float SteerInputWithCounterSteer() const;
+  float BoostMultiplier();
+
+  engine::Rigidbody* Rigid() const { return rigid_.Get(); }
+  Dravik_Settings* SettingsAsset() const;
+  bool IsSleeping() const { return isSleeping_; }
+  bool IsStartingEngine() const { return startRoutine_.IsRunning(); }
+  float EngineRPM() const { return engineRPM_; }
+  float RawEngineRPM() const { return rawEngineRPM_; }
+  // First-gear reference speed: the first shift speed, or the top speed share for one gear.
+  float FirstGearTargetSpeed() const;
+  const std::vector<engine::Ref<Dravik_WheelCollider>>& AllWheelColliders() const { return allWheelColliders_; }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDestroy() override;
+  void FixedUpdate() override;
+  void Update() override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
+
+ private:
+  void ApplyCitySettings();
+  void ApplyBehaviorPreset();
+  void ReadKeyboardInputs();
+  void UpdateEngine();
+  void UpdateEngineHeat();
+  void UpdateNitro();
+  void SetTorqueCurves();
+  void UpdateGearBox();
+  void UpdateClutch();
+  void StopPendingStart();
+  engine::Routine StartEngineDelayed();
+  engine::Routine ChangeGearRoutine(int gear);
+  engine::Routine AnnounceSpawn();
+  float AxleWheelSpeed(bool front) const;
+
+  engine::Ref<engine::Rigidbody> rigid_;
+  std::vector<engine::Ref<Dravik_WheelCollider>> allWheelColliders_;  // every wheel under the car
+  bool isSleeping_ = false;
+  bool canGoReverseNow_ = false;
+  bool semiAutomaticGear_ = false;
+  float orgSteerAngle_ = 40.f;
+  float oldGearShiftingThreshold_ = 0;
+  float rawEngineRPM_ = 0;
+  float engineRPM_ = 0;
+  float rearSidewaysSlip_ = 0;
+  float nosRegenerateRate_ = 25.f;
+  float nosRegenerateTimer_ = 10.f;
+  engine::RoutineHandle startRoutine_;
+  engine::RoutineHandle gearRoutine_;
+};
+
+}  // namespace game
