@@ -1,0 +1,67 @@
+// Every car the garage can select exists as a template, reads as a car, and stands on its
+// four wheels where the city spawns it.
+#include <cmath>
+#include <string>
+
+#include "engine/assets/Templates.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "tests/content/ContentTest.h"
+
+namespace {
+
+constexpr int kCars = 25;  // every index "CAR_Selected" can hold
+
+std::string CarName(int index) { return "Cars/Car" + std::to_string(index); }
+
+TEST_F(ContentTest, CatalogNamesAndPricesEveryCar) {
+  const auto catalog = ReadJson(Generated("catalog/Cars.json"));
+  ASSERT_TRUE(catalog.is_array());
+  ASSERT_EQ(catalog.size(), static_cast<size_t>(kCars));
+  for (int i = 0; i < kCars; ++i) {
+    const auto& car = catalog[static_cast<size_t>(i)];
+    EXPECT_EQ(car["index"], i);
+    EXPECT_EQ(car["template"], CarName(i));
+    EXPECT_FALSE(car["name"].get<std::string>().empty());
+    const std::string price = car["price"];
+    EXPECT_NE(price.find_first_of("0123456789"), std::string::npos) << price;
+    EXPECT_EQ(price.find_first_not_of("0123456789,"), std::string::npos) << price;
+  }
+}
+
+TEST_F(ContentTest, EveryCarStandsOnItsFourWheelsAtTheCitySpawnPoint) {
+  LoadScene("City_v2");
+  engine::GameObject* spawn = engine::GameObject::Find("SpawnPoint");
+  ASSERT_NE(spawn, nullptr);
+  const engine::Vec3 at = spawn->transform().Position();
+  for (int i = 0; i < kCars; ++i) {
+    SCOPED_TRACE(CarName(i));
+    engine::GameObject* prototype = engine::Templates::Load(CarName(i));
+    ASSERT_NE(prototype, nullptr);
+    EXPECT_TRUE(prototype->CompareTag("Player"));
+    ASSERT_NE(prototype->GetComponent<engine::Rigidbody>(), nullptr);
+    ASSERT_EQ(prototype->GetComponentsInChildren<engine::WheelCollider>(true).size(), 4u);
+    EXPECT_GE(prototype->GetComponentsInChildren<engine::MeshRenderer>(true).size(), 12u) << "too plain to read as a car";
+    engine::GameObject* car = engine::Instantiate(*prototype, at, spawn->transform().Rotation());
+    runtime().RunSeconds(3);
+    for (auto* wheel : car->GetComponentsInChildren<engine::WheelCollider>()) EXPECT_TRUE(wheel->isGrounded());
+    auto* body = car->GetComponent<engine::Rigidbody>();
+    EXPECT_LT(glm::length(body->Velocity()), 0.1f) << "still moving after 3 s";
+    EXPECT_GT(car->transform().Up().y, 0.99f) << "not upright";
+    // Resting on its springs: the body is clear of the road, not sitting on it.
+    engine::Transform* hull = car->transform().Find("Colliders/Body");
+    ASSERT_NE(hull, nullptr);
+    EXPECT_GT(hull->gameObject().GetComponent<engine::Collider>()->BoundsMin().y, at.y - 0.3f + 0.08f);
+    EXPECT_NEAR(car->transform().Position().x, at.x, 0.05f) << "rolled sideways";
+    engine::Destroy(car);
+    runtime().RunFrames(1);
+  }
+}
+
+}  // namespace

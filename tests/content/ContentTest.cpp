@@ -1,0 +1,42 @@
+#include "tests/content/ContentTest.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/assets/AssetRoots.h"
+#include "engine/assets/DataScenes.h"
+#include "engine/audio/AudioComponents.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
+
+ContentTest::ContentTest() {
+  engine::RegisterPhysicsComponents();
+  engine::RenderComponents::Register();
+  engine::RenderAssets::Register();
+  engine::RegisterUiComponents();
+  engine::RegisterAudioComponents();
+  engine::DataScenes::Install(runtime());
+}
+
+void ContentTest::LoadScene(const std::string& name) {
+  ClearLog();
+  const bool loaded = runtime().Scenes().LoadScene(name);
+  std::string reasons;
+  for (const auto& line : logLines()) reasons += line + "\n";
+  ASSERT_TRUE(loaded) << name << " was refused:\n" << reasons;
+  runtime().RunFrames(1);
+  ASSERT_EQ(runtime().Scenes().ActiveSceneName(), name);
+}
+
+std::filesystem::path ContentTest::Generated(const std::string& relative) {
+  return engine::AssetRoots::GeneratedFolder() / relative;
+}
+
+nlohmann::json ContentTest::ReadJson(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) return nullptr;
+  return nlohmann::json::parse(in, nullptr, false);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Fixture for content tests: a fresh headless runtime with every engine component type
+// registered and data scenes installed, reading assets/ and the build's generated/.
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/EngineTest.h"
+
+class ContentTest : public EngineTest {
+ protected:
+  ContentTest();
+  // Loads a scene by name and fails the test, naming the logged reason, when it is refused.
+  void LoadScene(const std::string& name);
+  // A file the generators wrote (relative to generated/).
+  static std::filesystem::path Generated(const std::string& relative);
+  static nlohmann::json ReadJson(const std::filesystem::path& file);
+};

@@ -1,0 +1,119 @@
+#include "tools/cargen/CarSpecs.h"
+
+namespace cargen {
+namespace {
+
+CarSpec Make(std::string name, std::string price, BodyStyle style, scenekit::Color paint) {
+  CarSpec s;
+  s.name = std::move(name);
+  s.price = std::move(price);
+  s.style = style;
+  s.paint = paint;
+  switch (style) {
+    case BodyStyle::Hatch:
+      s.length = 3.9f, s.width = 1.72f, s.bodyHeight = 0.72f, s.cabinHeight = 0.6f, s.cabinLength = 0.55f;
+      s.cabinOffset = -0.12f, s.wheelbase = 2.45f, s.wheelRadius = 0.3f, s.mass = 1050, s.engineTorque = 1500;
+      s.maxspeed = 170, s.drive = Drive::FWD, s.totalGears = 5;
+      break;
+    case BodyStyle::Sedan:
+      break;
+    case BodyStyle::Coupe:
+      s.length = 4.5f, s.bodyHeight = 0.62f, s.cabinHeight = 0.48f, s.cabinLength = 0.38f, s.rideHeight = 0.17f;
+      s.wheelbase = 2.65f, s.mass = 1350, s.engineTorque = 2400, s.maxspeed = 230, s.grip = 1.1f;
+      break;
+    case BodyStyle::Muscle:
+      s.length = 4.8f, s.width = 1.9f, s.bodyHeight = 0.7f, s.cabinHeight = 0.48f, s.cabinLength = 0.36f;
+      s.cabinOffset = -0.1f, s.wheelbase = 2.85f, s.wheelRadius = 0.35f, s.wheelWidth = 0.3f, s.mass = 1650;
+      s.engineTorque = 3000, s.maxspeed = 240, s.grip = 1.0f;
+      break;
+    case BodyStyle::Sports:
+      s.length = 4.4f, s.width = 1.88f, s.bodyHeight = 0.55f, s.cabinHeight = 0.45f, s.cabinLength = 0.36f;
+      s.cabinOffset = -0.06f, s.rideHeight = 0.14f, s.wheelbase = 2.55f, s.wheelRadius = 0.33f, s.wheelWidth = 0.28f;
+      s.mass = 1400, s.engineTorque = 3200, s.brakeTorque = 2600, s.maxspeed = 270, s.grip = 1.2f;
+      s.springFrequency = 2.0f, s.suspensionDistance = 0.15f, s.spoiler = true;
+      break;
+    case BodyStyle::Super:
+      s.length = 4.6f, s.width = 2.0f, s.bodyHeight = 0.5f, s.cabinHeight = 0.42f, s.cabinLength = 0.32f;
+      s.cabinOffset = 0.0f, s.rideHeight = 0.12f, s.wheelbase = 2.7f, s.wheelRadius = 0.34f, s.wheelWidth = 0.32f;
+      s.mass = 1500, s.engineTorque = 4200, s.brakeTorque = 3000, s.maxspeed = 320, s.grip = 1.3f, s.totalGears = 7;
+      s.drive = Drive::AWD, s.springFrequency = 2.2f, s.suspensionDistance = 0.12f, s.spoiler = true;
+      break;
+    case BodyStyle::Suv:
+    case BodyStyle::Taxi:
+      s.length = 4.7f, s.width = 1.95f, s.bodyHeight = 0.9f, s.cabinHeight = 0.7f, s.cabinLength = 0.58f;
+      s.cabinOffset = -0.1f, s.rideHeight = 0.3f, s.wheelbase = 2.8f, s.wheelRadius = 0.4f, s.wheelWidth = 0.28f;
+      s.mass = 2100, s.engineTorque = 2800, s.brakeTorque = 2600, s.maxspeed = 190, s.drive = Drive::AWD;
+      s.suspensionDistance = 0.28f, s.springFrequency = 1.4f, s.grip = 0.95f;
+      break;
+    case BodyStyle::Pickup:
+      s.length = 5.2f, s.width = 1.95f, s.bodyHeight = 0.85f, s.cabinHeight = 0.7f, s.cabinLength = 0.3f;
+      s.cabinOffset = 0.08f, s.rideHeight = 0.32f, s.wheelbase = 3.1f, s.wheelRadius = 0.4f, s.wheelWidth = 0.28f;
+      s.mass = 2200, s.engineTorque = 2700, s.brakeTorque = 2600, s.maxspeed = 175, s.drive = Drive::RWD;
+      s.suspensionDistance = 0.3f, s.springFrequency = 1.4f, s.grip = 0.9f, s.totalGears = 5;
+      break;
+    case BodyStyle::Van:
+      s.length = 5.0f, s.width = 1.95f, s.bodyHeight = 1.0f, s.cabinHeight = 0.95f, s.cabinLength = 0.8f;
+      s.cabinOffset = -0.08f, s.rideHeight = 0.25f, s.wheelbase = 3.0f, s.wheelRadius = 0.36f, s.wheelWidth = 0.25f;
+      s.mass = 2400, s.engineTorque = 2400, s.brakeTorque = 2600, s.maxspeed = 160, s.drive = Drive::FWD;
+      s.suspensionDistance = 0.25f, s.springFrequency = 1.5f, s.grip = 0.9f, s.totalGears = 5;
+      break;
+    case BodyStyle::Electric:
+      s.length = 4.7f, s.width = 1.9f, s.bodyHeight = 0.68f, s.cabinHeight = 0.55f, s.cabinLength = 0.5f;
+      s.cabinOffset = -0.04f, s.rideHeight = 0.16f, s.wheelbase = 2.9f, s.mass = 1850, s.engineTorque = 3600;
+      s.maxspeed = 250, s.drive = Drive::AWD, s.totalGears = 1, s.grip = 1.15f, s.exhaust = false;
+      break;
+  }
+  return s;
+}
+
+std::vector<CarSpec> Build() {
+  using S = BodyStyle;
+  std::vector<CarSpec> cars = {
+      Make("Sahand", "5,000", S::Hatch, {0.85f, 0.85f, 0.82f, 1}),
+      Make("Alvand", "8,000", S::Sedan, {0.12f, 0.22f, 0.45f, 1}),
+      Make("Karun", "6,000", S::Hatch, {0.75f, 0.12f, 0.1f, 1}),
+      Make("Dena", "9,000", S::Sedan, {0.25f, 0.25f, 0.27f, 1}),
+      Make("Tochal", "12,000", S::Coupe, {0.9f, 0.7f, 0.1f, 1}),
+      Make("Arvand", "15,000", S::Suv, {0.3f, 0.38f, 0.25f, 1}),
+      Make("Zagros", "25,000", S::Sedan, {0.6f, 0.62f, 0.65f, 1}),
+      Make("Sabalan", "40,000", S::Coupe, {0.1f, 0.45f, 0.7f, 1}),
+      Make("Hirmand", "55,000", S::Muscle, {0.05f, 0.05f, 0.06f, 1}),
+      Make("Taftan", "70,000", S::Suv, {0.55f, 0.1f, 0.12f, 1}),
+      Make("Binalud", "85,000", S::Muscle, {0.9f, 0.45f, 0.05f, 1}),
+      Make("Golestan", "100,000", S::Sports, {0.1f, 0.55f, 0.25f, 1}),
+      Make("Kavir", "120,000", S::Coupe, {0.82f, 0.76f, 0.6f, 1}),
+      Make("Shahin", "140,000", S::Taxi, {0.95f, 0.8f, 0.1f, 1}),
+      Make("Toufan", "160,000", S::Sports, {0.8f, 0.05f, 0.05f, 1}),
+      Make("Simorgh", "190,000", S::Sports, {0.95f, 0.95f, 0.95f, 1}),
+      Make("Kaveh", "220,000", S::Muscle, {0.2f, 0.1f, 0.35f, 1}),
+      Make("Rakhsh", "260,000", S::Super, {0.95f, 0.55f, 0.0f, 1}),
+      Make("Arash", "300,000", S::Super, {0.15f, 0.15f, 0.18f, 1}),
+      Make("Babr", "340,000", S::Super, {0.1f, 0.6f, 0.85f, 1}),
+      Make("Palang", "380,000", S::Sports, {0.6f, 0.8f, 0.1f, 1}),
+      Make("Yuz", "420,000", S::Pickup, {0.4f, 0.3f, 0.2f, 1}),
+      Make("Oghab", "500,000", S::Super, {0.7f, 0.0f, 0.2f, 1}),
+      Make("Baz", "600,000", S::Electric, {0.85f, 0.88f, 0.92f, 1}),
+      Make("Damavand", "750,000", S::Van, {0.2f, 0.2f, 0.22f, 1}),
+  };
+  // The roof bar goes on car 13; cars 13, 21 and 24 have no spoiler; car 23 is electric.
+  cars[13].roofBar = true;
+  cars[7].spoiler = true;
+  cars[16].spoiler = true;
+  // Tuning steps so cars of one style still drive differently.
+  for (size_t i = 0; i < cars.size(); ++i) {
+    const float step = static_cast<float>(i % 5) * 0.04f;
+    cars[i].engineTorque *= 1.0f + step;
+    cars[i].mass *= 1.0f - step * 0.5f;
+    cars[i].maxspeed += static_cast<float>(i % 3) * 5;
+  }
+  return cars;
+}
+
+}  // namespace
+
+const std::vector<CarSpec>& CarSpecs() {
+  static const std::vector<CarSpec> cars = Build();
+  return cars;
+}
+
+}  // namespace cargen

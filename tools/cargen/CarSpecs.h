@@ -1,0 +1,45 @@
+#pragma once
+// The garage's cars, one entry per index "CAR_Selected" can take: what each looks like,
+// what it costs and how it is tuned.
+#include <string>
+#include <vector>
+
+#include "tools/scenekit/Geometry.h"
+
+namespace cargen {
+
+enum class BodyStyle { Hatch, Sedan, Coupe, Muscle, Sports, Super, Suv, Pickup, Van, Taxi, Electric };
+enum class Drive { FWD = 0, RWD = 1, AWD = 2 };  // numbers as the car controller's wheel type
+
+struct CarSpec {
+  std::string name;
+  std::string price;          // as the garage shows it, "15,000"
+  BodyStyle style = BodyStyle::Sedan;
+  scenekit::Color paint;
+  // Shape (m).
+  float length = 4.4f, width = 1.8f, bodyHeight = 0.7f;
+  float cabinHeight = 0.55f;
+  float cabinLength = 0.45f;   // fraction of the length
+  float cabinOffset = -0.05f;  // fraction of the length, + forwards
+  float rideHeight = 0.22f;    // underbody clearance
+  float wheelRadius = 0.33f, wheelWidth = 0.24f;
+  float wheelbase = 2.6f;
+  // Tuning.
+  float mass = 1300;           // kg
+  float engineTorque = 2000;   // wheel torque units
+  float brakeTorque = 2000;
+  float maxspeed = 200;        // km/h
+  int totalGears = 6;
+  Drive drive = Drive::RWD;
+  float steerAngle = 40;       // degrees at standstill
+  float suspensionDistance = 0.2f;  // m
+  float springFrequency = 1.6f;     // Hz, of each corner's spring with its share of the mass
+  float grip = 1.0f;                // tyre friction stiffness
+  bool exhaust = true;
+  bool spoiler = false;
+  bool roofBar = false;
+};
+
+const std::vector<CarSpec>& CarSpecs();
+
+}  // namespace cargen

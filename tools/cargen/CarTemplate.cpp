@@ -1,0 +1,188 @@
+#include "tools/cargen/CarTemplate.h"
+
+#include <cmath>
+
+#include "tools/scenekit/Components.h"
+
+namespace cargen {
+namespace {
+
+using scenekit::AddBlock;
+using scenekit::Color;
+using scenekit::SceneNode;
+using scenekit::Vec3;
+
+const std::string kGlass = "Materials/Cars/Glass";
+const std::string kTyre = "Materials/Cars/Tyre";
+const std::string kRim = "Materials/Cars/Rim";
+const std::string kTrim = "Materials/Cars/Trim";
+const std::string kHeadLamp = "Materials/Cars/HeadLamp";
+const std::string kTailLamp = "Materials/Cars/TailLamp";
+const std::string kIndicator = "Materials/Cars/Indicator";
+const std::string kChrome = "Materials/Cars/Chrome";
+
+void AddCarMaterials(scenekit::MaterialSet& set) {
+  auto add = [&set](const std::string& name, Color color, float gloss, Color emission = {0, 0, 0, 1}) {
+    scenekit::MaterialData m;
+    m.color = color;
+    m.glossiness = gloss;
+    m.emission = emission;
+    set[name] = m;
+  };
+  add(kGlass, {0.08f, 0.1f, 0.13f, 1}, 0.95f);
+  add(kTyre, {0.06f, 0.06f, 0.06f, 1}, 0.1f);
+  add(kRim, {0.7f, 0.72f, 0.75f, 1}, 0.8f);
+  add(kTrim, {0.1f, 0.1f, 0.11f, 1}, 0.3f);
+  add(kHeadLamp, {0.95f, 0.95f, 0.85f, 1}, 0.9f, {0.6f, 0.6f, 0.5f, 1});
+  add(kTailLamp, {0.7f, 0.05f, 0.05f, 1}, 0.9f, {0.35f, 0.0f, 0.0f, 1});
+  add(kIndicator, {0.95f, 0.55f, 0.05f, 1}, 0.9f, {0.2f, 0.1f, 0.0f, 1});
+  add(kChrome, {0.8f, 0.8f, 0.82f, 1}, 0.95f);
+}
+
+// Mesh-only box, no collider: the body's collision shape is kept simple under Colliders/.
+SceneNode& Part(SceneNode& parent, const std::string& name, const Vec3& center, const Vec3& size,
+                const std::string& material) {
+  return AddBlock(parent, name, center, size, material, false);
+}
+
+void Body(const CarSpec& s, const std::string& paint, SceneNode& root) {
+  SceneNode& chassis = root.Add("Chassis");
+  const float W = s.width - 0.1f, L = s.length, bh = s.bodyHeight, y0 = s.rideHeight;
+  Part(chassis, "Body", {0, y0 + bh * 0.5f, 0}, {W, bh, L}, paint);
+  // Hood and boot drop a little below the belt line so the profile reads as a car.
+  const float cabinLength = L * s.cabinLength, cabinZ = L * s.cabinOffset;
+  const float top = y0 + bh;
+  const bool boxy = s.style == BodyStyle::Van;
+  const float glassW = W * (boxy ? 0.96f : 0.84f);
+  Part(chassis, "Cabin", {0, top + s.cabinHeight * 0.5f, cabinZ}, {glassW, s.cabinHeight, cabinLength}, kGlass);
+  Part(chassis, "Roof", {0, top + s.cabinHeight + 0.03f, cabinZ}, {glassW + 0.04f, 0.06f, cabinLength * 0.92f}, paint);
+  // Pillars between the windows.
+  for (float side : {-1.0f, 1.0f}) {
+    Part(chassis, side < 0 ? "PillarLeft" : "PillarRight", {side * (glassW * 0.5f), top + s.cabinHeight * 0.5f, cabinZ},
+         {0.05f, s.cabinHeight, 0.12f}, paint);
+  }
+  if (s.style == BodyStyle::Pickup) {
+    // Open bed behind the cab: dark floor framed by the body's sides.
+    const float bedFront = cabinZ - cabinLength * 0.5f - 0.1f, bedBack = -L * 0.5f + 0.1f;
+    Part(chassis, "BedFloor", {0, top + 0.005f, (bedFront + bedBack) * 0.5f}, {W - 0.16f, 0.02f, bedFront - bedBack},
+         kTrim);
+    Part(chassis, "Tailgate", {0, top + 0.2f, -L * 0.5f + 0.04f}, {W, 0.4f, 0.08f}, paint);
+    for (float side : {-1.0f, 1.0f})
+      Part(chassis, side < 0 ? "BedLeft" : "BedRight", {side * (W * 0.5f - 0.04f), top + 0.2f, (bedFront + bedBack) * 0.5f},
+           {0.08f, 0.4f, bedFront - bedBack}, paint);
+  }
+  const float bumperY = y0 + 0.12f;
+  Part(chassis, "FrontBumper", {0, bumperY, L * 0.5f + 0.04f}, {W + 0.02f, 0.2f, 0.12f}, kTrim);
+  Part(chassis, "RearBumper", {0, bumperY, -L * 0.5f - 0.04f}, {W + 0.02f, 0.2f, 0.12f}, kTrim);
+  Part(chassis, "Grille", {0, y0 + bh * 0.55f, L * 0.5f + 0.01f}, {W * 0.42f, bh * 0.3f, 0.03f}, kTrim);
+  Part(chassis, "Plate", {0, bumperY + 0.02f, -L * 0.5f - 0.105f}, {0.52f, 0.12f, 0.01f}, kChrome);
+  for (float side : {-1.0f, 1.0f}) {
+    const float x = side * W * 0.34f;
+    Part(chassis, side < 0 ? "HeadLampLeft" : "HeadLampRight", {x, y0 + bh * 0.62f, L * 0.5f + 0.01f},
+         {W * 0.22f, bh * 0.18f, 0.03f}, kHeadLamp);
+    Part(chassis, side < 0 ? "TailLampLeft" : "TailLampRight", {x, y0 + bh * 0.7f, -L * 0.5f - 0.01f},
+         {W * 0.22f, bh * 0.16f, 0.03f}, kTailLamp);
+    Part(chassis, side < 0 ? "IndicatorFrontLeft" : "IndicatorFrontRight", {side * W * 0.47f, y0 + bh * 0.62f, L * 0.5f},
+         {W * 0.05f, bh * 0.14f, 0.04f}, kIndicator);
+    Part(chassis, side < 0 ? "MirrorLeft" : "MirrorRight", {side * (glassW * 0.5f + 0.12f), top + 0.12f, cabinZ + cabinLength * 0.4f},
+         {0.18f, 0.1f, 0.1f}, paint);
+  }
+  if (s.spoiler) {
+    const float z = -L * 0.5f + 0.22f;
+    Part(chassis, "Spoiler", {0, top + 0.22f, z}, {W * 0.9f, 0.05f, 0.3f}, kTrim);
+    for (float side : {-1.0f, 1.0f})
+      Part(chassis, side < 0 ? "SpoilerPostLeft" : "SpoilerPostRight", {side * W * 0.35f, top + 0.1f, z},
+           {0.05f, 0.2f, 0.12f}, kTrim);
+  }
+  if (s.roofBar) {
+    SceneNode& taq = chassis.Add("Taq").At({0, top + s.cabinHeight + 0.06f, cabinZ});
+    Part(taq, "Bar", {0, 0.08f, 0}, {W * 0.45f, 0.16f, 0.28f}, kIndicator);
+  }
+}
+
+void Wheels(const CarSpec& s, SceneNode& root) {
+  SceneNode& models = root.Add("Wheels");
+  SceneNode& colliders = root.Add("WheelColliders");
+  const float r = s.wheelRadius, w = s.wheelWidth;
+  const float x = s.width * 0.5f - w * 0.5f, z = s.wheelbase * 0.5f;
+  constexpr float kTarget = 0.5f;
+  const float cornerMass = s.mass * 0.25f;
+  const float omega = 2 * 3.14159265f * s.springFrequency;
+  const float spring = cornerMass * omega * omega;
+  const float damper = 2 * 0.35f * std::sqrt(spring * cornerMass);
+  const Vec3 centres[4] = {{-x, r, z}, {x, r, z}, {-x, r, -z}, {x, r, -z}};
+  for (int i = 0; i < 4; ++i) {
+    SceneNode& model = models.Add(kWheelNames[i]).At(centres[i]);
+    SceneNode& tyre = model.Add("Tyre").Rotated({0, 0, 90}).Scaled({2 * r, w * 0.5f, 2 * r});
+    scenekit::AddMesh(tyre, "Cylinder", kTyre);
+    const float side = centres[i].x < 0 ? -1.0f : 1.0f;
+    SceneNode& rim = model.Add("Rim").At({side * 0.01f, 0, 0}).Rotated({0, 0, 90}).Scaled({1.3f * r, w * 0.5f, 1.3f * r});
+    scenekit::AddMesh(rim, "Cylinder", kRim, false);
+    // The collider's centre is the top of its travel; at rest it hangs targetPosition of the travel lower.
+    SceneNode& wheel = colliders.Add(kWheelNames[i]).At(centres[i] + Vec3{0, kTarget * s.suspensionDistance, 0});
+    auto& f = wheel.Component("WheelCollider");
+    f["radius"] = r;
+    f["mass"] = 15 + 40 * r;
+    f["suspensionDistance"] = s.suspensionDistance;
+    f["forceAppPointDistance"] = r * 0.6f;
+    f["suspensionSpring"] = {{"spring", spring}, {"damper", damper}, {"targetPosition", kTarget}};
+    f["forwardFriction"] = {{"stiffness", s.grip}};
+    f["sidewaysFriction"] = {{"stiffness", s.grip}};
+  }
+}
+
+void Lights(const CarSpec& s, SceneNode& root) {
+  SceneNode& lights = root.Add("Lights");
+  const float W = s.width - 0.1f, L = s.length, bh = s.bodyHeight, y0 = s.rideHeight;
+  for (float side : {-1.0f, 1.0f}) {
+    const float x = side * W * 0.34f;
+    SceneNode& head = lights.Add(side < 0 ? "HeadLightLeft" : "HeadLightRight").At({x, y0 + bh * 0.62f, L * 0.5f + 0.05f});
+    head.Rotated({6, 0, 0});
+    scenekit::AddLight(head, scenekit::LightKind::Spot, {1, 0.95f, 0.85f, 1}, 2.0f, 45, 70);
+    head.Disable("Light");
+    SceneNode& brake = lights.Add(side < 0 ? "BrakeLightLeft" : "BrakeLightRight").At({x, y0 + bh * 0.7f, -L * 0.5f - 0.1f});
+    scenekit::AddLight(brake, scenekit::LightKind::Point, {1, 0.1f, 0.05f, 1}, 1.0f, 4);
+    brake.Disable("Light");
+  }
+  SceneNode& reverse = lights.Add("ReverseLight").At({0, y0 + bh * 0.5f, -L * 0.5f - 0.1f});
+  scenekit::AddLight(reverse, scenekit::LightKind::Point, {1, 1, 1, 1}, 0.8f, 4);
+  reverse.Disable("Light");
+}
+
+}  // namespace
+
+std::string CarTemplateName(int index) { return "Cars/Car" + std::to_string(index); }
+
+void BuildCar(const CarSpec& s, int index, SceneNode& root, scenekit::MaterialSet& materials) {
+  AddCarMaterials(materials);
+  const std::string paint = "Materials/Cars/Paint" + std::to_string(index);
+  scenekit::MaterialData paintMaterial;
+  paintMaterial.color = s.paint;
+  paintMaterial.glossiness = 0.75f;
+  materials[paint] = paintMaterial;
+
+  root.name = "Car" + std::to_string(index);
+  root.tag = "Player";
+  scenekit::AddRigidbody(root, s.mass, 0.01f, 0.05f);
+  Body(s, paint, root);
+  Wheels(s, root);
+  Lights(s, root);
+
+  SceneNode& colliders = root.Add("Colliders");
+  const float W = s.width - 0.1f, bh = s.bodyHeight, y0 = s.rideHeight;
+  SceneNode& body = colliders.Add("Body").At({0, y0 + bh * 0.5f, 0}).Tagged("BodyCollider");
+  scenekit::AddBoxCollider(body, {}, {W, bh, s.length});
+  SceneNode& cabin = colliders.Add("Cabin").At({0, y0 + bh + s.cabinHeight * 0.5f, s.length * s.cabinOffset}).Tagged("BodyCollider");
+  scenekit::AddBoxCollider(cabin, {}, {W * 0.84f, s.cabinHeight, s.length * s.cabinLength});
+
+  root.Add("COM").At({0, y0 + bh * 0.3f, 0.05f * s.wheelbase});
+  root.Add("HoodCamera").At({0, y0 + bh + 0.25f, s.length * 0.12f});
+  root.Add("WheelCamera").At({s.width * 0.5f + 0.15f, s.wheelRadius + 0.1f, s.wheelbase * 0.5f - s.wheelRadius - 0.4f});
+  if (s.exhaust) {
+    SceneNode& exhaust = root.Add("Exhaust").At({s.width * 0.3f, y0 + 0.08f, -s.length * 0.5f - 0.12f}).Rotated({0, 180, 0});
+    SceneNode& pipe = exhaust.Add("Pipe").Rotated({90, 0, 0}).Scaled({0.09f, 0.08f, 0.09f});
+    scenekit::AddMesh(pipe, "Cylinder", kChrome, false);
+  }
+}
+
+}  // namespace cargen

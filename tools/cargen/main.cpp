@@ -1,0 +1,42 @@
+// cargen <output folder>: writes a template per car (templates/Cars/Car<i>.json), the
+// materials they use, and catalog/Cars.json with each car's name, price and top speed
+// for the garage. Run by the build.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "tools/cargen/CarSpecs.h"
+#include "tools/cargen/CarTemplate.h"
+#include "tools/scenekit/DataWriter.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: cargen <output folder>\n");
+    return 2;
+  }
+  const std::filesystem::path root = argv[1];
+  std::string error;
+  scenekit::MaterialSet materials;
+  nlohmann::json catalog = nlohmann::json::array();
+  const auto& cars = cargen::CarSpecs();
+  bool ok = true;
+  for (size_t i = 0; i < cars.size() && ok; ++i) {
+    const int index = static_cast<int>(i);
+    scenekit::SceneNode car("Car");
+    cargen::BuildCar(cars[i], index, car, materials);
+    ok = scenekit::WriteTemplate(root, cargen::CarTemplateName(index), car, error);
+    catalog.push_back({{"index", index},
+                       {"template", cargen::CarTemplateName(index)},
+                       {"name", cars[i].name},
+                       {"price", cars[i].price},
+                       {"maxspeed", cars[i].maxspeed}});
+  }
+  // The catalog is the build's mark that the cars are done, so it is written last.
+  ok = ok && scenekit::WriteMaterials(root, materials, error) &&
+       scenekit::WriteJson(root / "catalog" / "Cars.json", catalog, error);
+  if (!ok) {
+    std::fprintf(stderr, "cargen: %s\n", error.c_str());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Turns the city plan into the "City_v2" scene: ground, roads, junctions, raised blocks,
+// buildings, the park, traffic-light posts, activity sites, spawn points and the sun.
+#include "tools/mapgen/CityLayout.h"
+#include "tools/scenekit/SceneFile.h"
+
+namespace mapgen {
+
+void BuildCityScene(const CityLayout& city, scenekit::SceneFile& scene, scenekit::MaterialSet& materials);
+
+}  // namespace mapgen

@@ -1,0 +1,36 @@
+#pragma once
+// The materials the map scenes share, by asset name.
+#include <string>
+
+#include "tools/scenekit/SceneFile.h"
+
+namespace mapgen::mat {
+
+inline const std::string kGrass = "Materials/Map/Grass";
+inline const std::string kAsphalt = "Materials/Map/Asphalt";
+inline const std::string kAsphaltDark = "Materials/Map/AsphaltDark";
+inline const std::string kConcrete = "Materials/Map/Concrete";
+inline const std::string kSidewalk = "Materials/Map/Sidewalk";
+inline const std::string kLaneWhite = "Materials/Map/LaneWhite";
+inline const std::string kLaneYellow = "Materials/Map/LaneYellow";
+inline const std::string kParkGrass = "Materials/Map/ParkGrass";
+inline const std::string kTrunk = "Materials/Map/TreeTrunk";
+inline const std::string kLeaves = "Materials/Map/TreeLeaves";
+inline const std::string kPole = "Materials/Map/Pole";
+inline const std::string kLampRed = "Materials/Map/LampRed";
+inline const std::string kLampAmber = "Materials/Map/LampAmber";
+inline const std::string kLampGreen = "Materials/Map/LampGreen";
+inline const std::string kCanopy = "Materials/Map/Canopy";
+inline const std::string kPump = "Materials/Map/Pump";
+inline const std::string kMetal = "Materials/Map/Metal";
+inline const std::string kGlass = "Materials/Map/Glass";
+inline const std::string kRoof = "Materials/Map/Roof";
+inline const std::string kWater = "Materials/Map/Water";
+inline const std::string kBarrier = "Materials/Map/Barrier";
+constexpr int kFacadeStyles = 6;
+std::string Facade(int style);
+
+// Adds every shared map material to `set`.
+void AddMapMaterials(scenekit::MaterialSet& set);
+
+}  // namespace mapgen::mat

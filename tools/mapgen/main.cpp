@@ -1,0 +1,56 @@
+// mapgen <output folder>: writes the map scenes "City_v2", "Airport" and "Parking" with
+// their materials, the bundle map bundles/chalosmap.orbisk, and the city's layout file
+// (layouts/City_v2.json). Run by the build.
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "tools/mapgen/CityLayout.h"
+#include "tools/mapgen/CityScene.h"
+#include "tools/mapgen/LayoutJson.h"
+#include "tools/mapgen/SmallMaps.h"
+#include "tools/scenekit/BundleWriter.h"
+#include "tools/scenekit/DataWriter.h"
+
+namespace {
+
+// The bundle holds its scene and the materials it draws with, so it loads on its own.
+bool WriteChalosBundle(const std::filesystem::path& root, std::string& error) {
+  scenekit::MaterialSet materials;
+  scenekit::SceneFile scene("chalosmap");
+  mapgen::BuildChalosScene(scene, materials);
+  std::map<std::string, std::string> entries;
+  entries["scenes/chalosmap.json"] = scenekit::SceneJson(scene).dump();
+  for (const auto& [name, material] : materials)
+    entries["resources/" + name + ".json"] = scenekit::MaterialJson(material).dump();
+  return scenekit::WriteBundle(root / "bundles" / "chalosmap.orbisk", entries, error);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: mapgen <output folder>\n");
+    return 2;
+  }
+  const std::filesystem::path root = argv[1];
+  std::string error;
+  scenekit::MaterialSet materials;
+
+  const mapgen::CityLayout city = mapgen::BuildCityLayout();
+  scenekit::SceneFile cityScene("City_v2"), airport("Airport"), parking("Parking");
+  mapgen::BuildCityScene(city, cityScene, materials);
+  mapgen::BuildAirportScene(airport, materials);
+  mapgen::BuildParkingScene(parking, materials);
+  // The layout file is the build's mark that the maps are done, so it is written last.
+  const bool ok = scenekit::WriteScene(root, cityScene, error) && scenekit::WriteScene(root, airport, error) &&
+                  scenekit::WriteScene(root, parking, error) && scenekit::WriteMaterials(root, materials, error) &&
+                  WriteChalosBundle(root, error) &&
+                  scenekit::WriteJson(root / "layouts" / "City_v2.json", mapgen::LayoutJson(city, "City_v2"), error);
+  if (!ok) {
+    std::fprintf(stderr, "mapgen: %s\n", error.c_str());
+    return 1;
+  }
+  return 0;
+}
