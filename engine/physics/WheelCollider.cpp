@@ -22,6 +22,8 @@ constexpr float kMinRadius = 1e-3f;  // m
 constexpr float kMinMass = 1e-3f;    // kg
 
 float Finite(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
+// Torques: NaN counts as 0, an infinite torque as a very large one (an infinite brake locks).
+float Torque(float value) { return std::isnan(value) ? 0.f : math::Clamp(value, -1e7f, 1e7f); }
 
 }  // namespace
 
@@ -138,14 +140,29 @@ void WheelCollider::UpdateSprungMasses(const std::vector<WheelCollider*>& wheels
 void WheelCollider::SpinFree(float dt) {
   const float r = std::max(Finite(radius, kMinRadius), kMinRadius);
   const float inertia = 0.5f * std::max(Finite(mass, kMinMass), kMinMass) * r * r;
-  omega_ += Finite(motorTorque, 0) / inertia * dt;
+  omega_ += Torque(motorTorque) / inertia * dt;
   omega_ /= 1 + std::max(Finite(wheelDampingRate, 0), 0.f) * dt / inertia;
-  const float brake = std::max(Finite(brakeTorque, 0), 0.f) / inertia * dt;
+  const float brake = std::max(Torque(brakeTorque), 0.f) / inertia * dt;
   omega_ = std::fabs(omega_) <= brake ? 0.f : omega_ - std::copysign(brake, omega_);
   spinDegrees_ = math::Repeat(spinDegrees_ + omega_ * dt * math::kRad2Deg, 360.f);
 }
 
+void WheelCollider::CheckSettings() {
+  const bool usable = std::isfinite(motorTorque) && std::isfinite(brakeTorque) && std::isfinite(steerAngle) &&
+                      radius > 0 && std::isfinite(radius) && mass > 0 && std::isfinite(mass) &&
+                      std::isfinite(suspensionDistance) && std::isfinite(wheelDampingRate) &&
+                      std::isfinite(forceAppPointDistance);
+  // Said once per run of bad values: a car writes its inputs every step.
+  if (!usable && !warned_) {
+    Log::Warning(Str("WheelCollider on '", gameObject().Name(), "': torque ", motorTorque, ", brake ", brakeTorque,
+                     ", steer ", steerAngle, ", radius ", radius, ", mass ", mass, ", travel ", suspensionDistance,
+                     " are not all usable; NaN counts as 0, an infinite torque as a very large one, sizes stay above 0"));
+  }
+  warned_ = !usable;
+}
+
 void WheelCollider::PhysicsStep(float dt) {
+  CheckSettings();
   body_ = FindBody();
   const Transform& t = transform();
   const float r = std::max(Finite(radius, kMinRadius), kMinRadius);
@@ -189,8 +206,9 @@ void WheelCollider::PhysicsStep(float dt) {
   load = std::max(load, 0.f);
 
   const Vec3 forcePoint = top - up * (target * travelMax + r - Finite(forceAppPointDistance, 0));
-  body.AddForceAtPosition(up * load, forcePoint);
-  if (groundMoves) groundBody->AddForceAtPosition(-up * load, ground.point);
+  // Along the ground's normal: a tilted body gets no push sideways from its springs.
+  body.AddForceAtPosition(ground.normal * load, forcePoint);
+  if (groundMoves) groundBody->AddForceAtPosition(-ground.normal * load, ground.point);
 
   const Vec3 tyreForce = Tyre(dt, load, ground, forcePoint, contactVelocity, gravity);
   body.AddForceAtPosition(tyreForce, forcePoint);
@@ -228,8 +246,8 @@ Vec3 WheelCollider::Tyre(float dt, float load, const RaycastHit& ground, const V
   const float share = std::max(sprungMass_, kMinMass);
   const float mx = std::max(ResponseMass(ground.point, forcePoint, f), kMinMass);
   const float my = std::max(ResponseMass(ground.point, forcePoint, s), kMinMass);
-  const float motor = Finite(motorTorque, 0);
-  const float brake = std::max(Finite(brakeTorque, 0), 0.f);
+  const float motor = Torque(motorTorque);
+  const float brake = std::max(Torque(brakeTorque), 0.f);
   const float damping = std::max(Finite(wheelDampingRate, 0), 0.f);
   float vx = math::Dot(contactVelocity, f);
   float vy = math::Dot(contactVelocity, s);

@@ -12,7 +12,8 @@
 //   extended, 0 fully compressed).
 //   F = max(0, m_s·g_up + k·(q − q0) + c·q̇), with m_s = sprungMass, g_up the gravity
 //   along −up and q̇ the compression speed; below h < r a bump stop adds m_s·max(q̇, 0)/dt.
-//   F is the tyre's load N and pushes the body along up at the force point (below).
+//   F is the tyre's load N and pushes the body along the ground normal at the force point
+//   (below), so a tilted body gets no sideways push from its springs.
 // Sprung masses split the body's mass over its grounded and airborne wheels so that
 // Σm_i = M and Σm_i·p_i = M·com across the body's horizontal plane, nearest to equal shares.
 //
@@ -103,6 +104,8 @@ class WheelCollider : public Component {
   // divided among the body's wheels.
   float ResponseMass(const Vec3& contact, const Vec3& forcePoint, const Vec3& direction) const;
   void SpinFree(float dt);
+  // Logs settings or inputs that cannot be used (they are clamped where they are read).
+  void CheckSettings();
   Rigidbody* FindBody() const;
 
   PhysicsWorld* world_ = nullptr;
@@ -117,6 +120,7 @@ class WheelCollider : public Component {
   int stepsBelow_ = 12;
   int stepsAbove_ = 4;
   int sharing_ = 1;  // wheels on the body
+  bool warned_ = false;
 };
 
 }  // namespace engine

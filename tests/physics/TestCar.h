@@ -1,5 +1,6 @@
 #pragma once
-// The plain test car: 1,200 kg, a 1.8 × 0.6 × 4.2 m body, four wheels of radius 0.35 m
+// The plain test car: 1,200 kg with its centre of mass 0.5 m above the ground, a
+// 1.8 × 0.6 × 4.2 m body, four wheels of radius 0.35 m
 // 2.6 m apart along the car and 1.6 m across, torques set directly by a driver callback
 // during FixedUpdate.
 #include <array>
@@ -52,7 +53,7 @@ inline TestCar MakeTestCar(const engine::Vec3& position = {0, 0, 0}, const engin
   box->size = {1.8f, 0.6f, 4.2f};
   car.body = root->AddComponent<Rigidbody>();
   car.body->mass = 1200;
-  car.body->SetCenterOfMass({0, 0.2f, 0});
+  car.body->SetCenterOfMass({0, 0, 0});  // 0.5 m above the ground
   const Vec3 places[4] = {{-0.8f, 0, 1.3f}, {0.8f, 0, 1.3f}, {-0.8f, 0, -1.3f}, {0.8f, 0, -1.3f}};
   const char* names[4] = {"FL", "FR", "RL", "RR"};
   for (int i = 0; i < 4; ++i) {

@@ -199,3 +199,21 @@ TEST_F(WheelTest, TopSpeedLevelsOffWhereDriveMeetsDrag) {
   EXPECT_LT(std::fabs(later - first), 0.01f * later);
   EXPECT_LT(std::fabs(car.Position().x), 0.5f);
 }
+
+TEST_F(WheelTest, BadInputsAreClampedWithOneLogLine) {
+  Ground();
+  TestCar car = MakeTestCar();
+  car.driver->step = [&] {
+    car.Motor(0, std::numeric_limits<float>::quiet_NaN());
+    car.Brake(std::numeric_limits<float>::infinity(), 0);
+  };
+  car.wheels[1]->radius = 0;  // that corner sinks onto its tiny wheel
+  runtime().RunSeconds(5.f);
+  int lines = 0;
+  for (const std::string& line : logLines()) lines += line.find("are not all usable") != std::string::npos;
+  EXPECT_EQ(lines, 4);  // once for each wheel
+  EXPECT_TRUE(math::IsFinite(car.Position()));
+  EXPECT_LT(math::Magnitude(car.body->Velocity()), 0.05f);
+  for (WheelCollider* w : car.wheels) EXPECT_TRUE(std::isfinite(w->rpm()));
+  EXPECT_EQ(car.wheels[0]->rpm(), 0.f);  // an infinite brake locks the wheel
+}
