@@ -2,7 +2,7 @@
 // A view into the scene: perspective or orthographic, a viewport rectangle, the layers it
 // sees, how it clears, and an optional texture to draw into. Cameras draw in ascending
 // depth. Main() is the first enabled camera tagged "MainCamera"; Current() is the camera
-// being drawn (null outside drawing).
+// being drawn, and between draws the screen camera drawn last (null when there is none).
 #include <optional>
 #include <vector>
 

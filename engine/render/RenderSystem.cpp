@@ -100,6 +100,14 @@ std::vector<Camera*> RenderSystem::Cameras() const {
   return out;
 }
 
+Camera* RenderSystem::CurrentCamera() const {
+  if (current_ != nullptr) return current_;
+  Camera* top = nullptr;
+  for (Camera* c : Cameras())
+    if (!c->targetTexture) top = c;
+  return top;
+}
+
 Light* RenderSystem::Sun() const {
   Light* sun = nullptr;
   for (Light* l : lights_) {

@@ -3,11 +3,19 @@
 // each frame, and draws it when a GL context was attached with UseGpu(). Headless runs
 // build the same frame (camera matrices, culling, camera render hooks) and draw nothing.
 //
-// For the application:
-//   auto window = Window::Open(settings);          // null: stay headless
-//   if (window) runtime.GetSystem<RenderSystem>().UseGpu();
-//   loop: window->PollEvents(); runtime.Tick(dt); window->Swap();
-//   --screenshot: RenderSystem::RequestScreenshot(path) before the frame to capture.
+// For the application (the window must be open before UseGpu, and is best closed after
+// the runtime, so GPU objects are freed while their context lives):
+//   WindowSettings settings;                      // size, full screen, vsync, frame rate, AA
+//   auto window = Window::Open(settings);         // null (reason logged): no display
+//   Runtime runtime(...);
+//   auto& render = runtime.GetSystem<RenderSystem>();
+//   if (window) render.UseGpu();                  // false: shaders failed, stays headless
+//   each frame: window->PollEvents(); runtime.Tick(dt); window->Swap();
+//   screenshot: render.RequestScreenshot(path) before the Tick of the frame to save;
+//               after it, LastScreenshotSaved() tells whether the PNG was written.
+// Headless: skip the window and UseGpu; every component keeps its state and BuildFrame
+// still runs. Later changes go through Screen::SetResolution(w, h, fullScreen),
+// QualitySettings::SetQualityLevel / SetVSyncCount / SetTargetFrameRate / SetAntiAliasing.
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,7 +61,9 @@ class RenderSystem final : public System {
   // Enabled cameras in drawing order: cameras that draw into textures first (so what
   // they show is this frame's), then by depth, then by when they were enabled.
   std::vector<Camera*> Cameras() const;
-  Camera* CurrentCamera() const { return current_; }
+  // The camera being drawn; between draws, the screen camera drawn last (the one whose
+  // picture ends on top), so per-frame code asking for it finds the camera in use.
+  Camera* CurrentCamera() const;
   // The brightest enabled directional light, or null.
   Light* Sun() const;
 

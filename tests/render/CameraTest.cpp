@@ -96,13 +96,18 @@ TEST_F(EngineTest, CameraRenderHooksRunAroundItsOwnDrawOnly) {
   auto* probe = mirror->gameObject().AddComponent<MirrorProbe>();
   runtime().RunFrames(1);
   EXPECT_EQ(probe->seenCurrent, mirror);
-  EXPECT_EQ(Camera::Current(), nullptr);
   const RenderFrame& frame = RenderSystem::Of().LastFrame();
   ASSERT_EQ(frame.cameras.size(), 2u);
   EXPECT_FALSE(frame.cameras[0].invertCulling);
   EXPECT_TRUE(frame.cameras[1].invertCulling);
   EXPECT_FALSE(RenderSystem::invertCulling);
-  (void)main;
+  // Between draws the current camera is the screen camera drawn last; a camera that
+  // draws into a texture never is.
+  EXPECT_EQ(Camera::Current(), mirror);
+  mirror->targetTexture.Reset(std::make_shared<RenderTexture>(64, 64));
+  EXPECT_EQ(Camera::Current(), main);
+  main->SetEnabled(false);
+  EXPECT_EQ(Camera::Current(), nullptr);
 }
 
 TEST_F(EngineTest, CamerasDrawingIntoTexturesDrawFirstAtTheirSize) {
