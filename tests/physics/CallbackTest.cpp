@@ -143,3 +143,25 @@ TEST_F(CallbackTest, LayerMatrixStopsContactsAndTriggers) {
   EXPECT_NEAR(solid->transform().Position().y, 0.5f, 0.05f);
   EXPECT_TRUE(PhysicsWorld::Current().GetIgnoreLayerCollision(8, 0));
 }
+
+TEST_F(CallbackTest, ChildColliderContactReachesBothObjects) {
+  Ground();
+  GameObject* car = GameObject::Create("Car");
+  car->transform().SetPosition({0, 2, 0});
+  car->AddComponent<Rigidbody>();
+  GameObject* bumper = GameObject::Create("Bumper");
+  bumper->transform().SetParent(&car->transform(), false);
+  bumper->AddComponent<BoxCollider>();
+  auto* carLog = car->AddComponent<ContactLog>();
+  auto* bumperLog = bumper->AddComponent<ContactLog>();
+  auto* groundLog = GameObject::Find("Ground")->AddComponent<ContactLog>();
+  runtime().RunSeconds(1.f);
+  EXPECT_EQ(carLog->Count("CollisionEnter Ground"), 1);
+  EXPECT_EQ(bumperLog->Count("CollisionEnter Ground"), 1);
+  EXPECT_EQ(groundLog->Count("CollisionEnter Bumper"), 1);
+  ASSERT_TRUE(groundLog->entered);
+  EXPECT_EQ(groundLog->firstEnter.rigidbody, car->GetComponent<Rigidbody>());
+  EXPECT_EQ(groundLog->firstEnter.transform, &car->transform());
+  ASSERT_FALSE(groundLog->firstEnter.contacts.empty());
+  EXPECT_NEAR(groundLog->firstEnter.contacts[0].normal.y, -1.f, 1e-3f);  // from the bumper down into the ground
+}
