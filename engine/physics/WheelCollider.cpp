@@ -198,9 +198,10 @@ void WheelCollider::PhysicsStep(float dt) {
   const float compressionSpeed = -math::Dot(body.GetPointVelocity(top) - groundVelocity, up);
   const Vec3 gravity = world_->Gravity();
   const float sprung = std::max(sprungMass_, kMinMass);
-  float load = sprung * -math::Dot(gravity, up) +
-               std::max(Finite(suspensionSpring.spring, 0), 0.f) * (compression - restCompression) +
-               std::max(Finite(suspensionSpring.damper, 0), 0.f) * compressionSpeed;
+  // A spring or damper too stiff for the step would make the explicit step blow up.
+  const float spring = std::min(std::max(Finite(suspensionSpring.spring, 0), 0.f), 0.5f * sprung / (dt * dt));
+  const float damper = std::min(std::max(Finite(suspensionSpring.damper, 0), 0.f), 0.5f * sprung / dt);
+  float load = sprung * -math::Dot(gravity, up) + spring * (compression - restCompression) + damper * compressionSpeed;
   // Past the end of the travel the bump stop takes the whole closing speed.
   if (ground.distance < r) load += sprung * std::max(compressionSpeed, 0.f) / dt;
   load = std::max(load, 0.f);

@@ -12,6 +12,7 @@
 //   extended, 0 fully compressed).
 //   F = max(0, m_s·g_up + k·(q − q0) + c·q̇), with m_s = sprungMass, g_up the gravity
 //   along −up and q̇ the compression speed; below h < r a bump stop adds m_s·max(q̇, 0)/dt.
+//   For stability k is kept ≤ ½·m_s/dt² and c ≤ ½·m_s/dt (far above usual car settings).
 //   F is the tyre's load N and pushes the body along the ground normal at the force point
 //   (below), so a tilted body gets no sideways push from its springs.
 // Sprung masses split the body's mass over its grounded and airborne wheels so that

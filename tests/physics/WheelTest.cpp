@@ -217,3 +217,18 @@ TEST_F(WheelTest, BadInputsAreClampedWithOneLogLine) {
   for (WheelCollider* w : car.wheels) EXPECT_TRUE(std::isfinite(w->rpm()));
   EXPECT_EQ(car.wheels[0]->rpm(), 0.f);  // an infinite brake locks the wheel
 }
+
+TEST_F(WheelTest, StiffLightSuspensionStaysStable) {
+  // A tracked vehicle's road-wheel settings on a light car: far stiffer than the step allows.
+  Ground();
+  TestCar car = MakeTestCar();
+  car.body->mass = 200;
+  for (WheelCollider* w : car.wheels) {
+    w->suspensionSpring = {500000, 10000, 0.25f};
+    w->forceAppPointDistance = 0.1f;
+  }
+  runtime().RunSeconds(3.f);
+  EXPECT_TRUE(math::IsFinite(car.Position()));
+  EXPECT_LT(math::Magnitude(car.body->Velocity()), 0.05f);
+  for (WheelCollider* w : car.wheels) EXPECT_TRUE(w->isGrounded());
+}
