@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collision.h"
 #include "shell/DATA.h"
+#include "vehicle/Dravik_Camera.h"
 #include "shell/SavedKeys.h"
 #include "vehicle/Dravik_SceneManager.h"
 #include "vehicle/Dravik_Settings.h"
@@ -141,6 +142,9 @@ bool Dravik_CarControllerV3::autoReverse() const {
 }
 
 void Dravik_CarControllerV3::Awake() {
+  // Sent by the enter/exit handling of the on-foot player.
+  OnMessageOf<bool>("SetEngine", [this](bool on) { SetEngine(on); });
+  OnMessageOf<bool>("SetCanControl", [this](bool on) { SetCanControl(on); });
   const Dravik_Settings* settings = SettingsAsset();
   if (settings == nullptr) {
     engine::Log::Error(engine::Str("Car ", gameObject().Name(), " needs the vehicle settings and is disabled"));
@@ -150,6 +154,7 @@ void Dravik_CarControllerV3::Awake() {
   // Keeping the screen awake only matters on phones; the desktop never dims while playing.
   ApplyCitySettings();
   automaticGear = CompareTag("Player") ? settings->useAutomaticGear : true;
+  if (CompareTag("Player")) playerCamera_ = Dravik_SceneManager::Instance()->activePlayerCamera;
   CarVolume = DATA::GetFloat(SavedKeys::kEffectVol);
   if (settings->overrideFixedTimeStep) engine::Time::SetFixedDeltaTime(settings->fixedTimeStep);
 

@@ -15,6 +15,7 @@
 
 namespace game {
 
+class Dravik_Camera;
 class Dravik_Settings;
 class Dravik_WheelCollider;
 
@@ -213,6 +214,7 @@ class Dravik_CarControllerV3 final : public engine::Component {
   float rearSidewaysSlip_ = 0;
   float nosRegenerateRate_ = 25.f;
   float nosRegenerateTimer_ = 10.f;
+  engine::Ref<Dravik_Camera> playerCamera_;  // the player's camera rig, for the nitro view
   engine::RoutineHandle startRoutine_;
   engine::RoutineHandle gearRoutine_;
 };

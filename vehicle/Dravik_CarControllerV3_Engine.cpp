@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "vehicle/Dravik_Camera.h"
 #include "vehicle/Dravik_CarControllerV3.h"
 #include "vehicle/Dravik_Settings.h"
 #include "vehicle/Dravik_WheelCollider.h"
@@ -116,7 +117,14 @@ void Dravik_CarControllerV3::UpdateEngineHeat() {
 void Dravik_CarControllerV3::UpdateNitro() {
   if (!useNOS) return;
   const float step = engine::Time::DeltaTime();
-  if (boostInput > 1.5f && EffectiveThrottleInput() >= 0.8f && NoS > 5) {
+  const bool boosting = boostInput > 1.5f && EffectiveThrottleInput() >= 0.8f && NoS > 5;
+  // The chase view widens while the nitro burns.
+  Dravik_Camera* camera = playerCamera_.Get();
+  if (camera != nullptr && camera->cameraMode == Dravik_Camera::CameraMode::TPS) {
+    camera->TPSMinimumFOV = boosting ? 70.f : 50.f;
+    camera->TPSMaximumFOV = boosting ? 90.f : 70.f;
+  }
+  if (boosting) {
     NoS -= 5.f * step;
     nosRegenerateTimer_ = 0;
     return;

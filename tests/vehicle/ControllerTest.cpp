@@ -56,7 +56,8 @@ TEST_F(ControllerTest, WithoutControlTheHandbrakeHoldsAndPermanentGasAlwaysDrive
   Dravik_CarControllerV3* car = Spawn(*CarTemplate());
   car->gasInput = 1;
   car->boostInput = 2.5f;
-  car->canControl = false;
+  car->gameObject().SendMessage("SetCanControl", false);
+  EXPECT_FALSE(car->canControl);
   Frames(1);
   EXPECT_EQ(car->gasInput, 0.f);
   EXPECT_EQ(car->brakeInput, 0.f);
@@ -67,6 +68,11 @@ TEST_F(ControllerTest, WithoutControlTheHandbrakeHoldsAndPermanentGasAlwaysDrive
   car->permanentGas = true;
   Frames(1);
   EXPECT_EQ(car->gasInput, 1.f);
+
+  car->gameObject().SendMessage("SetEngine", false);
+  EXPECT_FALSE(car->engineRunning);
+  car->gameObject().SendMessage("SetEngine", true);
+  EXPECT_TRUE(car->IsStartingEngine());
 }
 
 TEST_F(ControllerTest, PlayerCarsOutsideTheGarageTakeCitySettings) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "tests/vehicle/VehicleTest.h"
+#include "vehicle/Dravik_Camera.h"
 
 namespace {
 
@@ -138,6 +140,28 @@ TEST_F(EngineStartTest, FuelHeatAndNitroBudgets) {
   Seconds(0.5f);
   EXPECT_FALSE(car->engineRunning);
   EXPECT_EQ(car->fuelTank, 0.f);
+}
+
+TEST_F(EngineStartTest, NitroWidensThePlayersChaseView) {
+  runtime().Scenes().NewScene("Garage");  // player cars keep their nitro here
+  FlatMap();
+  game::Dravik_SceneManager::Instance();
+  auto* rig = engine::GameObject::Create("Camera Rig");
+  rig->AddComponent<engine::Camera>();
+  auto* view = rig->AddComponent<game::Dravik_Camera>();
+  Frames(1);
+  Dravik_CarControllerV3* tmpl = CarTemplate("Player");
+  tmpl->useNOS = true;
+  Dravik_CarControllerV3* car = Spawn(*tmpl);
+  car->gasInput = 1;
+  car->boostInput = 2.5f;
+  Seconds(0.6f);
+  EXPECT_EQ(view->TPSMinimumFOV, 70.f);
+  EXPECT_EQ(view->TPSMaximumFOV, 90.f);
+  car->boostInput = 1;
+  Frames(2);
+  EXPECT_EQ(view->TPSMinimumFOV, 50.f);
+  EXPECT_EQ(view->TPSMaximumFOV, 70.f);
 }
 
 }  // namespace

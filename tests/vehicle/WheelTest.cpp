@@ -90,8 +90,17 @@ TEST_F(WheelTest, SteeringNarrowsWithSpeed) {
   EXPECT_NEAR(Wheels(*car)[1]->steerAngle, -40, 0.5f);
 }
 
-TEST_F(WheelTest, WheelModelsFollowTheWheelsOnPivots) {
+TEST_F(WheelTest, WheelModelsFollowTheWheelsOnPivotsWithCamber) {
   Dravik_CarControllerV3* car = Driving(WheelType::RWD);
+  car->FrontLeftWheelCollider->camber = 3;
+  car->FrontRightWheelCollider->camber = 3;
+  Frames(2);
+  const engine::Vec3 forward = engine::math::Forward();
+  // Left wheels tilt the other way from right wheels.
+  EXPECT_LT(engine::math::Angle(car->FrontLeftWheelCollider->transform().LocalRotation(),
+                                engine::math::AngleAxis(-3, forward)), 0.01f);
+  EXPECT_LT(engine::math::Angle(car->FrontRightWheelCollider->transform().LocalRotation(),
+                                engine::math::AngleAxis(3, forward)), 0.01f);
   engine::GameObject* pivot = car->FrontLeftWheelCollider->wheelModel.Get();
   ASSERT_NE(pivot, nullptr);
   EXPECT_EQ(pivot->Name(), "Pivot_FL_Model");
