@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <locale>
 #include <string>
 
 #include "engine/platform/Cipher.h"
@@ -82,13 +83,25 @@ TEST_F(DataStoreTest, BooleanTextIsReadWithoutRegardToCase) {
   EXPECT_FALSE(DATA::GetBool("Flag"));
 }
 
+// Decimal comma and thousands dot, as many of the players' locales write numbers.
+struct CommaNumbers : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
 TEST_F(DataStoreTest, FloatTextDoesNotFollowTheLocale) {
   const std::string previous = std::setlocale(LC_ALL, nullptr);
   const bool switched = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr || std::setlocale(LC_ALL, "fa_IR.UTF-8");
+  const std::locale previousGlobal = std::locale::global(std::locale(std::locale::classic(), new CommaNumbers));
   DATA::SetFloat("Sensor", 2.5f);
+  DATA::SetInt("Bank", 15000);
   const std::string text = DATA::GetString("Sensor");
   const float read = DATA::GetFloat("Sensor");
+  const std::string bank = DATA::GetString("Bank");
+  std::locale::global(previousGlobal);
   std::setlocale(LC_ALL, previous.c_str());
+  EXPECT_EQ(bank, "15000");
   EXPECT_EQ(text, "2.5") << (switched ? "with a comma locale" : "no comma locale installed");
   EXPECT_EQ(read, 2.5f);
 }
