@@ -660,6 +660,7 @@ void PhysicsWorld::FixedStep(float dt) {
   }
   world_->stepSimulation(dt, 0, dt);
   ++steps_;
+  SweepFastBodies();
   WriteBack();
   BreakJoints();
   CollectPairs();
@@ -684,6 +685,50 @@ void PhysicsWorld::StepWheels(float dt) {
   for (auto& [body, group] : byBody) WheelCollider::UpdateSprungMasses(group, *body);
   for (WheelCollider* w : wheels) {
     if (w->world_ == this) w->PhysicsStep(dt);
+  }
+}
+
+namespace {
+// What a fast body may hit on its way: solid colliders of other bodies and static ones, in
+// layers its own layer collides with.
+struct PathSweep : btCollisionWorld::ClosestConvexResultCallback {
+  PathSweep(const PhysicsWorld& w, const Rigidbody& b, const btVector3& from, const btVector3& to)
+      : ClosestConvexResultCallback(from, to), world(w), body(b) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (object == body.BulletBody() || !object->hasContactResponse()) return false;
+    const Collider* c = object->getUserIndex() == kColliderObject ? static_cast<const Collider*>(object->getUserPointer())
+                                                                  : nullptr;
+    if (c != nullptr && c->attachedRigidbody() == &body) return false;
+    const GameObject* other = c != nullptr ? &c->gameObject()
+                                           : &static_cast<const Rigidbody*>(object->getUserPointer())->gameObject();
+    return (world.CollisionMask(body.gameObject().Layer()) >> math::Clamp(other->Layer(), 0, 31)) & 1u;
+  }
+  const PhysicsWorld& world;
+  const Rigidbody& body;
+};
+}  // namespace
+
+void PhysicsWorld::SweepFastBodies() {
+  // Bullet's own continuous detection skips compound shapes, which every body here has: a
+  // body that moved further than its threshold in this step is swept along its path and
+  // put back where it first touched something, so the next step's contact stops it.
+  for (Rigidbody* body : bodies_) {
+    if (body->isKinematic || body->collisionDetectionMode == CollisionDetectionMode::Discrete) continue;
+    btRigidBody& rb = *body->body_;
+    const float threshold = rb.getCcdMotionThreshold();
+    const btVector3 from = ToBt(body->stepStartCenter_);
+    const btVector3 to = rb.getCenterOfMassPosition();
+    if (threshold <= 0 || (to - from).length2() <= threshold * threshold) continue;
+    btSphereShape probe(rb.getCcdSweptSphereRadius());
+    PathSweep sweep(*this, *body, from, to);
+    world_->convexSweepTest(&probe, btTransform(btQuaternion::getIdentity(), from),
+                            btTransform(btQuaternion::getIdentity(), to), sweep);
+    if (!sweep.hasHit() || !(sweep.m_closestHitFraction > 0)) continue;
+    btTransform pose = rb.getWorldTransform();
+    pose.setOrigin(from.lerp(to, sweep.m_closestHitFraction));
+    rb.setWorldTransform(pose);
+    rb.setInterpolationWorldTransform(pose);
   }
 }
 

@@ -137,6 +137,7 @@ class PhysicsWorld : public System {
   void ApplyMassProperties(Rigidbody& body);
   void DetachCollider(Collider& c);
   void StepWheels(float dt);
+  void SweepFastBodies();
   void WriteBack();
   void RecordVersions(Rigidbody& body);
   void CollectPairs();

@@ -289,3 +289,21 @@ TEST_F(RigidbodyTest, ConvexAndConcaveMeshes) {
   EXPECT_NEAR(concave->transform().Position().y, 0.5f, 0.05f);
   EXPECT_TRUE(Logged("convex hull is used"));
 }
+
+TEST_F(RigidbodyTest, ContinuousDetectionStopsAFastShellAtAThinWall) {
+  StaticBox("Wall", {10, 0, 0}, {0.1f, 10, 10});
+  auto shell = [](const std::string& name, float z, CollisionDetectionMode mode) {
+    Rigidbody* body = DynamicSphere(name, {0, 0, z}, 0.1f, 1.f);
+    body->useGravity = false;
+    body->collisionDetectionMode = mode;
+    return body;
+  };
+  Rigidbody* discrete = shell("Discrete", -2, CollisionDetectionMode::Discrete);
+  Rigidbody* continuous = shell("Continuous", 2, CollisionDetectionMode::ContinuousDynamic);
+  runtime().RunFrames(1, 0.02f);
+  discrete->SetVelocity({300, 0, 0});  // 6 m per step
+  continuous->SetVelocity({300, 0, 0});
+  runtime().RunFrames(10, 0.02f);
+  EXPECT_GT(discrete->transform().Position().x, 10.f);  // tunnelled
+  EXPECT_LT(continuous->transform().Position().x, 10.f);
+}
