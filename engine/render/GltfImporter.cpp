@@ -357,7 +357,7 @@ std::optional<GltfModel> GltfImporter::FromBytes(std::string_view bytes, const s
   const bool binary = (name.size() >= 4 && name.compare(name.size() - 4, 4, ".glb") == 0) ||
                       (bytes.size() >= 4 && bytes.substr(0, 4) == "glTF");
   if (bytes.size() > 0x7fffffffu) {
-    error = name + ": too large";
+    error = "too large";
     return std::nullopt;
   }
   const auto length = static_cast<unsigned int>(bytes.size());
@@ -366,7 +366,7 @@ std::optional<GltfModel> GltfImporter::FromBytes(std::string_view bytes, const s
                          : loader.LoadASCIIFromString(&model, &err, &warn, bytes.data(), length, "");
   if (!warn.empty()) Log::Warning(Str("glTF ", name, ": ", warn));
   if (!ok) {
-    error = name + ": " + (err.empty() ? std::string("not a glTF model") : err);
+    error = err.empty() ? std::string("not a glTF model") : err;
     return std::nullopt;
   }
 
@@ -384,7 +384,7 @@ std::optional<GltfModel> GltfImporter::FromBytes(std::string_view bytes, const s
     for (const tinygltf::Primitive& p : source.primitives) {
       std::string why;
       if (!builder.Add(reader, p, why)) {
-        error = name + ": mesh " + std::to_string(i) + ": " + (why.empty() ? error : why);
+        error = "mesh " + std::to_string(i) + ": " + (why.empty() ? error : why);
         return std::nullopt;
       }
       materials.push_back(p.material >= 0 && static_cast<size_t>(p.material) < out.materials.size() ? p.material : -1);
@@ -427,7 +427,9 @@ std::optional<GltfModel> GltfImporter::LoadFile(const std::filesystem::path& pat
   const ReadFile sibling = [&](const std::string& relative, std::string& out) {
     return std::filesystem::is_regular_file(folder / relative) && readAll(folder / relative, out);
   };
-  return FromBytes(bytes, path.string(), sibling, error);
+  auto model = FromBytes(bytes, path.string(), sibling, error);
+  if (!model) error = path.string() + ": " + error;
+  return model;
 }
 
 }  // namespace engine

@@ -39,7 +39,8 @@ class GltfImporter {
 
   // `name` is how messages call the model; a name ending in ".glb" (or bytes starting
   // with the glTF binary magic) is read as binary. Files outside the model's folder
-  // (absolute paths, "..") are refused.
+  // (absolute paths, "..") are refused. `error` says what is wrong, without the name
+  // (LoadFile puts the path in front).
   static std::optional<GltfModel> FromBytes(std::string_view bytes, const std::string& name,
                                             const ReadFile& readSibling, std::string& error);
   static std::optional<GltfModel> LoadFile(const std::filesystem::path& path, std::string& error);

@@ -1,7 +1,10 @@
 #pragma once
-// The render module's kinds of data: meshes by name (the built-in primitives "Cube",
-// "Sphere", "Cylinder", "Capsule", "Plane", "Quad") and materials as resource assets
-// (resources/<Path>.json of type "Material"). Registered once per process, before data is loaded.
+// The render module's kinds of data: meshes by name, from glTF files in meshes/
+// (<Name>.gltf or <Name>.glb; of a file with several meshes, the one named like the file,
+// else the first) or the built-in primitives "Cube", "Sphere", "Cylinder", "Capsule",
+// "Plane", "Quad"; textures from images in textures/ (<Name>.png or .jpg); materials as
+// resource assets (resources/<Path>.json of type "Material"). Called by
+// RenderComponents::Register().
 namespace engine {
 
 class RenderAssets {
