@@ -4,7 +4,8 @@
 //   1. colliders, bodies and joints are brought up to date with their components
 //      (settings, shapes, transforms moved by code);
 //   2. wheel colliders apply their suspension and tyre forces;
-//   3. Bullet steps once by the fixed step;
+//   3. Bullet steps once by the fixed step; a body with continuous detection that moved
+//      further than about half its size is put back where its path first met a collider;
 //   4. body poses are written back to their transforms;
 //   5. trigger callbacks, then contact callbacks, reach the components of each collider's
 //      object and, when the collider's body sits on an ancestor, of the body's object.
