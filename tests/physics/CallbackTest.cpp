@@ -165,3 +165,17 @@ TEST_F(CallbackTest, ChildColliderContactReachesBothObjects) {
   ASSERT_FALSE(groundLog->firstEnter.contacts.empty());
   EXPECT_NEAR(groundLog->firstEnter.contacts[0].normal.y, -1.f, 1e-3f);  // from the bumper down into the ground
 }
+
+TEST_F(CallbackTest, SleepingBodyInsideATriggerStaysInside) {
+  Ground();
+  GameObject* zone = StaticBox("Zone", {0, 1, 0}, Vec3(4.f));
+  zone->GetComponent<BoxCollider>()->isTrigger = true;
+  auto* log = zone->AddComponent<ContactLog>();
+  Rigidbody* box = DynamicBox("Box", {0, 0.6f, 0});
+  runtime().RunSeconds(5.f);
+  ASSERT_TRUE(box->IsSleeping());
+  const int stays = log->Count("TriggerStay Box");
+  runtime().RunSeconds(1.f);
+  EXPECT_EQ(log->Count("TriggerExit Box"), 0);
+  EXPECT_GT(log->Count("TriggerStay Box"), stays + 40);
+}

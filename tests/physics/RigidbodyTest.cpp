@@ -307,3 +307,18 @@ TEST_F(RigidbodyTest, ContinuousDetectionStopsAFastShellAtAThinWall) {
   EXPECT_GT(discrete->transform().Position().x, 10.f);  // tunnelled
   EXPECT_LT(continuous->transform().Position().x, 10.f);
 }
+
+TEST_F(RigidbodyTest, RestingBodiesSleepAndWakeOnAForce) {
+  Ground();
+  Rigidbody* box = DynamicBox("Box", {0, 0.6f, 0});
+  runtime().RunSeconds(4.f);
+  EXPECT_TRUE(box->IsSleeping());
+  box->AddForce({0, 0, 50}, ForceMode::Impulse);
+  EXPECT_FALSE(box->IsSleeping());
+  runtime().RunSeconds(0.5f);
+  EXPECT_GT(box->transform().Position().z, 1.f);
+  box->Sleep();
+  EXPECT_TRUE(box->IsSleeping());
+  box->WakeUp();
+  EXPECT_FALSE(box->IsSleeping());
+}
