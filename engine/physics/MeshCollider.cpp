@@ -45,6 +45,9 @@ constexpr int kMaxHullVertices = 64;
 void MeshCollider::Fields(FieldVisitor& v) {
   Collider::Fields(v);
   Field(v, "convex", convex);
+  Field(v, "vertices", vertices_);
+  Field(v, "triangles", triangles_);
+  if (v.IsLoading()) ++meshVersion_;  // loaded or copied: build the shape anew
 }
 
 void MeshCollider::SetMesh(std::vector<Vec3> vertices, std::vector<int> triangles) {

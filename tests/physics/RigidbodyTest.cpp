@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -321,4 +322,23 @@ TEST_F(RigidbodyTest, RestingBodiesSleepAndWakeOnAForce) {
   EXPECT_TRUE(box->IsSleeping());
   box->WakeUp();
   EXPECT_FALSE(box->IsSleeping());
+}
+
+TEST_F(RigidbodyTest, CopiesOfATemplateKeepTheirPhysics) {
+  Ground();
+  GameObject* original = GameObject::Create("Crate");
+  original->transform().SetPosition({0, 3, 0});
+  auto* hull = original->AddComponent<MeshCollider>();
+  hull->convex = true;
+  hull->SetMesh({{-1, -0.5f, -1}, {1, -0.5f, -1}, {1, -0.5f, 1}, {-1, -0.5f, 1}, {0, 0.5f, 0}}, {});
+  original->AddComponent<Rigidbody>()->mass = 30;
+  GameObject* copy = Instantiate(*original, Vec3(5, 3, 0), Quat(1, 0, 0, 0));
+  runtime().RunSeconds(2.f);
+  ASSERT_NE(copy->GetComponent<MeshCollider>(), nullptr);
+  EXPECT_EQ(copy->GetComponent<MeshCollider>()->Vertices().size(), 5u);
+  EXPECT_EQ(copy->GetComponent<Rigidbody>()->mass, 30.f);
+  // The copy is a body of its own: a pyramid resting on its base.
+  EXPECT_NEAR(copy->transform().Position().y, 0.5f, 0.05f);
+  EXPECT_NEAR(copy->transform().Position().x, 5.f, 0.05f);
+  EXPECT_NEAR(original->transform().Position().y, 0.5f, 0.05f);
 }
