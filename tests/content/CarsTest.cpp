@@ -13,6 +13,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/content/ContentTest.h"
+#include "vehicle/Dravik_CarControllerV3.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_F(ContentTest, CatalogNamesAndPricesEveryCar) {
   }
 }
 
-TEST_F(ContentTest, EveryCarStandsOnItsFourWheelsAtTheCitySpawnPoint) {
+TEST_F(ContentTest, EveryCarStandsOnItsFourWheelsAtTheCitySpawnPointAndDrivesOff) {
   LoadScene("City_v2");
   engine::GameObject* spawn = engine::GameObject::Find("SpawnPoint");
   ASSERT_NE(spawn, nullptr);
@@ -59,6 +60,19 @@ TEST_F(ContentTest, EveryCarStandsOnItsFourWheelsAtTheCitySpawnPoint) {
     ASSERT_NE(hull, nullptr);
     EXPECT_GT(hull->gameObject().GetComponent<engine::Collider>()->BoundsMin().y, at.y - 0.3f + 0.08f);
     EXPECT_NEAR(car->transform().Position().x, at.x, 0.05f) << "rolled sideways";
+    // Full throttle up the avenue: it gets going, straight ahead and upright.
+    auto* controller = car->GetComponent<game::Dravik_CarControllerV3>();
+    ASSERT_NE(controller, nullptr);
+    controller->externalController = true;
+    controller->StartEngine(true);
+    controller->gasInput = 1;
+    const engine::Vec3 from = car->transform().Position();
+    runtime().RunSeconds(5);
+    const engine::Vec3 moved = car->transform().Position() - from;
+    EXPECT_GT(controller->speed, 30.0f);
+    EXPECT_GT(glm::dot(moved, spawn->transform().Forward()), 30.0f);
+    EXPECT_LT(std::fabs(moved.x), 2.0f) << "pulls to one side";
+    EXPECT_GT(car->transform().Up().y, 0.95f) << "not upright";
     engine::Destroy(car);
     runtime().RunFrames(1);
   }

@@ -5,19 +5,15 @@
 
 #include "engine/assets/AssetRoots.h"
 #include "engine/assets/DataScenes.h"
-#include "engine/audio/AudioComponents.h"
+#include "engine/audio/AudioAssets.h"
 #include "engine/core/SceneManager.h"
-#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderAssets.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/ui/UiComponents.h"
+#include "shell/ComponentTypes.h"
 
 ContentTest::ContentTest() {
-  engine::RegisterPhysicsComponents();
-  engine::RenderComponents::Register();
+  game::RegisterComponentTypes();
   engine::RenderAssets::Register();
-  engine::RegisterUiComponents();
-  engine::RegisterAudioComponents();
+  engine::AudioAssets::Register();
   engine::DataScenes::Install(runtime());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Fixture for content tests: a fresh headless runtime with every engine component type
-// registered and data scenes installed, reading assets/ and the build's generated/.
+// and asset kind registered and data scenes installed, reading assets/ and the build's generated/.
 #include <filesystem>
 #include <string>
 

@@ -128,6 +128,7 @@ void Wheels(const CarSpec& s, SceneNode& root) {
     f["suspensionSpring"] = {{"spring", spring}, {"damper", damper}, {"targetPosition", kTarget}};
     f["forwardFriction"] = {{"stiffness", s.grip}};
     f["sidewaysFriction"] = {{"stiffness", s.grip}};
+    wheel.Component("Dravik_WheelCollider")["wheelModel"] = scenekit::ObjectRef(model);
   }
 }
 
@@ -147,6 +148,29 @@ void Lights(const CarSpec& s, SceneNode& root) {
   SceneNode& reverse = lights.Add("ReverseLight").At({0, y0 + bh * 0.5f, -L * 0.5f - 0.1f});
   scenekit::AddLight(reverse, scenekit::LightKind::Point, {1, 1, 1, 1}, 0.8f, 4);
   reverse.Disable("Light");
+}
+
+// The car controller with its wheels, centre of mass, leaning body and tuning.
+void Controller(const CarSpec& s, SceneNode& root) {
+  auto ref = [&root](const std::string& path) {
+    const SceneNode* node = root.Find(path);
+    return node ? scenekit::ObjectRef(*node) : nlohmann::json(nullptr);
+  };
+  auto& c = root.Component("Dravik_CarControllerV3");
+  const char* fields[4] = {"FrontLeft", "FrontRight", "RearLeft", "RearRight"};
+  for (int i = 0; i < 4; ++i) {
+    c[std::string(fields[i]) + "WheelTransform"] = ref(std::string("Wheels/") + kWheelNames[i]);
+    c[std::string(fields[i]) + "WheelCollider"] = ref(std::string("WheelColliders/") + kWheelNames[i]);
+  }
+  c["COM"] = ref("COM");
+  c["chassis"] = ref("Chassis");
+  c["_wheelTypeChoise"] = static_cast<int>(s.drive);
+  c["engineTorque"] = s.engineTorque;
+  c["brakeTorque"] = s.brakeTorque;
+  c["maxspeed"] = s.maxspeed;
+  c["totalGears"] = s.totalGears;
+  c["steerAngle"] = s.steerAngle;
+  c["highspeedsteerAngle"] = s.steerAngle * 0.35f;
 }
 
 }  // namespace
@@ -178,6 +202,7 @@ void BuildCar(const CarSpec& s, int index, SceneNode& root, scenekit::MaterialSe
   root.Add("COM").At({0, y0 + bh * 0.3f, 0.05f * s.wheelbase});
   root.Add("HoodCamera").At({0, y0 + bh + 0.25f, s.length * 0.12f});
   root.Add("WheelCamera").At({s.width * 0.5f + 0.15f, s.wheelRadius + 0.1f, s.wheelbase * 0.5f - s.wheelRadius - 0.4f});
+  Controller(s, root);
   if (s.exhaust) {
     SceneNode& exhaust = root.Add("Exhaust").At({s.width * 0.3f, y0 + 0.08f, -s.length * 0.5f - 0.12f}).Rotated({0, 180, 0});
     SceneNode& pipe = exhaust.Add("Pipe").Rotated({90, 0, 0}).Scaled({0.09f, 0.08f, 0.09f});

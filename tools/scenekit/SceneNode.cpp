@@ -23,6 +23,16 @@ void SceneNode::Disable(const std::string& type) {
     if (c.type == type) c.enabled = false;
 }
 
+const SceneNode* SceneNode::Find(const std::string& path) const {
+  const auto slash = path.find('/');
+  const std::string head = path.substr(0, slash);
+  for (const auto& child : children_) {
+    if (child.name != head) continue;
+    return slash == std::string::npos ? &child : child.Find(path.substr(slash + 1));
+  }
+  return nullptr;
+}
+
 std::string SceneNode::Path() const {
   if (!parent_) return name;
   return parent_->Path() + "/" + name;

@@ -42,6 +42,8 @@ class SceneNode {
   SceneNode* Parent() const { return parent_; }
   const std::deque<SceneNode>& Children() const { return children_; }
   const std::vector<ComponentData>& Components() const { return components_; }
+  // The descendant at "Child/Grandchild", or null.
+  const SceneNode* Find(const std::string& path) const;
   // "Root/Child/Grandchild" from the top of the tree.
   std::string Path() const;
 
