@@ -11,6 +11,7 @@
 //   ContinueGameButton  Button: continue
 //   RestartGameButton   Button: restart the map
 //   BackToGarageButton  Button: back to the garage
+// The four buttons are wired when the map starts; bind nothing more to them in data.
 // Objects to switch off when leaving are tagged "Destroy" and "Player".
 // Messages: "PauseGame", "Continuee", "LoadCity", "LoadGarage", "LoadAirport",
 // "LoadParking", "LoadChalosMap" (for buttons bound in data).

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Rigidbody.h"
+#include "shell/GoToGarage.h"
 #include "shell/StopGame.h"
 #include "tests/shell/ShellTest.h"
 #include "vehicle/Dravik_CarControllerV3.h"
@@ -186,6 +187,25 @@ TEST_F(StopGameTest, PauseWithoutAPlayerCarOnlyShowsThePanel) {
   EXPECT_TRUE(Car("Car A")->canControl);
   menu()->Continuee();
   EXPECT_EQ(Named("PausePanel"), nullptr);
+}
+
+TEST_F(StopGameTest, MapWithoutPauseMenuGoesBackToTheGarageTheSameWay) {
+  runtime().Scenes().RegisterScene("Airport", [this](engine::Scene& s) {
+    Object(s, "Exit")->AddComponent<GoToGarage>();
+    for (const char* tag : {"Player", "Destroy"}) {
+      engine::GameObject* o = Object(s, std::string(tag) + "Object");
+      o->SetTag(tag);
+      o->AddComponent<DisableProbe>()->log = &switchedOff;
+    }
+  });
+  menu()->LoadAirport();
+  RunUntilScene("Airport");
+  EXPECT_TRUE(Muted());
+  switchedOff.clear();
+  Find<GoToGarage>()->LoadGarage();
+  EXPECT_EQ(switchedOff, (std::vector<std::string>{"DestroyObject", "PlayerObject"}));
+  EXPECT_FALSE(Muted());
+  RunUntilScene("Garage");
 }
 
 }  // namespace
