@@ -1,5 +1,5 @@
-// Loads every scene, template and resource under the game's data folders (the source
-// assets and the generated content), so that every content change is checked. Scenes are
+// Loads every scene, template, resource and map bundle under the game's data folders (the
+// source assets and the generated content), so that every content change is checked. Scenes are
 // built without going live, so only the data is judged here.
 #include <gtest/gtest.h>
 
@@ -9,11 +9,18 @@
 
 #include "engine/assets/AssetRoots.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/BundleReader.h"
+#include "engine/assets/BundleSource.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/FolderSource.h"
+#include "engine/assets/MapBundle.h"
 #include "engine/assets/ObjectBuilder.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioAssets.h"
 #include "engine/core/Scene.h"
+#include "engine/render/RenderAssets.h"
 #include "shell/ComponentTypes.h"
+#include "vehicle/Dravik_Settings.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -28,7 +35,11 @@ bool StripJson(const std::string& relative, const std::string& folder, std::stri
 }  // namespace
 
 TEST_F(EngineTest, EverySceneTemplateAndResourceLoads) {
+  // Every type and kind the game's data can name.
   game::RegisterComponentTypes();
+  engine::RenderAssets::Register();
+  engine::AudioAssets::Register();
+  engine::Resources::RegisterType<game::Dravik_Settings>();
   const auto library = runtime().GetSystem<engine::AssetStore>().Library();
   std::vector<std::string> problems;
   std::map<std::string, std::string> seenIn;  // relative path → root
@@ -63,6 +74,30 @@ TEST_F(EngineTest, EverySceneTemplateAndResourceLoads) {
           library->Resource(name, error);
         }
         if (!error.empty()) problems.push_back(error);
+      }
+    }
+    // Map bundles the build packs, with the scene each must hold.
+    for (const std::string& relative : source.List("bundles")) {
+      ++checked;
+      const std::filesystem::path file = root / relative;
+      engine::BundleReader reader(file);
+      if (reader.Run() != engine::BundleReader::Result::Done) {
+        problems.push_back(reader.Error());
+        continue;
+      }
+      const std::string name = file.stem().string();
+      auto files = std::make_shared<engine::BundleSource>(file.string(), reader.TakeFiles());
+      engine::MapBundle bundle(name, files, library);
+      std::string error;
+      const auto found = bundle.Content()->Locate("scenes/" + name + ".json");
+      if (file.extension() != engine::MapBundle::kExtension || !files->Has("scenes/" + name + ".json")) {
+        problems.push_back(file.string() + ": not a map bundle holding its scene \"" + name + "\"");
+      } else if (auto document = engine::Catalog::ReadDocument(found, error)) {
+        engine::Scene scratch(name, false);
+        engine::ObjectBuilder builder(*found.owner, document, engine::ObjectBuilder::FileKind::Scene, scratch);
+        if (builder.Run() == engine::ObjectBuilder::Result::Failed) problems.push_back(builder.Error());
+      } else {
+        problems.push_back(error);
       }
     }
   }
