@@ -1,6 +1,8 @@
-#include "engine/core/Log.h"
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
 
-int main() {
-  engine::Log::Info("openroad: nothing to run yet");
-  return 0;
+int main(int argc, char** argv) {
+  const app::ParsedOptions parsed = app::ParseOptions(argc, argv);
+  if (parsed.exitCode) return *parsed.exitCode;
+  return app::RunGame(parsed.options);
 }

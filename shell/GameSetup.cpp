@@ -1,0 +1,35 @@
+#include "shell/GameSetup.h"
+
+#include "engine/assets/DataScenes.h"
+#include "engine/audio/AudioAssets.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/PreferenceSystem.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "shell/ComponentTypes.h"
+
+namespace game {
+
+void GameSetup::Install(engine::Runtime& runtime) {
+  // Type and kind tables are process-wide; filling them again is harmless but pointless.
+  static const bool registered = [] {
+    RegisterComponentTypes();
+    engine::RenderAssets::Register();
+    engine::AudioAssets::Register();
+    return true;
+  }();
+  (void)registered;
+  engine::DataScenes::Install(runtime);
+  runtime.GetSystem<engine::InputSystem>();
+  runtime.GetSystem<engine::PhysicsWorld>();
+  runtime.GetSystem<engine::PreferenceSystem>();
+  runtime.GetSystem<engine::AudioSystem>();
+  runtime.GetSystem<engine::UiSystem>();
+  runtime.GetSystem<engine::RenderSystem>();
+}
+
+}  // namespace game
