@@ -31,13 +31,6 @@ H* FindHandler(GameObject* start, GameObject** owner = nullptr) {
 }
 
 template <class H, class F>
-void SendTo(GameObject* object, F call) {
-  if (object == nullptr) return;
-  GameObject* owner = nullptr;
-  if (H* handler = FindHandler<H>(object, &owner); handler && owner == object) call(*handler);
-}
-
-template <class H, class F>
 void SendAll(GameObject* object, F call) {
   if (object == nullptr) return;
   // Copy: a handler may deactivate or destroy its object.
@@ -46,6 +39,14 @@ void SendAll(GameObject* object, F call) {
     if (!component->IsActiveAndEnabled()) continue;
     if (auto* handler = dynamic_cast<H*>(component.get())) call(*handler);
   }
+}
+
+// Every handler on the object, when the object is the one that handles H for itself.
+template <class H, class F>
+void SendTo(GameObject* object, F call) {
+  if (object == nullptr) return;
+  GameObject* owner = nullptr;
+  if (FindHandler<H>(object, &owner) != nullptr && owner == object) SendAll<H>(object, call);
 }
 
 std::vector<GameObject*> Chain(GameObject* object) {
@@ -144,9 +145,9 @@ void EventSystem::Press(PointerEventData& data, GameObject* hit) {
   data.dragging = false;
   data.useDragThreshold = true;
   GameObject* pressed = nullptr;
-  if (auto* handler = FindHandler<IPointerDownHandler>(hit, &pressed)) {
+  if (FindHandler<IPointerDownHandler>(hit, &pressed) != nullptr) {
     data.pointerPress.Reset(pressed);
-    handler->OnPointerDown(data);
+    SendAll<IPointerDownHandler>(pressed, [&](auto& h) { h.OnPointerDown(data); });
   } else {
     FindHandler<IPointerClickHandler>(hit, &pressed);
     data.pointerPress.Reset(pressed);

@@ -1,7 +1,8 @@
 #pragma once
 // Interfaces a component implements to receive pointer events. An event goes
 // to the first object, from the element under the pointer up through its
-// parents, that has an enabled component implementing it.
+// parents, that has an enabled component implementing it, and there to every
+// such component (a button and the control that reads its press both hear it).
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
