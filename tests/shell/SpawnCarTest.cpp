@@ -2,7 +2,10 @@
 
 #include "engine/core/Math.h"
 #include "shell/DATA.h"
+#include "engine/physics/Rigidbody.h"
 #include "tests/shell/ShellTest.h"
+#include "vehicle/Dravik_CarControllerV3.h"
+#include "vehicle/Dravik_SceneManager.h"
 
 namespace game {
 namespace {
@@ -14,6 +17,7 @@ class SpawnCarTest : public ShellTest {
     DATA::SetInt("CAR_Selected", selected);
     const std::string name = "Map" + std::to_string(maps_++);
     runtime().Scenes().RegisterScene(name, [this](engine::Scene& s) {
+      s.CreateObject("Registry")->AddComponent<Dravik_SceneManager>();
       engine::GameObject* point = s.CreateObject("SpawnPoint");
       point->transform().SetPosition({4.f, 1.f, -2.f});
       point->transform().SetEulerAngles({0.f, 90.f, 0.f});
@@ -22,7 +26,7 @@ class SpawnCarTest : public ShellTest {
       for (int car = 0; car < 3; ++car) spawner->CARS.emplace_back(CarTemplate(car));
     });
     EXPECT_TRUE(runtime().Scenes().LoadScene(name));
-    runtime().RunFrames(1);
+    runtime().RunFrames(2);
     return Find<SpawnCar>()->SpawnedCar();
   }
   int maps_ = 0;
@@ -45,6 +49,17 @@ TEST_F(SpawnCarTest, SelectedCarIsSpawnedAtThePointAndAnIndexOutOfRangeSpawnsCar
     EXPECT_NEAR(car->transform().EulerAngles().y, 90.f, 1e-3f);
     EXPECT_EQ(Logged("spawning car 0"), c.selected < 0 || c.selected > 2);
   }
+}
+
+TEST_F(SpawnCarTest, SpawnedCarBecomesThePlayersVehicle) {
+  engine::GameObject* car = CarTemplate(0);
+  car->AddComponent<engine::Rigidbody>();
+  car->AddComponent<Dravik_CarControllerV3>();
+  engine::GameObject* spawned = SpawnWithSelected(0);
+  ASSERT_NE(spawned, nullptr);
+  const Dravik_SceneManager* registry = Dravik_SceneManager::Find();
+  ASSERT_NE(registry, nullptr);
+  EXPECT_EQ(registry->activePlayerVehicle.Get(), spawned->GetComponent<Dravik_CarControllerV3>());
 }
 
 }  // namespace
