@@ -1,9 +1,12 @@
 // The executable as a user starts it: options, errors, headless runs.
 #include <gtest/gtest.h>
 
+#include <stb/stb_image.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -80,6 +83,27 @@ TEST_F(AppTest, AMalformedInputScriptIsReportedWithItsLine) {
   const GameRun run = RunGame("--headless --frames 3 --input-script '" + script.string() + "' " + DataDir());
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.output.find("line 2"), std::string::npos) << run.output;
+}
+
+TEST_F(AppTest, AHeadlessRunOfTheFirstSceneEndsCleanlyAndKeepsItsSaveData) {
+  const GameRun run = RunGame("--headless --frames 120 " + DataDir());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(dataDir_ / "preferences.db"));
+}
+
+TEST_F(AppTest, AWindowedRunSavesItsLastFrameAsAPicture) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  const auto shot = dataDir_ / "shot.png";
+  const GameRun run = RunGame("--frames 60 --window 640x360 --screenshot '" + shot.string() + "' " + DataDir());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  int width = 0, height = 0, channels = 0;
+  unsigned char* pixels = stbi_load(shot.c_str(), &width, &height, &channels, 3);
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_EQ(width, 640);
+  EXPECT_EQ(height, 360);
+  const auto [darkest, brightest] = std::minmax_element(pixels, pixels + width * height * 3);
+  EXPECT_GT(*brightest - *darkest, 60) << "the picture is blank";
+  stbi_image_free(pixels);
 }
 
 }  // namespace
