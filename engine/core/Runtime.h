@@ -89,9 +89,14 @@ class Runtime {
  private:
   friend class SceneManager;
   void AddSystem(std::type_index type, std::unique_ptr<System> system);
+  // Over the systems present when the phase began: one made during it (the physics world,
+  // at the first body) joins from the next phase on.
   template <class F>
   void ForSystems(F f) {
-    for (auto& s : systems_) f(*s);
+    std::vector<System*> present;
+    present.reserve(systems_.size());
+    for (auto& s : systems_) present.push_back(s.get());
+    for (System* s : present) f(*s);
   }
   void RunFixedSteps();
   void DestroyPending();
