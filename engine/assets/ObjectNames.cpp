@@ -34,22 +34,24 @@ GameObject* Walk(GameObject* at, std::string_view rest, std::string_view path, s
 
 }  // namespace
 
+void ObjectNames::AddRoot(std::string name, GameObject* root) {
+  const auto [it, fresh] = roots_.emplace(std::move(name), root);
+  if (!fresh) it->second = nullptr;
+}
+
 GameObject* ObjectNames::Resolve(std::string_view path, std::string& error) const {
   const size_t slash = path.find('/');
-  const std::string_view first = path.substr(0, slash);
-  GameObject* root = nullptr;
-  for (const auto& [name, object] : roots_) {
-    if (name != first) continue;
-    if (root != nullptr) {
-      error = Quoted(first) + " names more than one object";
-      return nullptr;
-    }
-    root = object;
-  }
-  if (root == nullptr) {
+  const std::string first(path.substr(0, slash));
+  const auto it = roots_.find(first);
+  if (it == roots_.end()) {
     error = "no object at " + Quoted(path);
     return nullptr;
   }
+  if (it->second == nullptr) {
+    error = Quoted(first) + " names more than one object";
+    return nullptr;
+  }
+  GameObject* root = it->second;
   return Walk(root, slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1), path, error);
 }
 

@@ -3,8 +3,7 @@
 // written in the file are paths of names from these roots ("Car/Body/Wheel FL").
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
+#include <unordered_map>
 
 namespace engine {
 
@@ -15,7 +14,7 @@ class ObjectNames {
   explicit ObjectNames(std::string file) : file_(std::move(file)) {}
   // How messages name the file.
   const std::string& File() const { return file_; }
-  void AddRoot(std::string name, GameObject* root) { roots_.emplace_back(std::move(name), root); }
+  void AddRoot(std::string name, GameObject* root);
 
   // Null with `error` when no object, or more than one, answers to the path.
   GameObject* Resolve(std::string_view path, std::string& error) const;
@@ -26,7 +25,8 @@ class ObjectNames {
 
  private:
   std::string file_;
-  std::vector<std::pair<std::string, GameObject*>> roots_;
+  // Null for a name more than one root carries.
+  std::unordered_map<std::string, GameObject*> roots_;
 };
 
 }  // namespace engine
