@@ -380,7 +380,9 @@ void Dravik_CarControllerV3::Update() {
 }
 
 void Dravik_CarControllerV3::ReadKeyboardInputs() {
-  const Dravik_Settings& s = *SettingsAsset();
+  const Dravik_Settings* settings = SettingsAsset();
+  if (settings == nullptr) return;
+  const Dravik_Settings& s = *settings;
   using engine::Input;
   if (s.controllerType == Dravik_Settings::ControllerType::Keyboard) {
     const float vertical = Input::GetAxis(s.verticalInput);

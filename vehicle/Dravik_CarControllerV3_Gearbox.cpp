@@ -80,6 +80,8 @@ void Dravik_CarControllerV3::GearShiftDown() {
 }
 
 void Dravik_CarControllerV3::ChangeGear(int gear) {
+  // A new choice replaces a shift still under way, so the last request is the gear the box ends in.
+  if (gearRoutine_.IsRunning()) StopCoroutine(gearRoutine_);
   gearRoutine_ = StartCoroutine(ChangeGearRoutine(std::min(gear, totalGears - 1)));
 }
 

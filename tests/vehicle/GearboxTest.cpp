@@ -121,6 +121,18 @@ TEST_F(GearboxTest, GearChangeTakesTheShiftDelayAndReverseIsGearZeroBackwards) {
   car->ChangeGear(1);
   Seconds(0.4f);
   EXPECT_EQ(car->direction, 0);
+  car->NGear = false;
+
+  // A second request during a shift replaces it: the box never passes through the first.
+  car->ChangeGear(4);
+  Seconds(0.2f);
+  car->ChangeGear(2);
+  Seconds(0.25f);
+  EXPECT_EQ(car->currentGear, 1);
+  EXPECT_TRUE(car->changingGear);
+  Seconds(0.2f);
+  EXPECT_EQ(car->currentGear, 2);
+  EXPECT_FALSE(car->changingGear);
 }
 
 }  // namespace
