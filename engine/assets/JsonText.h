@@ -10,7 +10,7 @@ namespace engine {
 
 class JsonText {
  public:
-  static constexpr int kMaxDepth = 128;
+  static constexpr int kMaxDepth = 512;
 
   // False with `error` ("malformed JSON: parse error at line 1, column 5: ...") when the text is not one JSON value.
   static bool Parse(std::string_view text, nlohmann::json& out, std::string& error);

@@ -88,7 +88,7 @@ TEST_P(FormatErrors, AreRefusedWithFileAndPlaceAndTheSceneStays) {
         R"({ "object": { "components": [ { "type": "Probe", "fields": { "weight": [1] } } ] } })");
   Write("templates/Plain.json", R"({ "object": { "name": "Plain" } })");
   Write("scenes/Bad.json", bad.scene != nullptr ? bad.scene
-                                                : std::string(200, '[') + std::string(200, ']'));
+                                                : std::string(600, '[') + std::string(600, ']'));
   ASSERT_TRUE(runtime().Scenes().LoadScene("Good"));
   ClearLog();
 

@@ -141,3 +141,20 @@ TEST_F(AssetsTest, EmptyAndMissingObjectListsGiveEmptyScenes) {
   EXPECT_TRUE(runtime().Scenes().LoadScene("Bare"));
   EXPECT_EQ(runtime().Scenes().ActiveSceneName(), "Bare");
 }
+
+TEST_F(AssetsTest, DeepHierarchiesBuildAndGoLive) {
+  const int depth = 200;
+  std::string text = R"({ "objects": [)";
+  for (int i = 0; i < depth; ++i) {
+    text += R"({ "name": "L)" + std::to_string(i) + R"(", "transform": { "position": [0, 1, 0] }, "children": [)";
+  }
+  text += R"({ "name": "Leaf", "components": [ { "type": "Probe", "fields": { "target": "L0" } } ] })";
+  for (int i = 0; i < depth; ++i) text += "] }";
+  Write("scenes/Deep.json", text + "] }");
+  ASSERT_TRUE(runtime().Scenes().LoadScene("Deep"));
+  GameObject* leaf = Named("Leaf");
+  ASSERT_NE(leaf, nullptr);
+  EXPECT_NEAR(leaf->transform().Position().y, static_cast<float>(depth), 1e-3f);
+  EXPECT_EQ(leaf->GetComponent<Probe>()->awakeCalls, 1);
+  EXPECT_EQ(leaf->GetComponent<Probe>()->target.Get(), Named("L0"));
+}
