@@ -361,6 +361,13 @@ void PhysicsWorld::SyncIfStale() {
   if (structureDirty_ || frame != syncedFrame_ || steps_ != syncedStep_) SyncTransforms();
 }
 
+void PhysicsWorld::Prepare(Rigidbody& body) {
+  const bool changed = structureDirty_ || body.compoundDirty_ || body.mass != body.appliedMass_ ||
+                       body.isKinematic != body.appliedKinematic_ || body.constraints != body.appliedConstraints_ ||
+                       (body.customCenterOfMass_ && body.centerOfMass_ != body.appliedCenterOfMass_);
+  if (changed) SyncTransforms();
+}
+
 void PhysicsWorld::SyncTransforms() {
   syncedFrame_ = Time::FrameCount();
   syncedStep_ = steps_;
@@ -528,8 +535,13 @@ void PhysicsWorld::RebuildCompound(Rigidbody& body) {
 
 void PhysicsWorld::ApplyMassProperties(Rigidbody& body) {
   btRigidBody& rb = *body.body_;
+  if (!std::isfinite(body.mass)) {
+    // Replaced, so that the comparison with the applied value settles.
+    Log::Warning(Str("Rigidbody on '", body.gameObject().Name(), "': mass ", body.mass, " is not finite; 1 kg is used"));
+    body.mass = 1;
+  }
   float mass = body.mass;
-  if (!body.isKinematic && !(mass > 0 && std::isfinite(mass))) {
+  if (!body.isKinematic && !(mass > 0)) {
     if (mass != body.appliedMass_) {
       Log::Warning(Str("Rigidbody on '", body.gameObject().Name(), "': mass ", mass,
                        " is not usable for a dynamic body; 0.001 kg is used"));

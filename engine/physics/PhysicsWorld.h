@@ -75,6 +75,8 @@ class PhysicsWorld : public System {
   void SyncTransforms();
   // SyncTransforms unless already done this frame and step.
   void SyncIfStale();
+  // Before a force acts on `body`: syncs when the body is new or its settings changed.
+  void Prepare(Rigidbody& body);
 
   bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit* hit, float maxDistance, uint32_t layerMask,
                QueryTriggerInteraction triggers);

@@ -128,7 +128,7 @@ bool Rigidbody::Refuse(const char* what, const Vec3& value) const {
 
 void Rigidbody::ApplyForceAtOffset(const Vec3& force, const Vec3& offset, ForceMode mode) {
   if (!body_ || isKinematic) return;
-  world_->SyncIfStale();  // a body made this frame gets its mass first
+  world_->Prepare(*this);  // a body made or changed this frame gets its settings first
   const btVector3 f = ToBt(force);
   const btVector3 r = ToBt(offset);
   const float m = body_->getInvMass() > 0 ? 1.f / body_->getInvMass() : 0.f;
@@ -148,19 +148,19 @@ void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
 
 void Rigidbody::AddRelativeForce(const Vec3& force, ForceMode mode) {
   if (Refuse("force", force)) return;
-  if (world_ != nullptr) world_->SyncIfStale();
+  if (world_ != nullptr) world_->Prepare(*this);
   ApplyForceAtOffset(Rotation() * force, Vec3(0.f), mode);
 }
 
 void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& worldPoint, ForceMode mode) {
   if (Refuse("force", force) || Refuse("position", worldPoint)) return;
-  if (world_ != nullptr) world_->SyncIfStale();
+  if (world_ != nullptr) world_->Prepare(*this);
   ApplyForceAtOffset(force, worldPoint - WorldCenterOfMass(), mode);
 }
 
 void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
   if (Refuse("torque", torque) || !body_ || isKinematic) return;
-  world_->SyncIfStale();
+  world_->Prepare(*this);
   const btVector3 t = ToBt(torque);
   // Acceleration and VelocityChange ignore the inertia: τ = I·α, Δω = α directly.
   const btMatrix3x3& invInertia = body_->getInvInertiaTensorWorld();
@@ -181,7 +181,7 @@ void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
 
 void Rigidbody::AddRelativeTorque(const Vec3& torque, ForceMode mode) {
   if (Refuse("torque", torque)) return;
-  if (world_ != nullptr) world_->SyncIfStale();
+  if (world_ != nullptr) world_->Prepare(*this);
   AddTorque(Rotation() * torque, mode);
 }
 
@@ -192,7 +192,7 @@ void Rigidbody::AddExplosionForce(float force, const Vec3& center, float radius,
     return;
   }
   if (!body_ || isKinematic) return;
-  world_->SyncIfStale();
+  world_->Prepare(*this);
   const Vec3 origin = center - Vec3(0, upwardsModifier, 0);
   const Vec3 com = WorldCenterOfMass();
   const float distance = math::Distance(com, origin);

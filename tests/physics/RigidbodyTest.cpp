@@ -238,6 +238,7 @@ TEST_F(RigidbodyTest, BadValuesAreRefusedAndNeverPoisonTheWorld) {
   Ground();
   Rigidbody* box = DynamicBox("Box", {0, 0.5f, 0});
   Rigidbody* massless = DynamicBox("Massless", {3, 0.5f, 0}, Vec3(1.f), 0.f);
+  Rigidbody* nanMass = DynamicBox("NanMass", {6, 0.5f, 0}, Vec3(1.f), std::numeric_limits<float>::quiet_NaN());
   GameObject* flat = GameObject::Create("Flat");
   auto* mesh = flat->AddComponent<MeshCollider>();
   mesh->SetMesh({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, {0, 1, 2, 0, 1, 7});
@@ -256,7 +257,11 @@ TEST_F(RigidbodyTest, BadValuesAreRefusedAndNeverPoisonTheWorld) {
   EXPECT_TRUE(Logged("not finite"));
   EXPECT_TRUE(Logged("mass 0"));
   EXPECT_TRUE(Logged("no usable triangle"));
-  for (Rigidbody* b : {box, massless}) {
+  int massLines = 0;
+  for (const std::string& line : logLines()) massLines += line.find("is not finite; 1 kg") != std::string::npos;
+  EXPECT_EQ(massLines, 1);
+  EXPECT_EQ(nanMass->mass, 1.f);
+  for (Rigidbody* b : {box, massless, nanMass}) {
     EXPECT_TRUE(math::IsFinite(b->transform().Position()));
     EXPECT_TRUE(math::IsFinite(b->Velocity()));
     EXPECT_NEAR(b->transform().Position().y, 0.5f, 0.05f);
