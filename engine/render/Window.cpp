@@ -31,7 +31,6 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   std::unique_ptr<Window> window(new Window());
   window->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      std::max(1, settings.width), std::max(1, settings.height), flags);
@@ -55,7 +54,6 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
     return nullptr;  // the destructor closes the window
   }
   SDL_GL_MakeCurrent(window->window_, window->context_);
-  window->fullScreen_ = settings.fullScreen;
   SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &window->samples_);
   gMain = window.get();
   QualitySettings::SetVSyncCount(settings.vsync ? 1 : 0);
@@ -63,7 +61,10 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
   QualitySettings::SetAntiAliasing(settings.antiAliasing);
   Log::Info(Str("Window: OpenGL ", reinterpret_cast<const char*>(glGetString(GL_VERSION)), " on ",
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
-  window->UpdateScreen();
+  if (settings.fullScreen)
+    window->SetResolution(settings.width, settings.height, true);
+  else
+    window->UpdateScreen();
   return window;
 }
 
@@ -124,11 +125,26 @@ int Window::DrawableHeight() const {
 void Window::SetResolution(int width, int height, bool fullScreen) {
   width = std::max(1, width);
   height = std::max(1, height);
-  if (fullScreen != fullScreen_) {
-    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    fullScreen_ = fullScreen;
+  if (fullScreen) {
+    // The display mode nearest the size asked (equal or larger), so that fewer pixels
+    // are drawn when less is asked; the desktop's own mode when the display has none.
+    SDL_DisplayMode wanted{};
+    wanted.w = width;
+    wanted.h = height;
+    SDL_DisplayMode closest{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    const bool moded = display >= 0 && SDL_GetClosestDisplayMode(display, &wanted, &closest) != nullptr &&
+                       SDL_SetWindowDisplayMode(window_, &closest) == 0 &&
+                       SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) == 0;
+    if (!moded) {
+      Log::Warning(Str("Window: no display mode near ", width, "x", height, "; full screen at the desktop's size"));
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+  } else {
+    if (fullScreen_) SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, width, height);
   }
-  if (!fullScreen) SDL_SetWindowSize(window_, width, height);
+  fullScreen_ = fullScreen;
   UpdateScreen();
 }
 

@@ -49,7 +49,8 @@ class Window {
   int DrawableWidth() const;
   int DrawableHeight() const;
   bool IsFullScreen() const { return fullScreen_; }
-  // Full screen keeps the desktop mode and renders at the given size inside it.
+  // Full screen switches the display to its mode nearest the size (equal or larger;
+  // the desktop's mode when it has none); Screen then reports the size really drawn.
   void SetResolution(int width, int height, bool fullScreen);
   void SetVsync(bool on);
   bool Vsync() const { return vsync_; }

@@ -233,3 +233,23 @@ TEST_F(GlSceneTest, ACameraDrawsIntoItsTextureAndFogHidesTheFarGround) {
   const Color seen = picture->GetPixel(static_cast<int>(centre.x), static_cast<int>(centre.y));
   EXPECT_GT(seen.r, seen.b + 0.15f) << seen.r << " " << seen.g << " " << seen.b;
 }
+
+TEST_F(GlSceneTest, TheScreenTakesTheWindowedSizeAskedAndAFullScreenModeAtLeastAsLarge) {
+  Screen::SetResolution(480, 270, false);
+  window_->PollEvents();
+  EXPECT_EQ(Screen::Width(), 480);
+  EXPECT_EQ(Screen::Height(), 270);
+  EXPECT_FALSE(Screen::FullScreen());
+  Screen::SetResolution(320, 200, true);
+  window_->PollEvents();
+  EXPECT_TRUE(Screen::FullScreen());
+  EXPECT_GE(Screen::Width(), 320);
+  EXPECT_GE(Screen::Height(), 200);
+  EXPECT_EQ(Screen::Width(), window_->DrawableWidth());
+  // What is drawn is what Screen says: a screenshot has its size.
+  BuildScene();
+  const auto picture = Shoot("full-screen");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->Width(), Screen::Width());
+  EXPECT_EQ(picture->Height(), Screen::Height());
+}
