@@ -6,12 +6,14 @@
 #include "engine/assets/Templates.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/platform/PreferenceSystem.h"
 #include "engine/render/MeshRenderer.h"
+#include "shell/DATA.h"
+#include "shell/SpawnCar.h"
 #include "tests/content/ContentTest.h"
 #include "vehicle/Dravik_CarControllerV3.h"
 
@@ -36,11 +38,7 @@ TEST_F(ContentTest, CatalogNamesAndPricesEveryCar) {
   }
 }
 
-TEST_F(ContentTest, EveryCarStandsOnItsFourWheelsAtTheCitySpawnPointAndDrivesOff) {
-  LoadScene("City_v2");
-  engine::GameObject* spawn = engine::GameObject::Find("SpawnPoint");
-  ASSERT_NE(spawn, nullptr);
-  const engine::Vec3 at = spawn->transform().Position();
+TEST_F(ContentTest, EveryCarTemplateIsATaggedBodyOnFourWheels) {
   for (int i = 0; i < kCars; ++i) {
     SCOPED_TRACE(CarName(i));
     engine::GameObject* prototype = engine::Templates::Load(CarName(i));
@@ -48,8 +46,25 @@ TEST_F(ContentTest, EveryCarStandsOnItsFourWheelsAtTheCitySpawnPointAndDrivesOff
     EXPECT_TRUE(prototype->CompareTag("Player"));
     ASSERT_NE(prototype->GetComponent<engine::Rigidbody>(), nullptr);
     ASSERT_EQ(prototype->GetComponentsInChildren<engine::WheelCollider>(true).size(), 4u);
-    EXPECT_GE(prototype->GetComponentsInChildren<engine::MeshRenderer>(true).size(), 12u) << "too plain to read as a car";
-    engine::GameObject* car = engine::Instantiate(*prototype, at, spawn->transform().Rotation());
+    EXPECT_GE(prototype->GetComponentsInChildren<engine::MeshRenderer>(true).size(), 12u);
+  }
+}
+
+// The city's SpawnCar makes the saved car; each one settles on its springs and drives off.
+TEST_F(ContentTest, EverySelectableCarSpawnsInTheCityStandsOnItsWheelsAndDrivesOff) {
+  runtime().GetSystem<engine::PreferenceSystem>();
+  for (int i = 0; i < kCars; ++i) {
+    SCOPED_TRACE(CarName(i));
+    game::DATA::SetInt("CAR_Selected", i);
+    LoadScene("City_v2");
+    auto* spawner = engine::FindObjectOfType<game::SpawnCar>();
+    ASSERT_NE(spawner, nullptr);
+    engine::GameObject* car = spawner->SpawnedCar();
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->Name().rfind("Car" + std::to_string(i), 0), 0u) << car->Name();
+    engine::GameObject* spawn = engine::GameObject::Find("SpawnPoint");
+    ASSERT_NE(spawn, nullptr);
+    const engine::Vec3 at = spawn->transform().Position();
     runtime().RunSeconds(3);
     for (auto* wheel : car->GetComponentsInChildren<engine::WheelCollider>()) EXPECT_TRUE(wheel->isGrounded());
     auto* body = car->GetComponent<engine::Rigidbody>();
@@ -73,8 +88,6 @@ TEST_F(ContentTest, EveryCarStandsOnItsFourWheelsAtTheCitySpawnPointAndDrivesOff
     EXPECT_GT(glm::dot(moved, spawn->transform().Forward()), 30.0f);
     EXPECT_LT(std::fabs(moved.x), 2.0f) << "pulls to one side";
     EXPECT_GT(car->transform().Up().y, 0.95f) << "not upright";
-    engine::Destroy(car);
-    runtime().RunFrames(1);
   }
 }
 

@@ -3,10 +3,14 @@
 #include <string>
 
 #include "engine/assets/MapBundle.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/PreferenceSystem.h"
+#include "engine/ui/Button.h"
+#include "shell/SpawnCar.h"
 #include "tests/content/ContentTest.h"
 
 namespace {
@@ -18,9 +22,16 @@ void ExpectSpawnPointsOnGround() {
   ASSERT_NE(spawns->transform().Find("SpawnPoint"), nullptr) << "the car's spawn point is missing";
   for (engine::Transform* point : spawns->transform().Children()) {
     const engine::Vec3 p = point->Position();
+    // The first static collider below: the map's own car may already stand there.
     engine::RaycastHit hit;
-    ASSERT_TRUE(engine::Physics::Raycast(p + engine::Vec3(0, 1, 0), engine::Vec3(0, -1, 0), hit, 3))
-        << point->gameObject().Name() << " has no ground below it";
+    bool ground = false;
+    for (const auto& h : engine::Physics::RaycastAll(p + engine::Vec3(0, 1, 0), engine::Vec3(0, -1, 0), 3)) {
+      if (h.rigidbody || h.collider->isTrigger) continue;
+      hit = h;
+      ground = true;
+      break;
+    }
+    ASSERT_TRUE(ground) << point->gameObject().Name() << " has no ground below it";
     EXPECT_NEAR(hit.point.y, p.y - 0.3f, 0.2f) << point->gameObject().Name();
     EXPECT_GT(hit.normal.y, 0.99f) << point->gameObject().Name() << " is not on level ground";
   }
@@ -47,6 +58,30 @@ TEST_F(ContentTest, ChalosMapLoadsFromItsBundleInTheMapsFolder) {
   EXPECT_EQ(load->bundle->Name(), "chalosmap");
   LoadScene("chalosmap");
   ExpectSpawnPointsOnGround();
+}
+
+}  // namespace
+
+namespace {
+
+// A first run as the player sees it: the loader brings up the garage, its start button
+// opens the city, and the selected car appears at the city's spawn point.
+TEST_F(ContentTest, LoaderOpensTheGarageWhoseStartButtonOpensTheCityWithTheCar) {
+  runtime().GetSystem<engine::PreferenceSystem>();
+  LoadScene("Loading");
+  for (int frame = 0; frame < 600 && runtime().Scenes().ActiveSceneName() != "Garage"; ++frame) runtime().RunFrames(1);
+  ASSERT_EQ(runtime().Scenes().ActiveSceneName(), "Garage");
+  runtime().RunFrames(2);
+  engine::GameObject* start = engine::GameObject::Find("StartButton");
+  ASSERT_NE(start, nullptr);
+  start->GetComponent<engine::Button>()->onClick.Invoke();
+  for (int frame = 0; frame < 600 && runtime().Scenes().ActiveSceneName() != "City_v2"; ++frame) runtime().RunFrames(1);
+  ASSERT_EQ(runtime().Scenes().ActiveSceneName(), "City_v2");
+  runtime().RunFrames(2);
+  auto* spawner = engine::FindObjectOfType<game::SpawnCar>();
+  ASSERT_NE(spawner, nullptr);
+  ASSERT_NE(spawner->SpawnedCar(), nullptr);
+  EXPECT_TRUE(spawner->SpawnedCar()->CompareTag("Player"));
 }
 
 }  // namespace

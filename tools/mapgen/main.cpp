@@ -9,6 +9,7 @@
 #include "tools/mapgen/CityLayout.h"
 #include "tools/mapgen/CityScene.h"
 #include "tools/mapgen/LayoutJson.h"
+#include "tools/mapgen/MapShell.h"
 #include "tools/mapgen/SmallMaps.h"
 #include "tools/scenekit/BundleWriter.h"
 #include "tools/scenekit/DataWriter.h"
@@ -20,6 +21,7 @@ bool WriteChalosBundle(const std::filesystem::path& root, std::string& error) {
   scenekit::MaterialSet materials;
   scenekit::SceneFile scene("chalosmap");
   mapgen::BuildChalosScene(scene, materials);
+  mapgen::AddMapShell(scene, {true, true, {622.5f, 4, -12}, {12, 0, 0}});
   std::map<std::string, std::string> entries;
   entries["scenes/chalosmap.json"] = scenekit::SceneJson(scene).dump();
   for (const auto& [name, material] : materials)
@@ -43,6 +45,10 @@ int main(int argc, char** argv) {
   mapgen::BuildCityScene(city, cityScene, materials);
   mapgen::BuildAirportScene(airport, materials);
   mapgen::BuildParkingScene(parking, materials);
+  mapgen::AddMapShell(cityScene, {false, true, {6.25f, 4, -262}, {12, 0, 0}});
+  mapgen::AddMapShell(airport, {false, true, {0, 4, 262}, {12, 180, 0}});
+  // The parking game enables SpawnCar when a level begins.
+  mapgen::AddMapShell(parking, {false, false, {0, 5, -112}, {15, 0, 0}});
   // The layout file is the build's mark that the maps are done, so it is written last.
   const bool ok = scenekit::WriteScene(root, cityScene, error) && scenekit::WriteScene(root, airport, error) &&
                   scenekit::WriteScene(root, parking, error) && scenekit::WriteMaterials(root, materials, error) &&

@@ -1,0 +1,87 @@
+#include "tools/mapgen/MapShell.h"
+
+#include "tools/cargen/CarSpecs.h"
+#include "tools/cargen/CarTemplate.h"
+#include "tools/scenekit/Components.h"
+
+namespace mapgen {
+namespace {
+
+using scenekit::SceneNode;
+using nlohmann::json;
+
+constexpr int kUiLayer = 5;
+
+json Vec2(float x, float y) { return json::array({x, y}); }
+
+SceneNode& UiElement(SceneNode& parent, const std::string& name, json anchorMin, json anchorMax, json size, json position) {
+  SceneNode& n = parent.Add(name).OnLayer(kUiLayer);
+  n.Component("RectTransform") = {{"anchorMin", std::move(anchorMin)}, {"anchorMax", std::move(anchorMax)},
+                                  {"sizeDelta", std::move(size)}, {"anchoredPosition", std::move(position)}};
+  return n;
+}
+
+void Label(SceneNode& parent, const std::string& text, int fontSize, const scenekit::Color& color) {
+  SceneNode& label = UiElement(parent, "Label", Vec2(0, 0), Vec2(1, 1), Vec2(0, 0), Vec2(0, 0));
+  label.Component("Text") = {{"text", text}, {"fontSize", fontSize}, {"alignment", 4},
+                             {"color", scenekit::ToJson(color)}, {"raycastTarget", false}};
+}
+
+// A button; `message` (sent to the game manager on click) is empty for buttons StopGame wires itself.
+SceneNode& UiButton(SceneNode& parent, const std::string& name, const std::string& text, json size, json position,
+                    const std::string& message, const SceneNode* manager, json anchor = Vec2(0.5f, 0.5f)) {
+  SceneNode& b = UiElement(parent, name, anchor, anchor, std::move(size), std::move(position));
+  b.Component("Image") = {{"color", scenekit::ToJson({0.95f, 0.62f, 0.1f, 1})}};
+  auto& button = b.Component("Button");
+  button = json::object();
+  if (!message.empty() && manager)
+    button["onClick"] = {{"persistentCalls", json::array({{{"target", scenekit::ObjectRef(*manager)}, {"method", message}}})}};
+  Label(b, text, 28, {0.08f, 0.08f, 0.1f, 1});
+  return b;
+}
+
+}  // namespace
+
+void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options) {
+  SceneNode& camera = scene.Add("Main Camera").Tagged("MainCamera").At(options.cameraAt).Rotated(options.cameraEuler);
+  scenekit::AddCamera(camera, 60, 0.3f, 3000);
+  camera.Component("AudioListener");
+  scene.Add("EventSystem").Component("EventSystem");
+
+  SceneNode& manager = scene.Add("GameManager");
+  SceneNode& ui = scene.Add("MapUI").OnLayer(kUiLayer);
+  ui.Component("Canvas") = {{"renderMode", 0}, {"sortingOrder", 10}};
+  ui.Component("CanvasScaler") = {{"uiScaleMode", 1}, {"referenceResolution", Vec2(1280, 720)}, {"matchWidthOrHeight", 0.5f}};
+  ui.Component("RectTransform");
+
+  SceneNode& pause = UiButton(ui, "PauseButton", "II", Vec2(72, 72), Vec2(-56, -56), "", nullptr, Vec2(1, 1));
+  SceneNode& panel = UiElement(ui, "StopGamePanel", Vec2(0, 0), Vec2(1, 1), Vec2(0, 0), Vec2(0, 0)).Inactive();
+  panel.Component("Image") = {{"color", scenekit::ToJson({0, 0, 0, 0.7f})}};
+  SceneNode& title = UiElement(panel, "Title", Vec2(0.5f, 0.5f), Vec2(0.5f, 0.5f), Vec2(600, 80), Vec2(0, 250));
+  title.Component("Text") = {{"text", "PAUSED"}, {"fontSize", 56}, {"alignment", 4}, {"color", scenekit::ToJson({1, 1, 1, 1})}};
+  SceneNode& resume = UiButton(panel, "ContinueButton", "CONTINUE", Vec2(360, 64), Vec2(0, 150), "", nullptr);
+  SceneNode& restart = UiButton(panel, "RestartButton", "RESTART", Vec2(360, 64), Vec2(0, 70), "", nullptr);
+  SceneNode& garage = UiButton(panel, "GarageButton", "GARAGE", Vec2(360, 64), Vec2(0, -10), "", nullptr);
+  UiButton(panel, "AirportButton", "AIRPORT", Vec2(200, 56), Vec2(-110, -110), "LoadAirport", &manager);
+  UiButton(panel, "ParkingButton", "PARKING", Vec2(200, 56), Vec2(110, -110), "LoadParking", &manager);
+  UiButton(panel, "ChalosButton", "CHALOS", Vec2(200, 56), Vec2(330, -110), "LoadChalosMap", &manager);
+
+  SceneNode& cover = UiElement(ui, "Cover", Vec2(0, 0), Vec2(1, 1), Vec2(0, 0), Vec2(0, 0));
+  cover.Component("Image") = {{"color", scenekit::ToJson({0.05f, 0.06f, 0.09f, 1})}};
+  cover.Component("FirstInitCity");
+
+  json cars = json::array();
+  for (size_t i = 0; i < cargen::CarSpecs().size(); ++i)
+    cars.push_back({{"template", cargen::CarTemplateName(static_cast<int>(i))}});
+  manager.Component("SpawnCar") = {{"CARS", std::move(cars)}, {"Point", "SpawnPoints/SpawnPoint"}};
+  if (!options.spawnOnStart) manager.Disable("SpawnCar");
+  manager.Component("StopGame") = {{"IsMapAssetBundle", options.bundleMap},
+                                   {"FirstInit", scenekit::ObjectRef(cover)},
+                                   {"StopGamePanel", scenekit::ObjectRef(panel)},
+                                   {"StopGameButton", scenekit::ObjectRef(pause)},
+                                   {"ContinueGameButton", scenekit::ObjectRef(resume)},
+                                   {"RestartGameButton", scenekit::ObjectRef(restart)},
+                                   {"BackToGarageButton", scenekit::ObjectRef(garage)}};
+}
+
+}  // namespace mapgen
