@@ -253,7 +253,12 @@ TEST_F(RigidbodyTest, BadValuesAreRefusedAndNeverPoisonTheWorld) {
   box->SetVelocity({nan, 0, 0});
   box->SetAngularVelocity({0, inf, 0});
   box->transform().SetPosition({0, 0.5f, 0});
+  runtime().RunFrames(2, 0.02f);
+  massless->transform().SetPosition({nan, 0, 0});
+  flat->transform().SetPosition({0, inf, 0});
   runtime().RunSeconds(1.f);
+  EXPECT_TRUE(Logged("Ignored a non-finite position"));  // the transform itself refuses it
+  EXPECT_NEAR(massless->transform().Position().x, 3.f, 0.05f);
   EXPECT_TRUE(Logged("not finite"));
   EXPECT_TRUE(Logged("mass 0"));
   EXPECT_TRUE(Logged("no usable triangle"));
