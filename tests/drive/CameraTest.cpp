@@ -129,6 +129,23 @@ TEST_F(CameraTest, ModeCycleSkipsWhatIsOffOrMissing) {
   }
 }
 
+TEST_F(CameraTest, AutoChangeAndTheCameraKeyCycleTheModes) {
+  Follow();
+  rig->useAutoChangeCamera = true;  // the clock has run since the car arrived, 1.5 s ago
+  Seconds(7.5f);
+  EXPECT_EQ(rig->cameraMode, Mode::TPS);
+  Seconds(1.5f);
+  EXPECT_EQ(rig->cameraMode, Mode::FPS);
+  Seconds(10);
+  EXPECT_EQ(rig->cameraMode, Mode::WHEEL);
+  rig->useAutoChangeCamera = false;
+  Key(engine::KeyCode::C, true);
+  Frames(1);
+  Key(engine::KeyCode::C, false);
+  Frames(1);
+  EXPECT_EQ(rig->cameraMode, Mode::TPS);
+}
+
 TEST_F(CameraTest, EachModeSeatsTheRigAndEasesTheFieldOfView) {
   Follow();
   rig->ChangeCamera();  // FPS
