@@ -116,4 +116,24 @@ TEST_F(DrivingTest, KillEngineStopsDriveAtOnceAndNeutralOpensTheClutch) {
   EXPECT_TRUE(car->engineRunning);
 }
 
+TEST_F(DrivingTest, SteeringKeysTurnTheCarTheirWay) {
+  for (const auto& [key, sign] : {std::pair{KeyCode::D, 1.f}, std::pair{KeyCode::A, -1.f}}) {
+    car_ = nullptr;
+    Dravik_CarControllerV3* car = Car();
+    Key(KeyCode::W, true);
+    RunUntil([&] { return car->speed >= 40; }, 10);
+    const engine::Vec3 from = car->transform().Position();
+    Key(key, true);
+    Seconds(2);
+    Key(key, false);
+    Key(KeyCode::W, false);
+    const engine::Vec3 heading = car->transform().Forward();
+    EXPECT_GT(sign * heading.x, 0.3f) << sign;
+    EXPECT_GT(sign * (car->transform().Position().x - from.x), 2.f) << sign;
+    EXPECT_GT(car->transform().Up().y, 0.9f) << sign;  // upright through the turn
+    engine::Destroy(&car->gameObject());
+    Frames(1);
+  }
+}
+
 }  // namespace

@@ -27,7 +27,7 @@ inline game::Dravik_CarControllerV3* MakeCarTemplate(engine::Scene& store, const
   body->drag = 0.01f;
   body->angularDrag = 0.05f;
   GameObject* com = store.CreateObject("COM", root);
-  com->transform().SetLocalPosition({0, 0.2f, 0});
+  com->transform().SetLocalPosition({0, -0.1f, 0});  // at axle height, 0.35 m above the ground
   auto* car = root->AddComponent<game::Dravik_CarControllerV3>();
   car->COM = com;
 
