@@ -40,11 +40,14 @@ void BM_ThirtyCarsOneFixedStep(benchmark::State& state) {
   }
   for (int i = 0; i < 150; ++i) runtime.Tick(kStep);  // under way, every car awake
 
+  const double start = engine::Time::FixedTime();
   for (auto _ : state) runtime.Tick(kStep);
+  // One frame of one step each: the figure is the cost of a fixed step with its frame.
+  state.counters["steps_per_frame"] =
+      (engine::Time::FixedTime() - start) / kStep / static_cast<double>(state.iterations());
   float speed = 0;
   for (const auto* car : cars) speed += car->speed;
   state.counters["mean_kmh"] = speed / kCars;
-  state.counters["fixed_step_s"] = engine::Time::FixedDeltaTime();
   game::Dravik_Settings::SetInstance(nullptr);
 }
 BENCHMARK(BM_ThirtyCarsOneFixedStep)->Unit(benchmark::kMillisecond);
