@@ -59,6 +59,7 @@ struct GlRenderer::Pass {
   bool shadows;
   const GlProgram* program = nullptr;
   const Material* material = nullptr;
+  int shadowOn = -1;  // what the bound program's uShadowOn holds; -1 unknown
   std::array<bool, 5> prepared{};
 };
 
@@ -215,6 +216,7 @@ void GlRenderer::PrepareProgram(Pass& pass, const GlProgram& program) {
   program.Use();
   pass.program = &program;
   pass.material = nullptr;
+  pass.shadowOn = -1;
   size_t index = 0;
   while (index + 1 < programs_.size() && programs_[index].get() != &program) ++index;
   if (pass.prepared[index]) return;
@@ -238,7 +240,6 @@ void GlRenderer::PrepareProgram(Pass& pass, const GlProgram& program) {
     program.Set("uSunDirection", Vec3(0, -1, 0));
     program.Set("uSunColor", Vec3(0.f));
   }
-  program.Set("uShadowOn", pass.shadows ? 1 : 0);
   program.Set("uShadowMatrix", pass.shadowMatrix);
   program.Set("uShadowBias", ShadowMap::Bias(std::min(pass.frame.shadowDistance, camera.farClip),
                                              pass.frame.shadowResolution));
@@ -334,6 +335,11 @@ void GlRenderer::DrawList(Pass& pass, const std::vector<DrawCommand>& list, bool
         else
           glDisable(GL_CULL_FACE);
       }
+    }
+    const int shadowed = pass.shadows && draw.receiveShadows ? 1 : 0;
+    if (shadowed != pass.shadowOn) {
+      program.Set("uShadowOn", shadowed);
+      pass.shadowOn = shadowed;
     }
     DrawMesh(program, draw);
   }

@@ -4,16 +4,16 @@ namespace engine {
 
 Mesh* MeshFilter::mesh() {
   if (!sharedMesh) return nullptr;
-  if (sharedMesh.Get() != ownCopy_) {
+  if (ownCopy_.lock() != sharedMesh.Shared()) {
     sharedMesh.Reset(sharedMesh->Clone());
-    ownCopy_ = sharedMesh.Get();
+    ownCopy_ = sharedMesh.Shared();
   }
   return sharedMesh.Get();
 }
 
 void MeshFilter::SetMesh(std::shared_ptr<Mesh> m) {
   sharedMesh.Reset(std::move(m));
-  ownCopy_ = sharedMesh.Get();
+  ownCopy_ = sharedMesh.Shared();
 }
 
 }  // namespace engine

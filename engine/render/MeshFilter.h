@@ -1,6 +1,8 @@
 #pragma once
 // Holds the mesh a MeshRenderer draws. mesh() gives this object its own copy on first
 // call, so deforming one car leaves the shared mesh and the other cars alone.
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/render/Mesh.h"
 
@@ -19,7 +21,9 @@ class MeshFilter final : public Component {
   void SetMesh(std::shared_ptr<Mesh> m);
 
  private:
-  const Mesh* ownCopy_ = nullptr;
+  // Weak so a freed copy's address, reused by a later shared mesh, never passes for
+  // this object's own copy.
+  std::weak_ptr<Mesh> ownCopy_;
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ void MeshRenderer::Submit(const CameraView&, std::vector<DrawCommand>& out) {
     draw.material = m;
     draw.model = model;
     draw.castShadows = castShadows;
+    draw.receiveShadows = receiveShadows;
     out.push_back(draw);
   }
 }

@@ -25,6 +25,7 @@ struct DrawCommand {
   int layer = 0;       // of the renderer's object
   float distance = 0;  // m from the camera, for sorting
   bool castShadows = true;
+  bool receiveShadows = true;
 };
 
 struct LightCommand {

@@ -200,6 +200,18 @@ TEST_F(GlSceneTest, WithoutShadowsAtLowQualityTheShadowedGroundIsLitAgain) {
   EXPECT_NEAR(LuminanceAt(*picture, inShadow), LuminanceAt(*picture, sunny), 0.08f);
 }
 
+TEST_F(GlSceneTest, GroundThatReceivesNoShadowsStaysLitWhileOthersStillCast) {
+  BuildScene();
+  auto* ground = GameObject::Find("Ground")->GetComponent<MeshRenderer>();
+  ground->receiveShadows = false;
+  runtime().RunFrames(2);
+  const auto picture = Shoot("no-receive");
+  ASSERT_NE(picture, nullptr);
+  const Vec3 d = math::Normalized(sun->transform().Forward());
+  const Vec3 top(0, 2.2f, 0);
+  EXPECT_NEAR(LuminanceAt(*picture, top + d * (-top.y / d.y)), LuminanceAt(*picture, {-1, 0, -4.5f}), 0.08f);
+}
+
 TEST_F(GlSceneTest, ACameraDrawsIntoItsTextureAndFogHidesTheFarGround) {
   BuildScene();
   auto target = std::make_shared<RenderTexture>(128, 128);

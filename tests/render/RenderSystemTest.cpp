@@ -179,6 +179,13 @@ TEST_F(SceneTest, DeformingOneObjectsMeshLeavesTheSharedMeshAlone) {
   EXPECT_EQ(PrimitiveMesh::Get(PrimitiveType::Box)->GetBounds().center, Vec3(0.f));
   EXPECT_NEAR(a->GetBounds().center.y, -0.3f, 1e-5f);
   EXPECT_NEAR(b->GetBounds().center.y, 0.f, 1e-5f);
+  // A shared mesh assigned after the copy is copied again before it is changed.
+  auto shared = PrimitiveMesh::Build(PrimitiveType::Sphere);
+  a->GetComponent<MeshFilter>()->sharedMesh.Reset(shared);
+  Mesh* again = a->GetComponent<MeshFilter>()->mesh();
+  EXPECT_NE(again, shared.get());
+  again->Clear();
+  EXPECT_GT(shared->VertexCount(), 0);
 }
 
 TEST_F(SceneTest, ARenderersOwnMaterialIsCopiedOnceAndSharedOnesStay) {
