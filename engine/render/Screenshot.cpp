@@ -51,6 +51,10 @@ std::vector<uint8_t> Screenshot::EncodePng(const Texture& texture) {
 
 bool Screenshot::SavePng(const Texture& texture, const std::string& path) {
   const std::vector<uint8_t> png = EncodePng(texture);
+  if (png.empty()) {
+    Log::Error(Str("Screenshot: cannot encode a ", texture.Width(), "x", texture.Height(), " picture for '", path, "'"));
+    return false;
+  }
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) {
     Log::Error(Str("Screenshot: cannot write '", path, "'"));
