@@ -61,6 +61,7 @@ void Dravik_CarControllerV3::Fields(engine::FieldVisitor& v) {
   Field(v, "chassis", chassis);
   Field(v, "damageFilter", damageFilter);
   Field(v, "engineTorqueCurve", engineTorqueCurve);
+  Field(v, "engineStartClip", engineStartClip);
   Field(v, "externalController", externalController);
   Field(v, "applyEngineTorqueToExtraRearWheelColliders", applyEngineTorqueToExtraRearWheelColliders);
   Field(v, "steeringWheelRotateAround", steeringWheelRotateAround);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -49,6 +50,7 @@ class Dravik_CarControllerV3 final : public engine::Component {
   engine::Ref<engine::GameObject> chassis;
   int damageFilter = -1;  // layer mask
   std::vector<engine::AnimationCurve> engineTorqueCurve;  // one per gear; x = wheel speed
+  engine::AssetRef<engine::AudioClip> engineStartClip;
 
   // Tuning.
   bool externalController = false;  // an AI or other component writes the inputs
@@ -150,6 +152,8 @@ class Dravik_CarControllerV3 final : public engine::Component {
   void GearShiftDown();
   void ChangeGear(int gear);
   void OnOrOffIndicators();
+  // The engine-start sound alone, without touching the engine state.
+  void StartEngineSound();
   // Below 5 km/h: upright (yaw kept) and 3 m higher.
   void ResetCarFromButton();
   // Garage smoke preview: control, permanent gas and a kinematic body together.

@@ -1,6 +1,8 @@
 // Engine speed, steer angle for the speed, engine start and stop, heat and nitro.
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Find.h"
 #include "engine/core/Time.h"
 #include "vehicle/Dravik_Camera.h"
 #include "vehicle/Dravik_CarControllerV3.h"
@@ -99,8 +101,34 @@ void Dravik_CarControllerV3::StopPendingStart() {
   startRoutine_ = {};
 }
 
+void Dravik_CarControllerV3::StartEngineSound() {
+  if (!engineStartClip) return;
+  // Sounds of the car live under one holder that moves with it.
+  engine::Transform* holder = transform().Find("All Audio Sources");
+  if (holder == nullptr) {
+    engine::GameObject* made = engine::GameObject::Create("All Audio Sources", gameObject().GetScene());
+    made->transform().SetParent(&transform(), false);
+    holder = &made->transform();
+  }
+  engine::GameObject* object = engine::GameObject::Create("Engine Start AudioSource", gameObject().GetScene());
+  object->transform().SetParent(holder, false);
+  auto* source = object->AddComponent<engine::AudioSource>();
+  source->playOnAwake = false;
+  source->minDistance = 5;
+  source->maxDistance = 10;
+  source->spatialBlend = 1;
+  source->dopplerLevel = 0.5f;
+  source->loop = false;
+  source->SetVolume(CarVolume);
+  source->SetClip(engineStartClip);
+  source->Play();
+  engine::Destroy(object, engineStartClip->Length());
+}
+
 engine::Routine Dravik_CarControllerV3::StartEngineDelayed() {
   engineRunning = false;
+  // The exhaust flame of the start is lit here once cars have their customisation.
+  StartEngineSound();
   co_await engine::WaitSeconds(1.f);
   engineRunning = true;
   fuelInput = 1;

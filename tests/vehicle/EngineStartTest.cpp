@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "tests/vehicle/VehicleTest.h"
 #include "vehicle/Dravik_Camera.h"
@@ -14,10 +15,17 @@ class EngineStartTest : public VehicleTest {
     FlatMap();
     settings().controllerType = game::Dravik_Settings::ControllerType::Custom;
   }
+  // A car with a half-second start sound, spawned with its engine off.
   Dravik_CarControllerV3* StoppedCar() {
-    Dravik_CarControllerV3* car = game::Dravik::SpawnDravik(*CarTemplate(), {0, 0.45f, 0}, {1, 0, 0, 0}, false, true, false);
+    Dravik_CarControllerV3* tmpl = CarTemplate();
+    tmpl->engineStartClip = engine::AudioClip::FromSamples("Start", std::vector<int16_t>(22050, 1000), 1, 44100);
+    Dravik_CarControllerV3* car = game::Dravik::SpawnDravik(*tmpl, {0, 0.45f, 0}, {1, 0, 0, 0}, false, true, false);
     Frames(2);
     return car;
+  }
+  static engine::AudioSource* StartSound(const Dravik_CarControllerV3& car) {
+    engine::Transform* t = car.transform().Find("All Audio Sources/Engine Start AudioSource");
+    return t != nullptr ? t->gameObject().GetComponent<engine::AudioSource>() : nullptr;
   }
 };
 
@@ -34,8 +42,13 @@ TEST_F(EngineStartTest, DelayedStartRunsAfterOneSecond) {
   car->gasInput = 1;
   Seconds(1);
   EXPECT_EQ(car->RawEngineRPM(), 0.f);  // no fuel to an engine that is off
+  EXPECT_EQ(StartSound(*car), nullptr);  // spawned off: no start routine, no sound
   car->StartEngine();
+  ASSERT_NE(StartSound(*car), nullptr);
+  EXPECT_TRUE(StartSound(*car)->IsPlaying());
+  EXPECT_FLOAT_EQ(StartSound(*car)->spatialBlend, 1.f);
   Seconds(0.9f);
+  EXPECT_EQ(StartSound(*car), nullptr);  // gone once the clip has played
   EXPECT_FALSE(car->engineRunning);
   Seconds(0.2f);
   EXPECT_TRUE(car->engineRunning);
@@ -59,6 +72,7 @@ TEST_F(EngineStartTest, StopDuringTheStartWinsAndASecondStartIsNotLaunched) {
     car->StartEngine();
     Seconds(0.5f);
     c.duringStart(*car);
+    EXPECT_EQ(car->transform().Find("All Audio Sources")->ChildCount(), 1) << c.what;  // one start sound
     Seconds(0.7f);
     EXPECT_EQ(car->engineRunning, c.runningAfter) << c.what;
     Seconds(2);
