@@ -15,10 +15,10 @@ class EngineStartTest : public VehicleTest {
     FlatMap();
     settings().controllerType = game::Dravik_Settings::ControllerType::Custom;
   }
-  // A car with a half-second start sound, spawned with its engine off.
+  // A car with a 1.5-second start sound, spawned with its engine off.
   Dravik_CarControllerV3* StoppedCar() {
     Dravik_CarControllerV3* tmpl = CarTemplate();
-    tmpl->engineStartClip = engine::AudioClip::FromSamples("Start", std::vector<int16_t>(22050, 1000), 1, 44100);
+    tmpl->engineStartClip = engine::AudioClip::FromSamples("Start", std::vector<int16_t>(66150, 1000), 1, 44100);
     Dravik_CarControllerV3* car = game::Dravik::SpawnDravik(*tmpl, {0, 0.45f, 0}, {1, 0, 0, 0}, false, true, false);
     Frames(2);
     return car;
@@ -48,11 +48,12 @@ TEST_F(EngineStartTest, DelayedStartRunsAfterOneSecond) {
   EXPECT_TRUE(StartSound(*car)->IsPlaying());
   EXPECT_FLOAT_EQ(StartSound(*car)->spatialBlend, 1.f);
   Seconds(0.9f);
-  EXPECT_EQ(StartSound(*car), nullptr);  // gone once the clip has played
   EXPECT_FALSE(car->engineRunning);
   Seconds(0.2f);
   EXPECT_TRUE(car->engineRunning);
   EXPECT_EQ(car->fuelInput, 1.f);
+  Seconds(0.5f);
+  EXPECT_EQ(StartSound(*car), nullptr);  // gone once the clip has played
 }
 
 TEST_F(EngineStartTest, StopDuringTheStartWinsAndASecondStartIsNotLaunched) {
