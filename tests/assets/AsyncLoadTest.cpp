@@ -78,3 +78,26 @@ TEST_F(AssetsTest, AsyncLoadKeepsObjectsMarkedToSurvive) {
   EXPECT_EQ(engine::GameObject::Find("Local"), nullptr);
   EXPECT_NE(engine::GameObject::Find("Fresh"), nullptr);
 }
+
+TEST_F(AssetsTest, AsyncLoadFailingLateLeavesTheSceneAsItWas) {
+  const int objects = static_cast<int>(engine::DataScenes::kSlice) * 2;
+  std::string text = Chain(objects);
+  text.replace(text.rfind(R"("target": "N0")"), 14, R"("target": "N0/Gone")");
+  Write("scenes/Late.json", text);
+  Write("scenes/Start.json", R"({ "objects": [ { "name": "Keeper" } ] })");
+  ASSERT_TRUE(runtime().Scenes().LoadScene("Start"));
+  auto op = runtime().Scenes().LoadSceneAsync("Late");
+  int frames = 0;
+  while (!op->isDone && frames < 40) {
+    runtime().RunFrames(1);
+    ++frames;
+  }
+  EXPECT_GT(frames, 3) << "the fault is found only after several slices";
+  EXPECT_TRUE(op->failed);
+  EXPECT_NE(op->error.find("objects[" + std::to_string(objects - 1) + "].components[0](Probe).fields.target: no object at \"N0/Gone\""),
+            std::string::npos)
+      << op->error;
+  EXPECT_EQ(runtime().Scenes().ActiveSceneName(), "Start");
+  EXPECT_NE(Named("Keeper"), nullptr);
+  EXPECT_FALSE(runtime().Scenes().IsLoading());
+}
