@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -218,6 +219,7 @@ class Dravik_CarControllerV3 final : public engine::Component {
   float rearSidewaysSlip_ = 0;
   float nosRegenerateRate_ = 25.f;
   float nosRegenerateTimer_ = 10.f;
+  engine::Ref<engine::AudioSource> nosSound_, nosBlow_;
   engine::Ref<Dravik_Camera> playerCamera_;  // the player's camera rig, for the nitro view
   engine::RoutineHandle startRoutine_;
   engine::RoutineHandle gearRoutine_;

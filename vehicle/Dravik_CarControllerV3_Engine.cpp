@@ -1,10 +1,9 @@
 // Engine speed, steer angle for the speed, engine start and stop, heat and nitro.
 #include <cmath>
 
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Find.h"
 #include "engine/core/Time.h"
 #include "vehicle/Dravik_Camera.h"
+#include "vehicle/Dravik_CreateAudioSource.h"
 #include "vehicle/Dravik_CarControllerV3.h"
 #include "vehicle/Dravik_Settings.h"
 #include "vehicle/Dravik_WheelCollider.h"
@@ -102,27 +101,8 @@ void Dravik_CarControllerV3::StopPendingStart() {
 }
 
 void Dravik_CarControllerV3::StartEngineSound() {
-  if (!engineStartClip) return;
-  // Sounds of the car live under one holder that moves with it.
-  engine::Transform* holder = transform().Find("All Audio Sources");
-  if (holder == nullptr) {
-    engine::GameObject* made = engine::GameObject::Create("All Audio Sources", gameObject().GetScene());
-    made->transform().SetParent(&transform(), false);
-    holder = &made->transform();
-  }
-  engine::GameObject* object = engine::GameObject::Create("Engine Start AudioSource", gameObject().GetScene());
-  object->transform().SetParent(holder, false);
-  auto* source = object->AddComponent<engine::AudioSource>();
-  source->playOnAwake = false;
-  source->minDistance = 5;
-  source->maxDistance = 10;
-  source->spatialBlend = 1;
-  source->dopplerLevel = 0.5f;
-  source->loop = false;
-  source->SetVolume(CarVolume);
-  source->SetClip(engineStartClip);
-  source->Play();
-  engine::Destroy(object, engineStartClip->Length());
+  Dravik_CreateAudioSource::NewAudioSource(gameObject(), "Engine Start AudioSource", 5, 10, CarVolume, engineStartClip,
+                                           false, true, true);
 }
 
 engine::Routine Dravik_CarControllerV3::StartEngineDelayed() {
@@ -145,6 +125,15 @@ void Dravik_CarControllerV3::UpdateEngineHeat() {
 void Dravik_CarControllerV3::UpdateNitro() {
   if (!useNOS) return;
   const float step = engine::Time::DeltaTime();
+  if (!nosSound_) {
+    const Dravik_Settings* settings = SettingsAsset();
+    nosSound_ = Dravik_CreateAudioSource::NewAudioSource(gameObject(), "NOS Sound AudioSource", 5, 10, CarVolume,
+                                                         settings ? settings->NOSClip : nullptr, true, false, false);
+  }
+  if (!nosBlow_) {
+    nosBlow_ =
+        Dravik_CreateAudioSource::NewAudioSource(gameObject(), "NOS Blow", 1, 10, CarVolume, nullptr, false, false, false);
+  }
   const bool boosting = boostInput > 1.5f && EffectiveThrottleInput() >= 0.8f && NoS > 5;
   // The chase view widens while the nitro burns.
   Dravik_Camera* camera = playerCamera_.Get();
@@ -155,10 +144,12 @@ void Dravik_CarControllerV3::UpdateNitro() {
   if (boosting) {
     NoS -= 5.f * step;
     nosRegenerateTimer_ = 0;
+    if (!nosSound_->IsPlaying()) nosSound_->Play();
     return;
   }
   if (NoS < 100 && nosRegenerateTimer_ > 3) NoS = std::min(100.f, NoS + nosRegenerateRate_ / 10.f * step);
   nosRegenerateTimer_ += step;
+  if (nosSound_->IsPlaying()) nosSound_->Stop();
 }
 
 }  // namespace game

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "vehicle/Dravik_CarControllerV3.h"
+#include "vehicle/Dravik_CreateAudioSource.h"
 #include "vehicle/Dravik_Settings.h"
 #include "vehicle/Dravik_WheelCollider.h"
 
@@ -89,6 +91,12 @@ engine::Routine Dravik_CarControllerV3::ChangeGearRoutine(int gear) {
   changingGear = true;
   const Dravik_Settings* settings = SettingsAsset();
   if (settings != nullptr && settings->useTelemetry) engine::Log::Info(engine::Str("Shifted to: ", gear));
+  if (settings != nullptr && !settings->gearShiftingClips.empty()) {
+    const auto& clips = settings->gearShiftingClips;
+    Dravik_CreateAudioSource::NewAudioSource(gameObject(), "Gear Shifting AudioSource", 0, 0.5f, CarVolume,
+                                             clips[engine::Random::Range(0, static_cast<int>(clips.size()))], false,
+                                             true, true);
+  }
   co_await engine::WaitSeconds(gearShiftingDelay);
   currentGear = std::max(gear, 0);
   direction = NGear ? 0 : (gear == -1 ? -1 : 1);

@@ -157,9 +157,10 @@ TEST_F(EngineStartTest, FuelHeatAndNitroBudgets) {
   EXPECT_EQ(car->fuelTank, 0.f);
 }
 
-TEST_F(EngineStartTest, NitroWidensThePlayersChaseView) {
+TEST_F(EngineStartTest, NitroWidensThePlayersChaseViewAndSoundsWhileItBurns) {
   runtime().Scenes().NewScene("Garage");  // player cars keep their nitro here
   FlatMap();
+  settings().NOSClip = engine::AudioClip::FromSamples("Nos", std::vector<int16_t>(44100, 500), 1, 44100);
   game::Dravik_SceneManager::Instance();
   auto* rig = engine::GameObject::Create("Camera Rig");
   rig->AddComponent<engine::Camera>();
@@ -173,10 +174,17 @@ TEST_F(EngineStartTest, NitroWidensThePlayersChaseView) {
   Seconds(0.6f);
   EXPECT_EQ(view->TPSMinimumFOV, 70.f);
   EXPECT_EQ(view->TPSMaximumFOV, 90.f);
+  engine::Transform* nos = car->transform().Find("All Audio Sources/NOS Sound AudioSource");
+  ASSERT_NE(nos, nullptr);
+  auto* sound = nos->gameObject().GetComponent<engine::AudioSource>();
+  EXPECT_EQ(sound->clip(), settings().NOSClip);
+  EXPECT_TRUE(sound->loop);
+  EXPECT_TRUE(sound->IsPlaying());
   car->boostInput = 1;
   Frames(2);
   EXPECT_EQ(view->TPSMinimumFOV, 50.f);
   EXPECT_EQ(view->TPSMaximumFOV, 70.f);
+  EXPECT_FALSE(sound->IsPlaying());
 }
 
 }  // namespace

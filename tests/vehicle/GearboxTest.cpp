@@ -99,11 +99,13 @@ TEST_F(GearboxTest, ClutchOpensWhenItMust) {
 }
 
 TEST_F(GearboxTest, GearChangeTakesTheShiftDelayAndReverseIsGearZeroBackwards) {
+  settings().gearShiftingClips = {engine::AudioClip::FromSamples("Shift", std::vector<int16_t>(4410, 500), 1, 44100)};
   Dravik_CarControllerV3* car = Spawn(*CarTemplate());
   car->automaticGear = false;
   Frames(2);
   car->ChangeGear(2);
   EXPECT_TRUE(car->changingGear);
+  EXPECT_NE(car->transform().Find("All Audio Sources/Gear Shifting AudioSource"), nullptr);
   EXPECT_EQ(car->EffectiveThrottleInput(), 0.f);
   Seconds(0.3f);
   EXPECT_EQ(car->currentGear, 0);
@@ -111,6 +113,7 @@ TEST_F(GearboxTest, GearChangeTakesTheShiftDelayAndReverseIsGearZeroBackwards) {
   EXPECT_FALSE(car->changingGear);
   EXPECT_EQ(car->currentGear, 2);
   EXPECT_EQ(car->direction, 1);
+  EXPECT_EQ(car->transform().Find("All Audio Sources/Gear Shifting AudioSource"), nullptr);  // played out
 
   car->ChangeGear(-1);
   Seconds(0.4f);
