@@ -2,10 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
 using nlohmann::json;
+
+namespace {
+// A double beyond float's range has no float value (the conversion is undefined).
+bool FitsFloat(const json& number) {
+  return !number.is_number_float() || std::fabs(number.get<double>()) <= std::numeric_limits<float>::max();
+}
+}  // namespace
 
 JsonSaveVisitor::JsonSaveVisitor(json& out, ReferenceCodec& codec) : codec_(codec) {
   if (!out.is_object()) out = json::object();
@@ -98,10 +106,12 @@ void JsonLoadVisitor::Value(const char* name, float& v) {
   std::string path;
   const json* j = Take(name, path);
   if (j == nullptr) return;
-  if (j->is_number()) {
-    v = j->get<float>();
-  } else {
+  if (!j->is_number()) {
     Fail(path, "expected a number");
+  } else if (!FitsFloat(*j)) {
+    Fail(path, "number out of range");
+  } else {
+    v = j->get<float>();
   }
 }
 
@@ -133,7 +143,7 @@ bool JsonLoadVisitor::Floats(const char* name, float (&out)[N]) {
   const json* j = Take(name, path);
   if (j == nullptr) return false;
   if (!j->is_array() || j->size() != N ||
-      !std::all_of(j->begin(), j->end(), [](const json& e) { return e.is_number(); })) {
+      !std::all_of(j->begin(), j->end(), [](const json& e) { return e.is_number() && FitsFloat(e); })) {
     Fail(path, "expected " + std::to_string(N) + " numbers");
     return false;
   }
@@ -174,7 +184,7 @@ void JsonLoadVisitor::Value(const char* name, Color& v) {
     return;
   }
   if (!j->is_array() || (j->size() != 3 && j->size() != 4) ||
-      !std::all_of(j->begin(), j->end(), [](const json& e) { return e.is_number(); })) {
+      !std::all_of(j->begin(), j->end(), [](const json& e) { return e.is_number() && FitsFloat(e); })) {
     Fail(path, "expected a colour");
     return;
   }
