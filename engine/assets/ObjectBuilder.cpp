@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <string_view>
 
 #include "engine/assets/DataCodec.h"
@@ -49,8 +50,9 @@ bool ReadVec3(const json& value, Vec3& out) {
   float f[3];
   for (size_t i = 0; i < 3; ++i) {
     if (!value[i].is_number()) return false;
-    f[i] = value[i].get<float>();
-    if (!std::isfinite(f[i])) return false;
+    const double d = value[i].get<double>();
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return false;
+    f[i] = static_cast<float>(d);
   }
   out = Vec3(f[0], f[1], f[2]);
   return true;
