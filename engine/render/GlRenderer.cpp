@@ -60,6 +60,8 @@ struct GlRenderer::Pass {
   const GlProgram* program = nullptr;
   const Material* material = nullptr;
   int shadowOn = -1;  // what the bound program's uShadowOn holds; -1 unknown
+  const Texture* lightmap = nullptr;  // bound to the program's uLightmap
+  bool lightmapKnown = false;
   std::array<bool, 5> prepared{};
 };
 
@@ -217,6 +219,11 @@ void GlRenderer::PrepareProgram(Pass& pass, const GlProgram& program) {
   pass.program = &program;
   pass.material = nullptr;
   pass.shadowOn = -1;
+  pass.lightmapKnown = false;
+  // Texture units are shared by every program: another program may have bound its own
+  // texture to the shadow map's unit since.
+  if (program.SamplerUnit("uShadowMap") >= 0)
+    program.BindTexture("uShadowMap", GL_TEXTURE_2D, shadowMap_.DepthTexture());
   size_t index = 0;
   while (index + 1 < programs_.size() && programs_[index].get() != &program) ++index;
   if (pass.prepared[index]) return;
@@ -243,8 +250,6 @@ void GlRenderer::PrepareProgram(Pass& pass, const GlProgram& program) {
   program.Set("uShadowMatrix", pass.shadowMatrix);
   program.Set("uShadowBias", ShadowMap::Bias(std::min(pass.frame.shadowDistance, camera.farClip),
                                              pass.frame.shadowResolution));
-  if (program.SamplerUnit("uShadowMap") >= 0)
-    program.BindTexture("uShadowMap", GL_TEXTURE_2D, shadowMap_.DepthTexture());
 
   std::array<Vec4, ShaderLibrary::kMaxLights> position{}, direction{}, color{}, params{};
   const int count = static_cast<int>(std::min<size_t>(camera.lights.size(), ShaderLibrary::kMaxLights));
@@ -336,6 +341,7 @@ void GlRenderer::DrawList(Pass& pass, const std::vector<DrawCommand>& list, bool
           glDisable(GL_CULL_FACE);
       }
     }
+    BindLightmap(pass, program, draw);
     const int shadowed = pass.shadows && draw.receiveShadows ? 1 : 0;
     if (shadowed != pass.shadowOn) {
       program.Set("uShadowOn", shadowed);
@@ -343,6 +349,20 @@ void GlRenderer::DrawList(Pass& pass, const std::vector<DrawCommand>& list, bool
     }
     DrawMesh(program, draw);
   }
+}
+
+void GlRenderer::BindLightmap(Pass& pass, const GlProgram& program, const DrawCommand& draw) {
+  if (!pass.lightmapKnown || draw.lightmap != pass.lightmap) {
+    const int mode = draw.lightmap == nullptr ? 0 : draw.lightmapDir == nullptr ? 1 : 2;
+    program.Set("uLightmapMode", mode);
+    program.BindTexture("uLightmap", GL_TEXTURE_2D,
+                        draw.lightmap ? resources_.Texture(*draw.lightmap) : resources_.WhiteTexture());
+    program.BindTexture("uLightmapDir", GL_TEXTURE_2D,
+                        draw.lightmapDir ? resources_.Texture(*draw.lightmapDir) : resources_.WhiteTexture());
+    pass.lightmap = draw.lightmap;
+    pass.lightmapKnown = true;
+  }
+  if (draw.lightmap != nullptr) program.Set("uLightmapST", draw.lightmapScaleOffset);
 }
 
 void GlRenderer::DrawFlares(const CameraCommand& camera) {

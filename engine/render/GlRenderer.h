@@ -34,6 +34,7 @@ class GlRenderer {
   void DrawSky(const RenderFrame& frame, const CameraCommand& camera);
   void DrawList(Pass& pass, const std::vector<DrawCommand>& list, bool transparent);
   void DrawFlares(const CameraCommand& camera);
+  void BindLightmap(Pass& pass, const GlProgram& program, const DrawCommand& draw);
   const GlProgram& ProgramFor(const Material& material) const;
   void PrepareProgram(Pass& pass, const GlProgram& program);
   void BindMaterial(const GlProgram& program, const Material& material);

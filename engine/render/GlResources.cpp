@@ -14,6 +14,7 @@ struct Vertex {
   float normal[3];
   float uv[2];
   float color[4];
+  float uv2[2];
 };
 
 template <class T>
@@ -68,6 +69,7 @@ void GlResources::Upload(const engine::Mesh& mesh, GpuMesh& gpu) {
   }
   const size_t n = mesh.Vertices().size();
   const bool normals = Fits(mesh.Normals(), n), uv = Fits(mesh.Uv(), n), colors = Fits(mesh.Colors(), n);
+  const bool uv2 = Fits(mesh.Uv2(), n);
   std::vector<Vertex> vertices(n);
   for (size_t i = 0; i < n; ++i) {
     Vertex& v = vertices[i];
@@ -81,6 +83,8 @@ void GlResources::Upload(const engine::Mesh& mesh, GpuMesh& gpu) {
     v.color[1] = c.g;
     v.color[2] = c.b;
     v.color[3] = c.a;
+    const Vec2 coord2 = uv2 ? mesh.Uv2()[i] : Vec2(0.f);
+    std::memcpy(v.uv2, &coord2, sizeof v.uv2);
   }
   std::vector<uint32_t> indices;
   gpu.subMeshes.clear();
@@ -105,6 +109,8 @@ void GlResources::Upload(const engine::Mesh& mesh, GpuMesh& gpu) {
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv2)));
   glBindVertexArray(0);
   gpu.version = mesh.Version();
 }

@@ -250,11 +250,10 @@ std::shared_ptr<Material> ToMaterial(const tinygltf::Model& model, const GltfMod
 struct MeshBuilder {
   std::vector<Vec3> positions, normals;
   std::vector<Vec4> tangents;
-  std::vector<Vec2> uv;
+  std::vector<Vec2> uv, uv2;
   std::vector<Color> colors;
   std::vector<std::vector<uint32_t>> subMeshes;
-  bool allNormals = true, allTangents = true, anyUv = false, anyColors = false;
-  std::vector<size_t> uvStart, colorStart;  // where each primitive's vertices begin
+  bool allNormals = true, allTangents = true, anyUv = false, anyUv2 = false, anyColors = false;
 
   bool Add(AccessorReader& reader, const tinygltf::Primitive& p, std::string& error) {
     if (p.mode != kModeTriangles && p.mode != -1) {
@@ -289,6 +288,13 @@ struct MeshBuilder {
       for (size_t i = 0; i < count; ++i) uv.emplace_back(f[i * 2], 1.f - f[i * 2 + 1]);
     } else {
       uv.resize(positions.size(), Vec2(0.f));
+    }
+    const int texcoord2 = Attribute(p, "TEXCOORD_1");
+    if (texcoord2 >= 0 && reader.Count(texcoord2) == count && reader.Floats(texcoord2, 2, f)) {
+      anyUv2 = true;
+      for (size_t i = 0; i < count; ++i) uv2.emplace_back(f[i * 2], 1.f - f[i * 2 + 1]);
+    } else {
+      uv2.resize(positions.size(), Vec2(0.f));
     }
     const int color = Attribute(p, "COLOR_0");
     const int colorComponents = reader.Components(color);
@@ -393,6 +399,7 @@ std::optional<GltfModel> GltfImporter::FromBytes(std::string_view bytes, const s
     mesh->SetName(source.name.empty() ? "mesh" + std::to_string(i) : source.name);
     mesh->SetVertices(std::move(builder.positions));
     if (builder.anyUv) mesh->SetUv(std::move(builder.uv));
+    if (builder.anyUv2) mesh->SetUv2(std::move(builder.uv2));
     if (builder.anyColors) mesh->SetColors(std::move(builder.colors));
     mesh->SetSubMeshCount(std::max<int>(1, static_cast<int>(builder.subMeshes.size())));
     for (size_t s = 0; s < builder.subMeshes.size(); ++s) mesh->SetTriangles(std::move(builder.subMeshes[s]), static_cast<int>(s));

@@ -11,6 +11,7 @@ std::shared_ptr<Mesh> Mesh::Clone() const {
   copy->normals_ = normals_;
   copy->tangents_ = tangents_;
   copy->uv_ = uv_;
+  copy->uv2_ = uv2_;
   copy->colors_ = colors_;
   copy->subMeshes_ = subMeshes_;
   copy->bounds_ = bounds_;
@@ -22,6 +23,7 @@ void Mesh::Clear() {
   normals_.clear();
   tangents_.clear();
   uv_.clear();
+  uv2_.clear();
   colors_.clear();
   for (auto& list : subMeshes_) list.clear();
   bounds_ = {};
@@ -38,6 +40,10 @@ void Mesh::SetNormals(std::vector<Vec3> normals) {
 }
 void Mesh::SetTangents(std::vector<Vec4> tangents) {
   tangents_ = std::move(tangents);
+  Changed();
+}
+void Mesh::SetUv2(std::vector<Vec2> uv) {
+  uv2_ = std::move(uv);
   Changed();
 }
 void Mesh::SetUv(std::vector<Vec2> uv) {

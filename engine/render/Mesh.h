@@ -25,6 +25,8 @@ class Mesh : public Asset {
   const std::vector<Vec3>& Normals() const { return normals_; }
   const std::vector<Vec4>& Tangents() const { return tangents_; }
   const std::vector<Vec2>& Uv() const { return uv_; }
+  // Second texture coordinates: where each vertex lies in its renderer's lightmap.
+  const std::vector<Vec2>& Uv2() const { return uv2_; }
   const std::vector<Color>& Colors() const { return colors_; }
   int VertexCount() const { return static_cast<int>(vertices_.size()); }
 
@@ -34,6 +36,7 @@ class Mesh : public Asset {
   void SetNormals(std::vector<Vec3> normals);
   void SetTangents(std::vector<Vec4> tangents);
   void SetUv(std::vector<Vec2> uv);
+  void SetUv2(std::vector<Vec2> uv);
   void SetColors(std::vector<Color> colors);
 
   int SubMeshCount() const { return static_cast<int>(subMeshes_.size()); }
@@ -63,6 +66,7 @@ class Mesh : public Asset {
   std::vector<Vec3> normals_;
   std::vector<Vec4> tangents_;
   std::vector<Vec2> uv_;
+  std::vector<Vec2> uv2_;
   std::vector<Color> colors_;
   std::vector<std::vector<uint32_t>> subMeshes_{1};
   Bounds bounds_;

@@ -13,6 +13,7 @@ namespace engine {
 class Mesh;
 class Material;
 class RenderTexture;
+class Texture;
 
 enum class LightType { Directional, Point, Spot };
 
@@ -26,6 +27,9 @@ struct DrawCommand {
   float distance = 0;  // m from the camera, for sorting
   bool castShadows = true;
   bool receiveShadows = true;
+  const Texture* lightmap = nullptr;     // baked light, or null
+  const Texture* lightmapDir = nullptr;  // its directions, or null
+  Vec4 lightmapScaleOffset{1, 1, 0, 0};
 };
 
 struct LightCommand {

@@ -9,6 +9,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightmapSettings.h"
 #include "engine/render/Projector.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Renderer.h"
@@ -179,12 +180,18 @@ void RenderSystem::BuildCamera(RenderFrame& frame, Camera& camera, int index, co
     if (!visible && !caster) continue;
     const size_t first = draws.size();
     renderer->Submit(view, draws);
+    const LightmapData* baked = LightmapSettings::Find(renderer->lightmapIndex);
     const float distance = math::Distance(cmd.position, bounds.center);
     for (size_t i = first; i < draws.size(); ++i) {
       DrawCommand& d = draws[i];
       d.bounds = bounds;
       d.layer = renderer->gameObject().Layer();
       d.distance = distance;
+      if (baked != nullptr) {
+        d.lightmap = baked->lightmapColor.Get();
+        d.lightmapDir = baked->lightmapDir.Get();
+        d.lightmapScaleOffset = renderer->lightmapScaleOffset;
+      }
       if (caster && d.castShadows) cmd.shadowCasters.push_back(d);
       if (!visible) continue;
       if (d.material->Blend() == BlendMode::Opaque || d.material->Blend() == BlendMode::Cutout)

@@ -8,6 +8,8 @@ void Renderer::Fields(FieldVisitor& v) {
   Field(v, "materials", materials);
   Field(v, "castShadows", castShadows);
   Field(v, "receiveShadows", receiveShadows);
+  Field(v, "lightmapIndex", lightmapIndex);
+  Field(v, "lightmapScaleOffset", lightmapScaleOffset);
 }
 
 Material* Renderer::sharedMaterial() const { return materials.empty() ? nullptr : materials[0].Get(); }

@@ -20,6 +20,8 @@ class Renderer : public Component {
   std::vector<AssetRef<Material>> materials;
   bool castShadows = true;
   bool receiveShadows = true;
+  int lightmapIndex = -1;                  // entry of LightmapSettings::lightmaps; -1 = none
+  Vec4 lightmapScaleOffset{1, 1, 0, 0};    // where the mesh's second uv lies in that lightmap
 
   void Fields(FieldVisitor& v) override;
 

@@ -22,6 +22,7 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec2 aUv2;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
@@ -29,12 +30,14 @@ out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+out vec2 vUv2;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorldPosition = world.xyz;
   vNormal = uNormalMatrix * aNormal;
   vUv = aUv;
   vColor = aColor;
+  vUv2 = aUv2;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -44,6 +47,7 @@ in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in vec2 vUv2;
 out vec4 fragColor;
 
 uniform vec4 _Color;
@@ -73,6 +77,10 @@ uniform float uShadowStrength;
 uniform mat4 uShadowMatrix;
 uniform vec2 uShadowBias;  // depth units, metres along the normal
 uniform highp sampler2DShadow uShadowMap;
+uniform int uLightmapMode;         // 0 none, 1 colour, 2 colour and direction
+uniform vec4 uLightmapST;          // scale xy, offset zw of the second uv
+uniform sampler2D uLightmap;       // baked light at half scale: 1.0 stored as 0.5
+uniform sampler2D uLightmapDir;    // dominant direction (xyz * 0.5 + 0.5), w: its share
 uniform int uLightCount;
 uniform vec4 uLightPosition[8];   // xyz, w: 0 point, 1 spot
 uniform vec4 uLightDirection[8];  // spot axis
@@ -113,6 +121,15 @@ void main() {
   float shininess = mix(8.0, 128.0, clamp(_Glossiness, 0.0, 1.0));
 
   vec3 diffuse = uAmbient;
+  if (uLightmapMode > 0) {
+    // Baked light stands in for the scene's ambient light; real-time lights still add.
+    vec2 luv = vUv2 * uLightmapST.xy + uLightmapST.zw;
+    diffuse = texture(uLightmap, luv).rgb * 2.0;
+    if (uLightmapMode == 2) {
+      vec4 d = texture(uLightmapDir, luv);
+      diffuse *= (dot(n, d.xyz - 0.5) + 0.5) / max(d.w, 1e-4);
+    }
+  }
   vec3 specular = vec3(0.0);
   vec3 l = -uSunDirection;
   float sunDiffuse = max(dot(n, l), 0.0);

@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightmapSettings.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -64,6 +65,7 @@ class GlSceneTest : public EngineTest {
     QualitySettings::SetVSyncCount(1);
     Screen::SetResolution(1280, 720, false);
     RenderSettings::Current() = RenderSettings{};
+    LightmapSettings::SetLightmaps({});
   }
 
   static MeshRenderer* Shape(const char* name, PrimitiveType type, Vec3 position, Vec3 scale, Color color) {
@@ -210,6 +212,32 @@ TEST_F(GlSceneTest, GroundThatReceivesNoShadowsStaysLitWhileOthersStillCast) {
   const Vec3 d = math::Normalized(sun->transform().Forward());
   const Vec3 top(0, 2.2f, 0);
   EXPECT_NEAR(LuminanceAt(*picture, top + d * (-top.y / d.y)), LuminanceAt(*picture, {-1, 0, -4.5f}), 0.08f);
+}
+
+TEST_F(GlSceneTest, ALightmappedGroundShowsItsBakedLightInPlaceOfTheAmbient) {
+  BuildScene();
+  sun->SetEnabled(false);
+  // Left half of the lightmap red light, right half blue, at the half scale it is kept in.
+  auto baked = std::make_shared<Texture>(2, 1);
+  baked->SetPixel(0, 0, {0.5f, 0.05f, 0.05f, 1});
+  baked->SetPixel(1, 0, {0.05f, 0.05f, 0.5f, 1});
+  baked->filterMode = FilterMode::Point;
+  baked->wrapMode = WrapMode::Clamp;
+  LightmapSettings::SetLightmaps({{baked, nullptr}});
+  auto* filter = GameObject::Find("Ground")->GetComponent<MeshFilter>();
+  Mesh* ground = filter->mesh();
+  ground->SetUv2(ground->Uv());
+  auto* renderer = GameObject::Find("Ground")->GetComponent<MeshRenderer>();
+  renderer->lightmapIndex = 0;
+  runtime().RunFrames(2);
+  const auto picture = Shoot("lightmap");
+  ASSERT_NE(picture, nullptr);
+  // The plane's uv runs along x, so the two halves of the ground differ.
+  const Vec3 a = camera->WorldToScreenPoint({-8, 0, -6}), b = camera->WorldToScreenPoint({8, 0, -6});
+  const Color left = picture->GetPixel(static_cast<int>(a.x), static_cast<int>(a.y));
+  const Color right = picture->GetPixel(static_cast<int>(b.x), static_cast<int>(b.y));
+  EXPECT_GT(left.r, left.b + 0.2f) << left.r << " " << left.g << " " << left.b;
+  EXPECT_GT(right.b, right.r + 0.2f) << right.r << " " << right.g << " " << right.b;
 }
 
 TEST_F(GlSceneTest, ACameraDrawsIntoItsTextureAndFogHidesTheFarGround) {

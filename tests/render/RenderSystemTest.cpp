@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightmapSettings.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
@@ -201,6 +202,35 @@ TEST_F(SceneTest, ARenderersOwnMaterialIsCopiedOnceAndSharedOnesStay) {
   EXPECT_NE(again, material.get());
   again->SetColor("_Color", Color::Blue());
   EXPECT_EQ(material->color(), Color::White());
+}
+
+TEST_F(SceneTest, RenderersTakeTheLightmapTheirIndexNamesAndNoneOutOfRange) {
+  auto night = std::make_shared<Texture>(4, 4, Color(0.1f, 0.1f, 0.3f, 1));
+  auto nightDir = std::make_shared<Texture>(4, 4);
+  LightmapSettings::SetLightmaps({{night, nightDir}, {nullptr, nullptr}});
+  MeshRenderer* baked = Box("Baked", {0, 0, 10});
+  baked->lightmapIndex = 0;
+  baked->lightmapScaleOffset = {0.5f, 0.5f, 0.25f, 0};
+  MeshRenderer* empty = Box("Empty", {2, 0, 10});
+  empty->lightmapIndex = 1;
+  MeshRenderer* beyond = Box("Beyond", {-2, 0, 10});
+  beyond->lightmapIndex = 7;
+  MeshRenderer* plain = Box("Plain", {4, 0, 10});
+  const CameraCommand& frame = Drawn();
+  auto lightmapOf = [&](const MeshRenderer* r) -> const DrawCommand* {
+    for (const DrawCommand& d : frame.opaque)
+      if (d.model == r->transform().LocalToWorldMatrix()) return &d;
+    return nullptr;
+  };
+  ASSERT_NE(lightmapOf(baked), nullptr);
+  EXPECT_EQ(lightmapOf(baked)->lightmap, night.get());
+  EXPECT_EQ(lightmapOf(baked)->lightmapDir, nightDir.get());
+  EXPECT_EQ(lightmapOf(baked)->lightmapScaleOffset, Vec4(0.5f, 0.5f, 0.25f, 0));
+  for (const MeshRenderer* r : {empty, beyond, plain}) {
+    ASSERT_NE(lightmapOf(r), nullptr);
+    EXPECT_EQ(lightmapOf(r)->lightmap, nullptr) << r->gameObject().Name();
+  }
+  LightmapSettings::SetLightmaps({});
 }
 
 TEST(QualitySettings, FramePacingAndAntiAliasingAreKeptWithoutAWindowAndClamped) {
