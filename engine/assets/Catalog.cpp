@@ -13,7 +13,31 @@
 namespace engine {
 
 namespace {
+
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// Loads begun inside other loads (a template field naming another template, a resource
+// naming a resource): each level costs stack, so a hostile chain of files must end early.
+class Nesting {
+ public:
+  static constexpr int kLimit = 64;
+  Nesting() { ++Depth(); }
+  ~Nesting() { --Depth(); }
+  Nesting(const Nesting&) = delete;
+  Nesting& operator=(const Nesting&) = delete;
+  bool TooDeep(std::string& error) const {
+    if (Depth() <= kLimit) return false;
+    error = "templates and assets name each other more than " + std::to_string(kLimit) + " deep";
+    return true;
+  }
+
+ private:
+  static int& Depth() {
+    thread_local int depth = 0;
+    return depth;
+  }
+};
+
 }  // namespace
 
 Catalog::Catalog(std::vector<std::shared_ptr<const ContentSource>> sources, std::shared_ptr<Catalog> fallback)
@@ -65,6 +89,8 @@ GameObject* Catalog::Template(const std::string& name, std::string& error) {
   if (!document) return nullptr;
   if (documents_.find(name) == documents_.end()) return fallback_->Template(name, error);
 
+  const Nesting nesting;
+  if (nesting.TooDeep(error)) return nullptr;
   Prototype prototype;
   prototype.scene = std::make_unique<Scene>("Template " + name, false);
   ObjectBuilder builder(*this, document, ObjectBuilder::FileKind::Template, *prototype.scene);
@@ -107,6 +133,8 @@ std::shared_ptr<Asset> Catalog::Resource(const std::string& path, std::string& e
     error = "no resource " + Quoted(path);
     return nullptr;
   }
+  const Nesting nesting;
+  if (nesting.TooDeep(error)) return nullptr;
   const Found found{this, source, relative, source->Describe(relative)};
   auto document = ReadDocument(found, error);
   if (!document) return nullptr;
@@ -150,6 +178,8 @@ std::shared_ptr<Asset> Catalog::Named(const AssetLoaders::Kind& kind, const std:
     const std::string relative = kind.folder + "/" + name + extension;
     for (const auto& source : sources_) {
       if (!source->Has(relative)) continue;
+      const Nesting nesting;
+      if (nesting.TooDeep(error)) return nullptr;
       std::string problem;
       auto asset = kind.load(AssetFile{name, relative, *source, *this}, problem);
       if (!asset) {

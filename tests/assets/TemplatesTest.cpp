@@ -126,3 +126,19 @@ TEST_F(AssetsTest, TemplateMayReferToItsOwnPrototype) {
   GameObject* copy = engine::Instantiate(*prototype);
   EXPECT_EQ(copy->GetComponent<Probe>()->target.Get(), copy) << "inside the copied tree, so remapped";
 }
+
+TEST_F(AssetsTest, LongChainsOfTemplatesNamingTemplatesEndWithAnError) {
+  // Each template's field names the next; a hostile bundle could chain thousands.
+  for (int i = 0; i < 100; ++i) {
+    Write("templates/T" + std::to_string(i) + ".json",
+          R"({ "object": { "components": [ { "type": "Probe", "fields": { "target": { "template": "T)" +
+              std::to_string(i + 1) + R"(" } } } ] } })");
+  }
+  Write("templates/T100.json", R"({ "object": { "name": "End" } })");
+  EXPECT_EQ(engine::Templates::Load("T0"), nullptr);
+  EXPECT_TRUE(Logged("name each other more than 64 deep"));
+  ClearLog();
+  GameObject* near = engine::Templates::Load("T60");
+  ASSERT_NE(near, nullptr) << "a chain within the limit loads";
+  EXPECT_EQ(near->GetComponent<Probe>()->target->GetComponent<Probe>()->target->Name(), "GameObject");
+}
