@@ -15,6 +15,7 @@
 #include "engine/render/QualitySettings.h"
 #include "shell/DATA.h"
 #include "shell/SavedKeys.h"
+#include "vehicle/Dravik_CameraConfig.h"
 #include "vehicle/Dravik_CarControllerV3.h"
 #include "vehicle/Dravik_CinematicCamera.h"
 #include "vehicle/Dravik_FixedCamera.h"
@@ -139,6 +140,10 @@ void Dravik_Camera::ToggleCamera(bool state) { isRendering = state; }
 void Dravik_Camera::GetTarget() {
   Dravik_CarControllerV3* car = playerCar_.Get();
   if (car == nullptr) return;
+  if (const auto* config = car->GetComponent<Dravik_CameraConfig>()) {
+    TPSDistance = config->distance;
+    TPSHeight = config->height;
+  }
   playerRigid_ = car->GetComponent<engine::Rigidbody>();
   hoodCam_ = car->GetComponentInChildren<Dravik_HoodCamera>();
   wheelCam_ = car->GetComponentInChildren<Dravik_WheelCamera>();

@@ -6,6 +6,10 @@
 
 #include "engine/physics/Collision.h"
 #include "tests/drive/DriveTest.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "vehicle/Dravik_CameraConfig.h"
 #include "vehicle/Dravik_CinematicCamera.h"
 #include "vehicle/Dravik_FixedCamera.h"
 #include "vehicle/Dravik_HoodCamera.h"
@@ -293,6 +297,21 @@ TEST_F(CameraTest, HardImpactKicksTheChaseView) {
   hit.relativeVelocity = car->transform().Forward() * -2.f;
   Dravik_CarControllerV3::OnDravikPlayerCollision.Invoke(car, hit);
   EXPECT_LE(rig->impactWave(), 0.f);
+}
+
+TEST_F(CameraTest, CarsCameraConfigSetsTheChaseDistanceFromItsSize) {
+  Dravik_CarControllerV3* carTemplate = CarTemplate();
+  engine::GameObject* body = runtime().TemplateStore().CreateObject("Body", &carTemplate->gameObject());
+  body->transform().SetLocalScale({1.8f, 1.2f, 4.f});  // a unit box: half-extents 0.9, 0.6 and 2
+  body->AddComponent<engine::MeshFilter>()->sharedMesh = engine::PrimitiveMesh::Get(engine::PrimitiveType::Box);
+  body->AddComponent<engine::MeshRenderer>();
+  carTemplate->gameObject().AddComponent<game::Dravik_CameraConfig>();
+  rig = Rig();
+  car = game::Dravik::SpawnDravik(*carTemplate, {0, 0.45f, -1500}, math::Euler(0, 90, 0), true, true, true);
+  Seconds(1.5f);
+  EXPECT_NEAR(rig->TPSDistance, 5.5f, 1e-4f);
+  EXPECT_NEAR(rig->TPSHeight, 1.2f, 1e-4f);
+  EXPECT_NEAR(Behind(), 5.5f, 0.05f);
 }
 
 TEST_F(CameraTest, SavedFarClipAndTheNitroBand) {
