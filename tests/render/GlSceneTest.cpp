@@ -24,18 +24,10 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
+#include "tests/render/GlLeakCheck.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
-
-namespace {
-bool openedGl = false;
-}  // namespace
-
-// The GL driver (Mesa) keeps allocations it never frees at exit, and the leak checker
-// would blame this process for them. A process that opened a GL context skips only that
-// exit-time check; address and undefined-behaviour checks run throughout.
-extern "C" __attribute__((visibility("default"), used)) int __lsan_is_turned_off() { return openedGl ? 1 : 0; }
 
 namespace {
 
@@ -56,7 +48,7 @@ class GlSceneTest : public EngineTest {
     settings.vsync = false;
     window_ = Window::Open(settings);
     if (!window_) GTEST_SKIP() << "no display or no OpenGL 3.3 context";
-    openedGl = true;
+    render_test::OpenedGlContext();
     ASSERT_TRUE(RenderSystem::Of().UseGpu());
   }
   void TearDown() override {
