@@ -178,12 +178,7 @@ void Dravik_CarControllerV3::Awake() {
     giveModel(ExtraRearWheelsCollider[i], ExtraRearWheelsTransform[i]);
   }
   orgSteerAngle_ = steerAngle;
-
-  if (totalGears < 1) {
-    engine::Log::Error("You are trying to set your vehicle gear to 0 or below! Why you trying to do this???");
-    totalGears = 1;
-  }
-  SetTorqueCurves();
+  SetTorqueCurves();  // refuses fewer than one gear with a log line
 
   if (settings->runEngineOnCreation || externalController) {
     engineRunning = true;

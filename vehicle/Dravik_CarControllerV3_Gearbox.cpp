@@ -41,6 +41,7 @@ float Dravik_CarControllerV3::FirstGearTargetSpeed() const {
 }
 
 void Dravik_CarControllerV3::SetTorqueCurves() {
+  // Checked before any table is sized, so no table is ever empty or negative in size.
   if (totalGears < 1) {
     engine::Log::Error("You are trying to set your vehicle gear to 0 or below! Why you trying to do this???");
     totalGears = 1;
