@@ -25,6 +25,10 @@
 
 using namespace engine;
 
+// Read by the leak checker of sanitizer builds. SDL's video start asks libdbus for a
+// session bus; without one (CI, Xvfb) libdbus keeps its error buffer to the end.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace {
 
 constexpr int kWidth = 1280;
@@ -36,20 +40,26 @@ const std::string kQuestion =
 
 class GlUiTest : public UiTest {
  protected:
-  void SetUp() override {
-    WindowSettings settings;
-    settings.title = "ui test";
-    settings.width = kWidth;
-    settings.height = kHeight;
-    settings.resizable = false;
-    settings.vsync = false;
-    window_ = Window::Open(settings);
-    if (!window_) GTEST_SKIP() << "no display or no OpenGL 3.3 context";
-    ASSERT_TRUE(RenderSystem::Of().UseGpu());
+  // One window for the whole program, never closed: the software GL driver leaks a
+  // little each time it is unloaded, which the leak checker would report. This
+  // program holds only drawing tests, so no headless test runs beside the window.
+  static Window* SharedWindow() {
+    static Window* const window = [] {
+      WindowSettings settings;
+      settings.title = "ui test";
+      settings.width = kWidth;
+      settings.height = kHeight;
+      settings.resizable = false;
+      settings.vsync = false;
+      return Window::Open(settings).release();
+    }();
+    return window;
   }
-  void TearDown() override {
-    window_.reset();
-    Screen::SetResolution(800, 600, false);
+
+  void SetUp() override {
+    if (SharedWindow() == nullptr) GTEST_SKIP() << "no display or no OpenGL 3.3 context";
+    Screen::SetResolution(kWidth, kHeight, false);
+    ASSERT_TRUE(RenderSystem::Of().UseGpu());
   }
 
   Image* Box(const std::string& name, GameObject* parent, Vec2 position, Vec2 size, Color color) {
@@ -179,7 +189,6 @@ class GlUiTest : public UiTest {
     return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
   }
 
-  std::unique_ptr<Window> window_;
   Camera* camera = nullptr;
   Text* question = nullptr;
   Slider* slider = nullptr;
