@@ -1,5 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Utf8.h"
 
@@ -31,20 +34,36 @@ const TextLayoutResult& Text::Layout() {
   Font& used = UsedFont();
   const auto* rt = rectTransform();
   const Vec2 size = rt ? rt->rect().Size() : Vec2(0.f);
-  const bool same = laidOut_.font == &used && laidOut_.size == size && laidOut_.characters == characters_ &&
+  const bool same = laidOut_.font == &used && laidOut_.size == size && laidOut_.scale == pixelScale_ &&
+                    laidOut_.characters == characters_ &&
                     laidOut_.settings.fontSize == settings.fontSize &&
                     laidOut_.settings.alignment == settings.alignment && laidOut_.settings.wrap == settings.wrap &&
                     laidOut_.settings.truncateVertically == settings.truncateVertically &&
                     laidOut_.settings.lineSpacing == settings.lineSpacing;
   if (!same) {
-    layout_ = LayoutText(characters_, used, settings, size);
-    laidOut_ = {characters_, settings, size, &used};
+    const float s = pixelScale_;
+    TextSettings pixels = settings;
+    pixels.fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(settings.fontSize) * s)));
+    layout_ = LayoutText(characters_, used, pixels, size * s);
+    if (s != 1.f) {
+      for (GlyphQuad& q : layout_.quads) {
+        q.min /= s;
+        q.max /= s;
+      }
+      layout_.size /= s;
+    }
+    laidOut_ = {characters_, settings, size, s, &used};
   }
   return layout_;
 }
 
 void Text::Populate(const GraphicDrawContext& context, const StencilState& stencil) {
   if (characters_.empty()) return;
+  // World-space text has no fixed screen size; it keeps its own.
+  if (!context.worldSpace) {
+    const float scale = std::clamp(std::fabs(transform().LossyScale().x), 0.125f, 16.f);
+    pixelScale_ = std::round(scale * 64.f) / 64.f;  // float noise must not re-layout every frame
+  }
   const TextLayoutResult& layout = Layout();
   if (layout.quads.empty()) return;
   GlyphAtlas& atlas = UsedFont().Atlas();

@@ -23,7 +23,7 @@ class Text : public Graphic {
   // The game's UI font unless set.
   std::shared_ptr<Font> font;
 
-  // The current layout in the element's rectangle (recomputed when stale).
+  // The current layout in the element's rectangle, in its own units (recomputed when stale).
   const TextLayoutResult& Layout();
 
  protected:
@@ -34,12 +34,16 @@ class Text : public Graphic {
 
   std::string text_;
   std::u32string characters_;
+  // Screen pixels per element unit where it was last drawn: glyphs are rasterised at
+  // the size they cover on screen, so text on a scaled canvas stays sharp.
+  float pixelScale_ = 1.f;
   TextLayoutResult layout_;
   // What layout_ was made from.
   struct Key {
     std::u32string characters;
     TextSettings settings;
     Vec2 size{-1.f};
+    float scale = 0.f;
     const Font* font = nullptr;
   } laidOut_;
 };

@@ -107,6 +107,27 @@ TEST_F(DrawTest, PlainQuadsJoinTheOpenCommandSoRowsBatch) {
   }
 }
 
+TEST_F(DrawTest, TextOnAScaledCanvasIsRasterisedAtItsScreenSize) {
+  auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
+  scaler->scaleFactor = 2.f;
+  auto* label = Element("Title", nullptr, {10, 10}, {300, 60}, false)->AddComponent<engine::Text>();
+  label->SetText("Garage");
+  label->settings.fontSize = 20;
+  Frame();
+  const auto& list = Build();
+  ASSERT_FALSE(label->Layout().quads.empty());
+  // Each glyph covers as many screen pixels as its bitmap has.
+  const auto& v = list.Vertices();
+  for (const engine::GlyphQuad& q : label->Layout().quads) {
+    EXPECT_NEAR((q.max.x - q.min.x) * 2.f, q.atlasMax.x - q.atlasMin.x, 0.01f);
+  }
+  ASSERT_GE(v.size(), 4u);
+  EXPECT_GT(v[2].position.x - v[0].position.x, 10.f) << "a 40 px letter on screen";
+  // The layout stays in the element's units, inside its rectangle.
+  EXPECT_LE(label->Layout().size.x, 300.f);
+  EXPECT_GT(label->Layout().size.x, 30.f);
+}
+
 TEST_F(DrawTest, CanvasGroupAlphaMultipliesDownTheTree) {
   auto* panel = Colored("Panel", nullptr, {0, 0}, {100, 100}, {1, 1, 1, 0.8f});
   Colored("Icon", &panel->gameObject(), {0, 0}, {10, 10}, {1, 1, 1, 0.5f});
