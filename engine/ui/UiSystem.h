@@ -1,9 +1,11 @@
 #pragma once
 // The UI's part of the frame. In the events phase it lays out every live
 // canvas and routes this frame's pointers (from the input system) through the
-// scene's event system, creating one when a canvas is live and none exists.
-// In the render phase, after the scene, it lays out again, builds the draw
-// list and, with a window, draws it. Headless runs do all but the drawing.
+// scene's event system, creating one when a canvas is live and none exists;
+// typed text goes to the focused input field. In the render phase, after the
+// scene (RenderSystem), it lays out again, builds the draw list and, when the
+// scene is drawn with GL, draws it over the scene. Headless runs do all but
+// the drawing.
 #include <functional>
 #include <memory>
 #include <vector>
