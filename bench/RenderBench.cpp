@@ -2,6 +2,9 @@
 // point and spot lights. BuildFrame is the scene walk (culling, sorting, light choice)
 // that headless runs do too; DrawFrame adds issuing it to OpenGL and needs a display
 // (it is skipped without one). Figures are CPU time of the calling thread per frame.
+// With a software driver (Mesa's llvmpipe) that thread also shades every vertex, so the
+// second argument 1 swaps every shape for a single triangle: what remains is the cost
+// per draw (ours and the driver's state work), the part a GPU does not take over.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -29,7 +32,7 @@ constexpr int kLights = 8;
 
 // A 50 x 40 grid of boxes, spheres and cylinders 4 m apart, in 12 materials, seen from
 // above one edge so that most of it is in view; lights spread over the near half.
-void BuildCity() {
+void BuildCity(bool tiny = false) {
   std::vector<std::shared_ptr<Material>> materials;
   for (int i = 0; i < 12; ++i) {
     auto m = std::make_shared<Material>("Standard");
@@ -37,11 +40,16 @@ void BuildCity() {
     materials.push_back(std::move(m));
   }
   const PrimitiveType shapes[] = {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Cylinder};
+  auto triangle = std::make_shared<Mesh>();
+  triangle->SetVertices({{-1, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+  triangle->SetTriangles({0, 1, 2});
+  triangle->RecalculateNormals();
+  triangle->RecalculateBounds();
   for (int i = 0; i < kObjects; ++i) {
     auto* go = GameObject::Create("Block " + std::to_string(i));
     go->transform().SetPosition({static_cast<float>(i % 50) * 4.f - 100.f, 1.f, static_cast<float>(i / 50) * 4.f});
     go->transform().SetLocalScale({2, 1.f + static_cast<float>(i % 7), 2});
-    go->AddComponent<MeshFilter>()->sharedMesh.Reset(PrimitiveMesh::Get(shapes[i % 3]));
+    go->AddComponent<MeshFilter>()->sharedMesh.Reset(tiny ? triangle : PrimitiveMesh::Get(shapes[i % 3]));
     go->AddComponent<MeshRenderer>()->SetSharedMaterial(materials[static_cast<size_t>(i % 12)]);
   }
   auto* sun = GameObject::Create("Sun");
@@ -94,7 +102,7 @@ void BM_DrawFrame2000Objects8Lights(benchmark::State& state) {
   }
   {
     Runtime runtime;
-    BuildCity();
+    BuildCity(state.range(1) != 0);
     RenderSystem& render = RenderSystem::Of();
     if (!render.UseGpu()) {
       state.SkipWithError("the shaders do not build");
@@ -111,6 +119,9 @@ void BM_DrawFrame2000Objects8Lights(benchmark::State& state) {
   }
   QualitySettings::SetQualityLevel(3);
 }
-BENCHMARK(BM_DrawFrame2000Objects8Lights)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFrame2000Objects8Lights)
+    ->ArgsProduct({{0, 3, 5}, {0, 1}})
+    ->ArgNames({"quality", "tiny"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
