@@ -1,5 +1,6 @@
 #include "tools/cargen/CarTemplate.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tools/scenekit/Components.h"
@@ -48,10 +49,22 @@ SceneNode& Part(SceneNode& parent, const std::string& name, const Vec3& center, 
 void Body(const CarSpec& s, const std::string& paint, SceneNode& root) {
   SceneNode& chassis = root.Add("Chassis");
   const float W = s.width - 0.1f, L = s.length, bh = s.bodyHeight, y0 = s.rideHeight;
-  Part(chassis, "Body", {0, y0 + bh * 0.5f, 0}, {W, bh, L}, paint);
-  // Hood and boot drop a little below the belt line so the profile reads as a car.
-  const float cabinLength = L * s.cabinLength, cabinZ = L * s.cabinOffset;
+  // The body sits above the wheel tops' lower half; below it a narrower floor runs between
+  // the wheels and skirts fill the overhangs, so the wheels show in their arches.
   const float top = y0 + bh;
+  const float sill = std::min(std::max(y0, s.wheelRadius * 1.25f), top - 0.3f);
+  Part(chassis, "Body", {0, (sill + top) * 0.5f, 0}, {W, top - sill, L}, paint);
+  if (sill > y0 + 0.01f) {
+    const float arch = s.wheelRadius + 0.06f, axle = s.wheelbase * 0.5f;
+    Part(chassis, "Floor", {0, (y0 + sill) * 0.5f, 0}, {W - 2 * (s.wheelWidth + 0.06f), sill - y0, L - 0.2f}, kTrim);
+    const float frontStart = axle + arch, rearStart = -axle - arch;
+    if (L * 0.5f > frontStart)
+      Part(chassis, "SkirtFront", {0, (y0 + sill) * 0.5f, (frontStart + L * 0.5f) * 0.5f}, {W, sill - y0, L * 0.5f - frontStart}, paint);
+    if (-L * 0.5f < rearStart)
+      Part(chassis, "SkirtRear", {0, (y0 + sill) * 0.5f, (rearStart - L * 0.5f) * 0.5f}, {W, sill - y0, rearStart + L * 0.5f}, paint);
+    Part(chassis, "SkirtMiddle", {0, (y0 + sill) * 0.5f, 0}, {W, sill - y0, std::max(0.1f, 2 * (axle - arch))}, paint);
+  }
+  const float cabinLength = L * s.cabinLength, cabinZ = L * s.cabinOffset;
   const bool boxy = s.style == BodyStyle::Van;
   const float glassW = W * (boxy ? 0.96f : 0.84f);
   Part(chassis, "Cabin", {0, top + s.cabinHeight * 0.5f, cabinZ}, {glassW, s.cabinHeight, cabinLength}, kGlass);
@@ -104,7 +117,8 @@ void Wheels(const CarSpec& s, SceneNode& root) {
   SceneNode& models = root.Add("Wheels");
   SceneNode& colliders = root.Add("WheelColliders");
   const float r = s.wheelRadius, w = s.wheelWidth;
-  const float x = s.width * 0.5f - w * 0.5f, z = s.wheelbase * 0.5f;
+  // Tyres stand a little proud of the body's sides.
+  const float x = (s.width - 0.1f) * 0.5f - w * 0.5f + 0.04f, z = s.wheelbase * 0.5f;
   constexpr float kTarget = 0.5f;
   const float cornerMass = s.mass * 0.25f;
   const float omega = 2 * 3.14159265f * s.springFrequency;

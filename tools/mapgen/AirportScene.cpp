@@ -17,12 +17,14 @@ void BuildAirportScene(scenekit::SceneFile& scene, scenekit::MaterialSet& materi
   mat::AddMapMaterials(materials);
   AddSun(scene, {45, 300, 0});
   SceneNode& world = scene.Add("World");
-  AddGround(world, {-1500, -400, 1500, 700}, -0.05f, mat::kGrass);
+  // Well below the paving: a far runway drawn a few centimetres above grass would flicker.
+  constexpr float kGroundTop = -0.4f;
+  AddGround(world, {-1500, -400, 1500, 700}, kGroundTop, mat::kGrass);
 
   // Runway along X, 2.4 km by 45 m, with threshold bars and a dashed centre line.
   SceneNode& runway = world.Add("Runway");
   const Rect strip{-1200, -22.5f, 1200, 22.5f};
-  AddSlab(runway, "Surface", strip, 0, 0.3f, mat::kAsphaltDark, true);
+  AddSlab(runway, "Surface", strip, 0, 0.6f, mat::kAsphaltDark, true);
   for (float x = strip.minX + 80; x < strip.maxX - 80; x += 60)
     AddPaint(runway, "CentreDash", {x, 0, 0}, {x + 30, 0, 0}, 0.9f, 0, mat::kLaneWhite);
   for (float side : {-1.0f, 1.0f}) {
@@ -35,24 +37,26 @@ void BuildAirportScene(scenekit::SceneFile& scene, scenekit::MaterialSet& materi
   }
   // Taxiway parallel to the runway, with three links.
   SceneNode& taxi = world.Add("Taxiway");
-  AddSlab(taxi, "Surface", {-1000, 140, 1000, 163}, 0, 0.3f, mat::kAsphalt, true);
+  AddSlab(taxi, "Surface", {-1000, 140, 1000, 163}, 0, 0.6f, mat::kAsphalt, true);
   AddPaint(taxi, "Centre", {-1000, 0, 151.5f}, {1000, 0, 151.5f}, 0.3f, 0, mat::kLaneYellow);
   for (float x : {-900.0f, 0.0f, 900.0f}) {
-    AddSlab(taxi, "Link", {x - 11.5f, 22.5f, x + 11.5f, 140}, 0, 0.3f, mat::kAsphalt, true);
+    AddSlab(taxi, "Link", {x - 11.5f, 22.5f, x + 11.5f, 140}, 0, 0.6f, mat::kAsphalt, true);
     AddPaint(taxi, "LinkCentre", {x, 0, 22.5f}, {x, 0, 140}, 0.3f, 0, mat::kLaneYellow);
   }
   // Apron, hangars, terminal and tower north of the taxiway.
   SceneNode& apron = world.Add("Apron");
-  AddSlab(apron, "Surface", {-450, 163, 450, 380}, 0, 0.3f, mat::kConcrete, true);
+  AddSlab(apron, "Surface", {-450, 163, 450, 380}, 0, 0.6f, mat::kConcrete, true);
   for (int i = 0; i < 3; ++i) {
     const float x = -300 + 300 * static_cast<float>(i);
     AddShed(apron, "Hangar_" + std::to_string(i), {x, 0, 420}, 0, 70, 55, 18, mat::kMetal, mat::kRoof);
-    AddSlab(apron, "HangarFloor_" + std::to_string(i), {x - 35, 380, x + 35, 448}, 0, 0.3f, mat::kConcrete, true);
+    AddSlab(apron, "HangarFloor_" + std::to_string(i), {x - 35, 380, x + 35, 448}, 0, 0.6f, mat::kConcrete, true);
     AddPaint(apron, "Stand_" + std::to_string(i), {x, 0, 200}, {x, 0, 375}, 0.3f, 0, mat::kLaneYellow);
   }
+  AddSlab(apron, "TerminalPlaza", {450, 290, 980, 360}, 0, 0.6f, mat::kConcrete, true);
+  AddSlab(apron, "TowerBase", {-700, 290, -600, 370}, 0, 0.6f, mat::kConcrete, true);
   SceneNode& terminal = AddBlock(apron, "Terminal", {700, 8, 320}, {260, 16, 50}, mat::kGlass, true);
   terminal.layer = kLayerWalls;
-  AddSlab(apron, "TerminalRoad", {450, 260, 980, 290}, 0, 0.3f, mat::kAsphalt, true);
+  AddSlab(apron, "TerminalRoad", {450, 260, 980, 290}, 0, 0.6f, mat::kAsphalt, true);
   SceneNode& tower = apron.Add("Tower").At({-650, 0, 330});
   SceneNode& shaft = tower.Add("Shaft").At({0, 16, 0}).Scaled({6, 16, 6});
   scenekit::AddMesh(shaft, "Cylinder", mat::kConcrete);
@@ -64,7 +68,7 @@ void BuildAirportScene(scenekit::SceneFile& scene, scenekit::MaterialSet& materi
   SceneNode& lights = world.Add("RunwayLights");
   for (float x = strip.minX; x <= strip.maxX; x += 100)
     for (float side : {-1.0f, 1.0f}) {
-      SceneNode& lamp = lights.Add("Lamp").At({x, 0.25f, side * 24}).Scaled({0.4f, 0.5f, 0.4f});
+      SceneNode& lamp = lights.Add("Lamp").At({x, kGroundTop + 0.25f, side * 24}).Scaled({0.4f, 0.5f, 0.4f});
       scenekit::AddMesh(lamp, "Cylinder", side < 0 ? mat::kLampAmber : mat::kLampGreen, false);
     }
   SceneNode& spawns = scene.Add("SpawnPoints");

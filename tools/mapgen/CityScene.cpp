@@ -14,10 +14,11 @@ namespace {
 using scenekit::AddBlock;
 using scenekit::SceneNode;
 
-constexpr float kRoadThickness = 0.3f;
-constexpr float kPadThickness = 0.5f;
+constexpr float kRoadThickness = 0.6f;
+constexpr float kPadThickness = 0.8f;
 constexpr float kPaint = 0.02f;      // m, markings stand this far above what they are painted on
-constexpr float kGroundTop = -0.05f;
+// Well below the roads: a far road drawn a few centimetres above grass would flicker.
+constexpr float kGroundTop = -0.4f;
 
 std::string Id(const char* prefix, int i) { return std::string(prefix) + std::to_string(i); }
 
