@@ -62,6 +62,7 @@ Rigidbody* WheelCollider::FindBody() const {
 
 bool WheelCollider::GetGroundHit(WheelHit& hit) const {
   hit = grounded_ ? hit_ : WheelHit{};
+  hit.collider = grounded_ ? ground_.Get() : nullptr;
   return grounded_;
 }
 
@@ -161,6 +162,29 @@ void WheelCollider::CheckSettings() {
   warned_ = !usable;
 }
 
+void WheelCollider::Push(Rigidbody& body, const Vec3& force, const Vec3& point) {
+  // Without waking the body, so that a parked car can fall asleep on its wheels.
+  btRigidBody& rb = *body.BulletBody();
+  rb.applyForce(bullet::ToBt(force), bullet::ToBt(point) - rb.getCenterOfMassPosition());
+}
+
+bool WheelCollider::Dozing() {
+  // A body asleep on static ground stays asleep while its wheels' inputs stay as they were;
+  // anything new wakes it.
+  const bool inputsKept = Torque(motorTorque) == 0 && Torque(brakeTorque) == lastBrake_ &&
+                          Finite(steerAngle, 0) == lastSteer_;
+  lastBrake_ = Torque(brakeTorque);
+  lastSteer_ = Finite(steerAngle, 0);
+  if (body_->BulletBody()->isActive()) return false;
+  const Collider* ground = ground_.Get();
+  if (inputsKept && grounded_ && ground != nullptr && ground->IsActiveAndEnabled() &&
+      ground->attachedRigidbody() == nullptr) {
+    return true;
+  }
+  body_->WakeUp();
+  return false;
+}
+
 void WheelCollider::PhysicsStep(float dt) {
   CheckSettings();
   body_ = FindBody();
@@ -175,6 +199,7 @@ void WheelCollider::PhysicsStep(float dt) {
     return;
   }
   Rigidbody& body = *body_;
+  if (Dozing()) return;
   const Vec3 up = math::Normalized(t.Up());
   const Vec3 top = t.TransformPoint(center);
   RaycastHit ground;
@@ -208,16 +233,13 @@ void WheelCollider::PhysicsStep(float dt) {
 
   const Vec3 forcePoint = top - up * (target * travelMax + r - Finite(forceAppPointDistance, 0));
   // Along the ground's normal: a tilted body gets no push sideways from its springs.
-  body.AddForceAtPosition(ground.normal * load, forcePoint);
-  if (groundMoves) groundBody->AddForceAtPosition(-ground.normal * load, ground.point);
-
   const Vec3 tyreForce = Tyre(dt, load, ground, forcePoint, contactVelocity, gravity);
-  body.AddForceAtPosition(tyreForce, forcePoint);
-  if (groundMoves) groundBody->AddForceAtPosition(-tyreForce, ground.point);
+  Push(body, ground.normal * load + tyreForce, forcePoint);
+  if (groundMoves) groundBody->AddForceAtPosition(-(ground.normal * load + tyreForce), ground.point);
   hit_.point = ground.point;
   hit_.normal = ground.normal;
   hit_.force = load;
-  hit_.collider = ground.collider;
+  ground_ = ground.collider;
   spinDegrees_ = math::Repeat(spinDegrees_ + omega_ * dt * math::kRad2Deg, 360.f);
 }
 

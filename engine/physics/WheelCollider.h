@@ -44,6 +44,9 @@
 // (0 = the base, r = the wheel's centre). The ray ignores triggers, the body's own colliders
 // and layers the body's layer does not collide with.
 // rpm = ω·60/2π, positive rolling forwards. The pose spins about the axle by ∫ω dt.
+// The wheel's forces do not wake its body: a car at rest on static ground may fall asleep,
+// keeping its wheels' state, until a motor torque, a new brake torque or steer angle, a
+// force, a collision or a teleport wakes it.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -107,6 +110,9 @@ class WheelCollider : public Component {
   void SpinFree(float dt);
   // Logs settings or inputs that cannot be used (they are clamped where they are read).
   void CheckSettings();
+  // True while the body sleeps and nothing calls for it to wake.
+  bool Dozing();
+  static void Push(Rigidbody& body, const Vec3& force, const Vec3& point);
   Rigidbody* FindBody() const;
 
   PhysicsWorld* world_ = nullptr;
@@ -115,12 +121,15 @@ class WheelCollider : public Component {
   float spinDegrees_ = 0;
   float travel_ = 0;
   bool grounded_ = false;
-  WheelHit hit_;
+  WheelHit hit_;  // its collider is read from ground_
+  Ref<Collider> ground_;
   float sprungMass_ = 0;
   float substepThreshold_ = 5.f;
   int stepsBelow_ = 12;
   int stepsAbove_ = 4;
   int sharing_ = 1;  // wheels on the body
+  float lastBrake_ = 0;  // N·m, as of the last step
+  float lastSteer_ = 0;  // degrees
   bool warned_ = false;
 };
 

@@ -232,3 +232,31 @@ TEST_F(WheelTest, StiffLightSuspensionStaysStable) {
   EXPECT_LT(math::Magnitude(car.body->Velocity()), 0.05f);
   for (WheelCollider* w : car.wheels) EXPECT_TRUE(w->isGrounded());
 }
+
+TEST_F(WheelTest, ParkedCarFallsAsleepAndWakesToItsInputs) {
+  Ground();
+  TestCar car = MakeTestCar();
+  runtime().RunSeconds(5.f);
+  EXPECT_TRUE(car.body->IsSleeping());
+  const Vec3 parked = car.Position();
+  for (WheelCollider* w : car.wheels) EXPECT_TRUE(w->isGrounded());  // its state is kept
+  runtime().RunSeconds(2.f);
+  EXPECT_LT(math::Distance(car.Position(), parked), 1e-4f);
+  car.driver->step = [&] { car.Motor(0, 400); };
+  runtime().RunSeconds(2.f);
+  EXPECT_FALSE(car.body->IsSleeping());
+  EXPECT_GT(car.ForwardSpeed(), 2.f);
+}
+
+TEST_F(WheelTest, SleepingCarWakesWhenItsGroundGoes) {
+  GameObject* ground = Ground();
+  TestCar car = MakeTestCar();
+  runtime().RunSeconds(5.f);
+  ASSERT_TRUE(car.body->IsSleeping());
+  runtime().Destroy(ground);
+  runtime().RunSeconds(1.f);
+  EXPECT_LT(car.Position().y, -1.f);  // fell
+  WheelHit hit;
+  EXPECT_FALSE(car.wheels[0]->GetGroundHit(hit));
+  EXPECT_EQ(hit.collider, nullptr);
+}
