@@ -43,9 +43,10 @@ SceneNode& UiButton(SceneNode& parent, const std::string& name, const std::strin
 }  // namespace
 
 void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options) {
-  SceneNode& camera = scene.Add("Main Camera").Tagged("MainCamera").At(options.cameraAt).Rotated(options.cameraEuler);
-  scenekit::AddCamera(camera, 60, 0.3f, 3000);
-  camera.Component("AudioListener");
+  // The chase rig and the driving controls take the player's car once it is spawned.
+  SceneNode& rig = scene.Add("DravikMainCamera").At(options.cameraAt).Rotated(options.cameraEuler);
+  rig.templateName = "Dravik/DravikMainCamera";
+  scene.Add("DravikCanvas").templateName = "Dravik/DravikCanvas";
   scene.Add("EventSystem").Component("EventSystem");
 
   SceneNode& manager = scene.Add("GameManager");
@@ -54,7 +55,8 @@ void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options) {
   ui.Component("CanvasScaler") = {{"uiScaleMode", 1}, {"referenceResolution", Vec2(1280, 720)}, {"matchWidthOrHeight", 0.5f}};
   ui.Component("RectTransform");
 
-  SceneNode& pause = UiButton(ui, "PauseButton", "II", Vec2(72, 72), Vec2(-56, -56), "", nullptr, Vec2(1, 1));
+  // Left of the driving controls' camera button in the top-right corner.
+  SceneNode& pause = UiButton(ui, "PauseButton", "II", Vec2(72, 72), Vec2(-190, -56), "", nullptr, Vec2(1, 1));
   SceneNode& panel = UiElement(ui, "StopGamePanel", Vec2(0, 0), Vec2(1, 1), Vec2(0, 0), Vec2(0, 0)).Inactive();
   panel.Component("Image") = {{"color", scenekit::ToJson({0, 0, 0, 0.7f})}};
   SceneNode& title = UiElement(panel, "Title", Vec2(0.5f, 0.5f), Vec2(0.5f, 0.5f), Vec2(600, 80), Vec2(0, 250));

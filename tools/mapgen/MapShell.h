@@ -2,7 +2,7 @@
 // The playing pieces every map scene holds around its world: the game manager with
 // `SpawnCar` (every car template, the "SpawnPoints/SpawnPoint" spawn point) and `StopGame`
 // (pause panel, its buttons and the map switches), the cover shown while the map settles,
-// the event system and a camera.
+// the event system, and the driving camera rig and controls.
 #include <string>
 
 #include "tools/scenekit/SceneFile.h"
@@ -12,7 +12,7 @@ namespace mapgen {
 struct MapShellOptions {
   bool bundleMap = false;      // StopGame.IsMapAssetBundle: restarts load "<scene>.orbisk"
   bool spawnOnStart = true;    // false: SpawnCar waits for the map's own game to enable it
-  scenekit::Vec3 cameraAt;     // where the camera stands until a car's camera rig takes over
+  scenekit::Vec3 cameraAt;     // where the camera rig stands until it takes the player's car
   scenekit::Vec3 cameraEuler;
 };
 

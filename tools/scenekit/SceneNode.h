@@ -25,6 +25,7 @@ class SceneNode {
   SceneNode& operator=(const SceneNode&) = delete;
 
   std::string name;
+  std::string templateName;  // non-empty: this object is a copy of that template
   std::string tag = "Untagged";
   int layer = 0;
   bool active = true;
