@@ -10,7 +10,8 @@ function(game_module target dir)
 endfunction()
 
 # One test executable per folder under tests/, discovered test by test; called from
-# that folder's CMakeLists.txt with the libraries the tests need.
+# that folder's CMakeLists.txt with the libraries the tests need. Tests find assets/ and
+# the build's generated/ folder by looking up from the executable, as the game does.
 function(game_test name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
@@ -18,6 +19,5 @@ function(game_test name)
   endif()
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE test_support ${ARGN})
-  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "GAME_ASSETS=${PROJECT_SOURCE_DIR}/assets;GAME_GENERATED=${PROJECT_BINARY_DIR}/generated")
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60)
 endfunction()

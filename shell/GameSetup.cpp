@@ -1,6 +1,7 @@
 #include "shell/GameSetup.h"
 
 #include "engine/assets/DataScenes.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioAssets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
@@ -11,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "shell/ComponentTypes.h"
+#include "vehicle/Dravik_Settings.h"
 
 namespace game {
 
@@ -20,6 +22,7 @@ void GameSetup::Install(engine::Runtime& runtime) {
     RegisterComponentTypes();
     engine::RenderAssets::Register();
     engine::AudioAssets::Register();
+    engine::Resources::RegisterType<Dravik_Settings>();
     return true;
   }();
   (void)registered;

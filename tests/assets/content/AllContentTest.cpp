@@ -16,11 +16,8 @@
 #include "engine/assets/MapBundle.h"
 #include "engine/assets/ObjectBuilder.h"
 #include "engine/assets/Resources.h"
-#include "engine/audio/AudioAssets.h"
 #include "engine/core/Scene.h"
-#include "engine/render/RenderAssets.h"
-#include "shell/ComponentTypes.h"
-#include "vehicle/Dravik_Settings.h"
+#include "shell/GameSetup.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -36,10 +33,7 @@ bool StripJson(const std::string& relative, const std::string& folder, std::stri
 
 TEST_F(EngineTest, EverySceneTemplateAndResourceLoads) {
   // Every type and kind the game's data can name.
-  game::RegisterComponentTypes();
-  engine::RenderAssets::Register();
-  engine::AudioAssets::Register();
-  engine::Resources::RegisterType<game::Dravik_Settings>();
+  game::GameSetup::Install(runtime());
   const auto library = runtime().GetSystem<engine::AssetStore>().Library();
   std::vector<std::string> problems;
   std::map<std::string, std::string> seenIn;  // relative path → root
