@@ -78,14 +78,8 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildConvex(const Vec3& scale) c
     Log::Error(Str("MeshCollider on '", gameObject().Name(), "' has too few vertices for a convex hull"));
     return nullptr;
   }
+  // A flat hull is fine: Bullet's margin gives it a thickness.
   hull->recalcLocalAabb();
-  btVector3 min, max;
-  hull->getAabb(btTransform::getIdentity(), min, max);
-  const btVector3 extent = max - min;
-  if (extent.x() * extent.y() * extent.z() <= 1e-9f) {
-    Log::Error(Str("MeshCollider on '", gameObject().Name(), "' is flat; a convex hull needs volume"));
-    return nullptr;
-  }
   if (finite <= kMaxHullVertices) return hull;
   // Large hulls cost every contact test; a reduced hull keeps the outline.
   btShapeHull reducer(hull.get());

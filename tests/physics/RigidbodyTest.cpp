@@ -242,6 +242,15 @@ TEST_F(RigidbodyTest, BadValuesAreRefusedAndNeverPoisonTheWorld) {
   GameObject* flat = GameObject::Create("Flat");
   auto* mesh = flat->AddComponent<MeshCollider>();
   mesh->SetMesh({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, {0, 1, 2, 0, 1, 7});
+  // Convex hulls from run-time meshes: empty, and flat (at y = 5 above the object).
+  GameObject* empty = GameObject::Create("EmptyHull");
+  empty->AddComponent<MeshCollider>()->convex = true;
+  GameObject* sheet = GameObject::Create("FlatHull");
+  auto* flatHull = sheet->AddComponent<MeshCollider>();
+  flatHull->convex = true;
+  flatHull->SetMesh({{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}, {0.5f, 0, 0.5f}}, {});
+  sheet->transform().SetPosition({-5, 5, 0});
+  sheet->AddComponent<Rigidbody>();
   runtime().RunFrames(2);
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
@@ -262,6 +271,9 @@ TEST_F(RigidbodyTest, BadValuesAreRefusedAndNeverPoisonTheWorld) {
   EXPECT_TRUE(Logged("not finite"));
   EXPECT_TRUE(Logged("mass 0"));
   EXPECT_TRUE(Logged("no usable triangle"));
+  EXPECT_TRUE(Logged("too few vertices for a convex hull"));
+  // A flat hull is a thin plate: it falls and lies on the ground.
+  EXPECT_NEAR(sheet->transform().Position().y, 0.f, 0.1f);
   int massLines = 0;
   for (const std::string& line : logLines()) massLines += line.find("is not finite; 1 kg") != std::string::npos;
   EXPECT_EQ(massLines, 1);
@@ -351,4 +363,21 @@ TEST_F(RigidbodyTest, CopiesOfATemplateKeepTheirPhysics) {
   EXPECT_NEAR(copy->transform().Position().y, 0.5f, 0.05f);
   EXPECT_NEAR(copy->transform().Position().x, 5.f, 0.05f);
   EXPECT_NEAR(original->transform().Position().y, 0.5f, 0.05f);
+}
+
+TEST_F(RigidbodyTest, ReleasedFromKinematicABodyStartsAtRest) {
+  Ground();
+  Rigidbody* car = DynamicBox("Frozen", {0, 0.5f, 0});
+  runtime().RunFrames(2, 0.02f);
+  car->SetVelocity({10, 0, 0});
+  car->isKinematic = true;
+  for (int i = 0; i < 10; ++i) {
+    car->transform().SetPosition({i * 0.5f, 0.5f, 0});  // moved by hand, 25 m/s
+    runtime().RunFrames(1, 0.02f);
+  }
+  car->isKinematic = false;
+  runtime().RunFrames(1, 0.02f);
+  EXPECT_LT(math::Magnitude(car->Velocity()), 0.2f);
+  runtime().RunSeconds(1.f);
+  EXPECT_NEAR(car->transform().Position().x, 4.5f, 0.05f);
 }
