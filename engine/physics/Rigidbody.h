@@ -112,7 +112,6 @@ class Rigidbody : public Component {
 
  private:
   friend class PhysicsWorld;
-  friend class WheelCollider;
   bool Refuse(const char* what, const Vec3& value) const;
   void ApplyForceAtOffset(const Vec3& force, const Vec3& offset, ForceMode mode);
   // Bullet's body frame is the centre of mass: object pose × this offset.
