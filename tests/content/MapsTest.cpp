@@ -10,6 +10,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/PreferenceSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "shell/LoadingScript.h"
 #include "shell/SpawnCar.h"
 #include "tests/content/ContentTest.h"
 
@@ -72,6 +75,12 @@ TEST_F(ContentTest, LoaderOpensTheGarageWhoseStartButtonOpensTheCityWithTheCar) 
   for (int frame = 0; frame < 600 && runtime().Scenes().ActiveSceneName() != "Garage"; ++frame) runtime().RunFrames(1);
   ASSERT_EQ(runtime().Scenes().ActiveSceneName(), "Garage");
   runtime().RunFrames(2);
+  auto* loader = engine::FindObjectOfType<game::LoadingScript>();
+  ASSERT_NE(loader, nullptr);
+  ASSERT_NE(loader->Audio.Get(), nullptr);
+  ASSERT_TRUE(loader->Audio->clip());
+  EXPECT_EQ(loader->Audio->clip()->Name(), "menu_music");
+  EXPECT_TRUE(loader->Audio->IsPlaying()) << "the garage has its menu music";
   engine::GameObject* start = engine::GameObject::Find("StartButton");
   ASSERT_NE(start, nullptr);
   start->GetComponent<engine::Button>()->onClick.Invoke();

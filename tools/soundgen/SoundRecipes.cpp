@@ -341,6 +341,38 @@ Signal ExhaustPop(int bangs) {
   return out;
 }
 
+
+// The menu's music: a calm four-chord loop (A minor, F, C, G) of soft pads, a plucked
+// arpeggio and a bass line, 16 s long; notes that ring past the end wrap to the start.
+Signal MenuMusic() {
+  constexpr double kBar = 2.0;  // s per chord
+  const double chords[4][3] = {{220.0, 261.63, 329.63}, {174.61, 220.0, 261.63}, {196.0, 261.63, 329.63}, {196.0, 246.94, 293.66}};
+  Signal out(SampleCount(8 * kBar));
+  auto tone = [](double hz, double seconds, double attack, double tau, double brightness) {
+    Signal note(SampleCount(seconds));
+    for (size_t i = 0; i < note.size(); ++i) {
+      const double t = static_cast<double>(i) / kSampleRate;
+      const double env = std::min(1.0, t / attack) * std::exp(-t / tau);
+      note[i] = static_cast<float>(env * (std::sin(kTwoPi * hz * t) + brightness * std::sin(kTwoPi * 2 * hz * t) +
+                                          brightness * 0.4 * std::sin(kTwoPi * 3 * hz * t)));
+    }
+    return note;
+  };
+  for (int bar = 0; bar < 8; ++bar) {
+    const auto& chord = chords[bar % 4];
+    const size_t at = SampleCount(bar * kBar);
+    for (double hz : chord) Mix(out, tone(hz, kBar * 1.6, 0.4, 1.6, 0.15), at, 0.12, true);
+    Mix(out, tone(chord[0] / 2, kBar, 0.01, 0.9, 0.3), at, 0.3, true);
+    for (int step = 0; step < 8; ++step) {
+      const double hz = chord[step % 3] * (step >= 4 ? 2.0 : 1.0);
+      Mix(out, tone(hz, 0.6, 0.004, 0.18, 0.5), at + SampleCount(step * kBar / 8), 0.16, true);
+    }
+  }
+  LowPass(out, 5000);
+  Normalise(out, kPeak * 0.7);
+  return out;
+}
+
 }  // namespace
 
 const std::vector<SoundRecipe>& SoundRecipes() {
@@ -366,6 +398,7 @@ const std::vector<SoundRecipe>& SoundRecipes() {
       {"turbo_blowoff", false, BlowOff},
       {"exhaust_pop_1", false, [] { return ExhaustPop(1); }},
       {"exhaust_pop_2", false, [] { return ExhaustPop(2); }},
+      {"menu_music", true, MenuMusic},
   };
   return recipes;
 }
