@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/ShadowMap.h"
 
 namespace engine {
 namespace {
@@ -168,15 +170,22 @@ void RenderSystem::BuildCamera(RenderFrame& frame, Camera& camera, int index, co
   view.SetFrustum(cmd.projection * cmd.view);
 
   const bool shadows = frame.shadows && frame.sun && frame.sun->shadows;
-  const float shadowReach = std::min(frame.shadowDistance, camera.farClipPlane);
-  const Bounds shadowBox{cmd.position, Vec3(shadowReach)};
+  // Casters are what the sun's shadow map sees: the volume ShadowMap::Fit covers, which
+  // reaches back towards the sun, not a box around the camera.
+  CameraView shadowView;
+  if (shadows) {
+    shadowView.position = cmd.position;
+    shadowView.drawDistance = std::numeric_limits<float>::infinity();
+    shadowView.SetFrustum(ShadowMap::Fit(cmd.position, cmd.forward, frame.sun->direction,
+                                         std::min(frame.shadowDistance, camera.farClipPlane), frame.shadowResolution));
+  }
   std::vector<DrawCommand> draws;
   for (Renderer* renderer : renderers_) {
     if (!renderer->IsActiveAndEnabled() || !SeesLayer(camera.cullingMask, renderer->gameObject().Layer())) continue;
     const Bounds bounds = renderer->GetBounds();
     const bool visible = view.Sees(bounds);
     const bool caster = shadows && renderer->castShadows && renderer->Kind() == RendererKind::Mesh &&
-                        shadowBox.Intersects(bounds);
+                        shadowView.Sees(bounds);
     if (!visible && !caster) continue;
     const size_t first = draws.size();
     renderer->Submit(view, draws);

@@ -125,6 +125,8 @@ TEST_F(SceneTest, TheSunIsTheBrightestDirectionalLightAndCastsFromOffScreenObjec
   sun->shadows = LightShadows::Hard;
   sun->transform().SetEulerAngles({50, 0, 0});
   Box("Behind the camera", {0, 0, -14});
+  // Far behind, out of the shadow map's reach: its shadow can fall on nothing in view.
+  Box("Far behind", {0, 0, -150});
   const CameraCommand& cmd = Drawn();
   ASSERT_TRUE(RenderSystem::Of().LastFrame().sun.has_value());
   EXPECT_FLOAT_EQ(RenderSystem::Of().LastFrame().sun->intensity, 1.2f);
