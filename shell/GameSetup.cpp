@@ -6,7 +6,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/TerrainData.h"
 #include "engine/platform/PreferenceSystem.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/RenderSystem.h"
@@ -22,6 +24,8 @@ void GameSetup::Install(engine::Runtime& runtime) {
     RegisterComponentTypes();
     engine::RenderAssets::Register();
     engine::AudioAssets::Register();
+    engine::Resources::RegisterType<engine::PhysicMaterial>();
+    engine::Resources::RegisterType<engine::TerrainData>();
     engine::Resources::RegisterType<Dravik_Settings>();
     return true;
   }();
