@@ -92,7 +92,7 @@ void Buildings(const CityLayout& city, SceneNode& root) {
   for (const Building& b : city.buildings) {
     const float base = city.kerbHeight;
     SceneNode& n = AddBlock(group, Id("Building_", i++), {b.footprint.CenterX(), base + b.height * 0.5f, b.footprint.CenterZ()},
-                            {b.footprint.Width(), b.height, b.footprint.Depth()}, mat::Facade(b.style), true);
+                            {b.footprint.Width(), b.height, b.footprint.Depth()}, mat::FacadeWithWindows(b.style, b.height), true);
     n.layer = kLayerWalls;
   }
 }

@@ -1,8 +1,12 @@
 #include "tools/mapgen/MapMaterials.h"
 
+#include "tools/mapgen/FacadeTextures.h"
+
 namespace mapgen::mat {
 
 std::string Facade(int style) { return "Materials/Map/Facade" + std::to_string(style % kFacadeStyles); }
+
+std::string FacadeWithWindows(int style, float height) { return Facade(style) + FacadeBandFor(height).name; }
 
 void AddMapMaterials(scenekit::MaterialSet& set) {
   auto add = [&set](const std::string& name, scenekit::Color color, float gloss = 0.1f,
@@ -37,7 +41,16 @@ void AddMapMaterials(scenekit::MaterialSet& set) {
   const scenekit::Color facades[kFacadeStyles] = {{0.78f, 0.72f, 0.62f, 1}, {0.62f, 0.64f, 0.68f, 1},
                                                   {0.70f, 0.50f, 0.40f, 1}, {0.85f, 0.84f, 0.80f, 1},
                                                   {0.45f, 0.52f, 0.60f, 1}, {0.60f, 0.56f, 0.48f, 1}};
-  for (int i = 0; i < kFacadeStyles; ++i) add(Facade(i), facades[i], 0.3f);
+  for (int i = 0; i < kFacadeStyles; ++i) {
+    add(Facade(i), facades[i], 0.3f);
+    for (const auto& band : FacadeBands()) {
+      scenekit::MaterialData m;
+      m.color = facades[i];
+      m.glossiness = 0.3f;
+      m.texture = FacadeTextureName(band);
+      set[Facade(i) + band.name] = m;
+    }
+  }
 }
 
 }  // namespace mapgen::mat

@@ -28,7 +28,10 @@ inline const std::string kRoof = "Materials/Map/Roof";
 inline const std::string kWater = "Materials/Map/Water";
 inline const std::string kBarrier = "Materials/Map/Barrier";
 constexpr int kFacadeStyles = 6;
+// A plain coloured wall.
 std::string Facade(int style);
+// A wall of that colour with the windows of a building `height` metres tall.
+std::string FacadeWithWindows(int style, float height);
 
 // Adds every shared map material to `set`.
 void AddMapMaterials(scenekit::MaterialSet& set);

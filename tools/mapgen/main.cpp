@@ -1,5 +1,5 @@
 // mapgen <output folder>: writes the map scenes "City_v2", "Airport" and "Parking" with
-// their materials, the bundle map bundles/chalosmap.orbisk, and the city's layout file
+// their materials and facade textures, the bundle map bundles/chalosmap.orbisk, and the city's layout file
 // (layouts/City_v2.json). Run by the build.
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +8,7 @@
 
 #include "tools/mapgen/CityLayout.h"
 #include "tools/mapgen/CityScene.h"
+#include "tools/mapgen/FacadeTextures.h"
 #include "tools/mapgen/LayoutJson.h"
 #include "tools/mapgen/MapShell.h"
 #include "tools/mapgen/SmallMaps.h"
@@ -26,6 +27,7 @@ bool WriteChalosBundle(const std::filesystem::path& root, std::string& error) {
   entries["scenes/chalosmap.json"] = scenekit::SceneJson(scene).dump();
   for (const auto& [name, material] : materials)
     entries["resources/" + name + ".json"] = scenekit::MaterialJson(material).dump();
+  // Its materials name textures, which the game's own folders hold.
   return scenekit::WriteBundle(root / "bundles" / "chalosmap.orbisk", entries, error);
 }
 
@@ -50,7 +52,8 @@ int main(int argc, char** argv) {
   // The parking game enables SpawnCar when a level begins.
   mapgen::AddMapShell(parking, {false, false, {0, 5, -112}, {15, 0, 0}});
   // The layout file is the build's mark that the maps are done, so it is written last.
-  const bool ok = scenekit::WriteScene(root, cityScene, error) && scenekit::WriteScene(root, airport, error) &&
+  const bool ok = mapgen::WriteFacadeTextures(root, error) && scenekit::WriteScene(root, cityScene, error) &&
+                  scenekit::WriteScene(root, airport, error) &&
                   scenekit::WriteScene(root, parking, error) && scenekit::WriteMaterials(root, materials, error) &&
                   WriteChalosBundle(root, error) &&
                   scenekit::WriteJson(root / "layouts" / "City_v2.json", mapgen::LayoutJson(city, "City_v2"), error);

@@ -1,0 +1,86 @@
+#include "tools/mapgen/FacadeTextures.h"
+
+#include <cstdint>
+#include <system_error>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+namespace mapgen {
+
+const std::vector<FacadeBand>& FacadeBands() {
+  static const std::vector<FacadeBand> bands = {{"Low", 4, 5, 16}, {"Mid", 10, 8, 48}, {"Tall", 28, 10, 0}};
+  return bands;
+}
+
+const FacadeBand& FacadeBandFor(float height) {
+  for (const auto& band : FacadeBands())
+    if (height <= band.maxHeight) return band;
+  return FacadeBands().back();
+}
+
+std::string FacadeTextureName(const FacadeBand& band) { return "Map/Facade" + band.name; }
+
+namespace {
+
+// Same picture on every run: a hash picks which windows are lit.
+uint32_t Hash(uint32_t a, uint32_t b) {
+  uint32_t h = a * 73856093u ^ b * 19349663u;
+  h ^= h >> 13;
+  h *= 0x5bd1e995u;
+  return h ^ (h >> 15);
+}
+
+std::vector<uint8_t> Draw(const FacadeBand& band, int width, int height) {
+  std::vector<uint8_t> pixels(static_cast<size_t>(width * height * 3));
+  for (int y = 0; y < height; ++y) {
+    const float fy = static_cast<float>(y) * static_cast<float>(band.floors) / static_cast<float>(height);
+    const int floor = static_cast<int>(fy);
+    const float inFloor = fy - static_cast<float>(floor);
+    for (int x = 0; x < width; ++x) {
+      const float fx = static_cast<float>(x) * static_cast<float>(band.columns) / static_cast<float>(width);
+      const int column = static_cast<int>(fx);
+      const float inColumn = fx - static_cast<float>(column);
+      uint8_t r = 232, g = 230, b = 226;  // wall
+      if (inFloor > 0.92f) {
+        r = g = b = 196;  // ledge between floors
+      } else if (inColumn > 0.16f && inColumn < 0.84f && inFloor > 0.22f && inFloor < 0.82f) {
+        const bool lit = Hash(static_cast<uint32_t>(floor), static_cast<uint32_t>(column)) % 7 == 0;
+        if (lit) {
+          r = 214, g = 200, b = 150;
+        } else {
+          r = 62, g = 76, b = 96;
+        }
+      }
+      uint8_t* p = &pixels[static_cast<size_t>((y * width + x) * 3)];
+      p[0] = r, p[1] = g, p[2] = b;
+    }
+  }
+  return pixels;
+}
+
+}  // namespace
+
+bool WriteFacadeTextures(const std::filesystem::path& root, std::string& error) {
+  const auto folder = root / "textures" / "Map";
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  for (const auto& band : FacadeBands()) {
+    const int width = 256, height = band.floors > 12 ? 1024 : 256;
+    const auto pixels = Draw(band, width, height);
+    const auto file = folder / ("Facade" + band.name + ".png");
+    const auto part = file.string() + ".part";
+    if (!stbi_write_png(part.c_str(), width, height, 3, pixels.data(), width * 3)) {
+      error = "cannot write " + part;
+      return false;
+    }
+    std::filesystem::rename(part, file, ec);
+    if (ec) {
+      error = "cannot rename " + part + ": " + ec.message();
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace mapgen
