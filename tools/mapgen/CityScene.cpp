@@ -94,6 +94,9 @@ void Buildings(const CityLayout& city, SceneNode& root) {
     SceneNode& n = AddBlock(group, Id("Building_", i++), {b.footprint.CenterX(), base + b.height * 0.5f, b.footprint.CenterZ()},
                             {b.footprint.Width(), b.height, b.footprint.Depth()}, mat::FacadeWithWindows(b.style, b.height), true);
     n.layer = kLayerWalls;
+    // A plain roof over the textured top, a little proud of the walls.
+    AddBlock(group, Id("Roof_", i - 1), {b.footprint.CenterX(), base + b.height + 0.15f, b.footprint.CenterZ()},
+             {b.footprint.Width() + 0.3f, 0.3f, b.footprint.Depth() + 0.3f}, mat::kRoof, false);
   }
 }
 
