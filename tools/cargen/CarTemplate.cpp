@@ -214,8 +214,10 @@ void BuildCar(const CarSpec& s, int index, SceneNode& root, scenekit::MaterialSe
   scenekit::AddBoxCollider(cabin, {}, {W * 0.84f, s.cabinHeight, s.length * s.cabinLength});
 
   root.Add("COM").At({0, y0 + bh * 0.3f, 0.05f * s.wheelbase});
-  root.Add("HoodCamera").At({0, y0 + bh + 0.25f, s.length * 0.12f});
-  root.Add("WheelCamera").At({s.width * 0.5f + 0.15f, s.wheelRadius + 0.1f, s.wheelbase * 0.5f - s.wheelRadius - 0.4f});
+  root.Add("HoodCamera").At({0, y0 + bh + 0.25f, s.length * 0.12f}).Component("Dravik_HoodCamera");
+  root.Add("WheelCamera")
+      .At({s.width * 0.5f + 0.15f, s.wheelRadius + 0.1f, s.wheelbase * 0.5f - s.wheelRadius - 0.4f})
+      .Component("Dravik_WheelCamera");
   Controller(s, root);
   if (s.exhaust) {
     SceneNode& exhaust = root.Add("Exhaust").At({s.width * 0.3f, y0 + 0.08f, -s.length * 0.5f - 0.12f}).Rotated({0, 180, 0});
