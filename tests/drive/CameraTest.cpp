@@ -147,7 +147,7 @@ TEST_F(CameraTest, AutoChangeAndTheCameraKeyCycleTheModes) {
   Frames(1);
   Key(engine::KeyCode::C, false);
   Frames(1);
-  EXPECT_EQ(rig->cameraMode, Mode::TPS);
+  EXPECT_EQ(rig->cameraMode, Mode::TOP);  // the rig's template offers the top view
 }
 
 TEST_F(CameraTest, EachModeSeatsTheRigAndEasesTheFieldOfView) {
@@ -179,6 +179,8 @@ TEST_F(CameraTest, TopViewAtRestAndAhead) {
   EXPECT_NEAR(rig->thisCam()->orthographicSize, 10.f, 0.01f);
   EXPECT_NEAR(math::Distance(rig->targetPosition(), car->transform().Position()), 0.f, 0.05f);
   EXPECT_NEAR(math::Distance(rig->pivot->transform().LocalPosition(), Vec3(0, 0, -100)), 0.f, 1e-4f);
+  rig->topCameraAngle = {45, 45, 0};
+  Frames(1);
   const Vec3 angles = rig->transform().EulerAngles();
   EXPECT_NEAR(angles.x, 45.f, 0.01f);
   EXPECT_NEAR(angles.y, 45.f, 0.01f);

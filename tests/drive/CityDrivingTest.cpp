@@ -54,7 +54,7 @@ class CityDrivingTest : public EngineTest {
     runtime().Scenes().sceneLoaded.Unsubscribe(placed);
     car = Registry()->activePlayerVehicle.Get();
     if (car == nullptr) return false;
-    runtime().RunSeconds(1.5f, kFrame);
+    runtime().RunSeconds(2.5f, kFrame);  // the map's cover lifts after 2 s
     rig = Registry()->activePlayerCamera.Get();
     return rig != nullptr && rig->playerCar() == car;
   }
