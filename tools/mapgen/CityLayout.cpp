@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kBlocks = 16;          // per side
 constexpr float kPitch = 150;        // m between neighbouring road lines
-constexpr float kCrosswalkDepth = 4; // m
+constexpr float kCrosswalkDepth = Lane::kCrosswalkDepth;
 // Avenue line indices (both axes); the rest are two-lane streets.
 const std::set<int> kAvenues = {0, 8, 16};
 // The park covers a 2 x 2 square of blocks; the streets inside it are left out.

@@ -49,7 +49,8 @@ struct Lane {
   int index = 0;
   bool forward = true;    // along the segment's from → to direction
   int fromJunction = -1, toJunction = -1;
-  Vec3 start, end;        // centre of the lane, start = entry, end = stop line
+  Vec3 start, end;        // centre of the lane from junction edge to junction edge
+  static constexpr float kCrosswalkDepth = 4;  // m of each end a crosswalk takes; traffic stops before it
   float speedLimit = 50;  // km/h
 };
 

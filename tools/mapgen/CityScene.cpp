@@ -81,8 +81,17 @@ void TrafficLights(const CityLayout& city, SceneNode& root) {
     const Vec3 heading = scenekit::Normalized(lane.end - lane.start);
     const Vec3 right = scenekit::RightOf(heading);
     const float lanesWidth = road.laneWidth * static_cast<float>(road.lanesPerDirection);
-    const Vec3 outerEdge = lane.end + right * (road.laneWidth * 0.5f) - heading * 0.6f;
+    const Vec3 outerEdge = lane.end + right * (road.laneWidth * 0.5f) - heading * (Lane::kCrosswalkDepth + 0.6f);
     AddPaint(group, Id("StopLine_", i - 1), outerEdge, outerEdge - right * lanesWidth, 0.4f, 0, mat::kLaneWhite);
+    // Zebra stripes across the whole road in front of the stop line.
+    const float width = road.Width();
+    const Vec3 kerb = lane.end + right * (road.laneWidth * 0.5f) - heading * (Lane::kCrosswalkDepth * 0.5f);
+    int stripe = 0;
+    for (float across = 0.5f; across < width - 0.3f; across += 1.2f) {
+      const Vec3 mid = kerb - right * across;
+      AddPaint(group, Id("Zebra_", i - 1) + "_" + std::to_string(stripe++), mid - heading * (Lane::kCrosswalkDepth * 0.4f),
+               mid + heading * (Lane::kCrosswalkDepth * 0.4f), 0.6f, 0, mat::kLaneWhite);
+    }
   }
 }
 

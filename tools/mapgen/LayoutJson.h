@@ -4,7 +4,8 @@
 // degrees about +Y, rectangles [minX, minZ, maxX, maxZ]. Ids index their own lists.
 //   junctions:   id, center, size [x, z], lights, segments
 //   lanes:       id, segment, index (0 next to the centre line), from/to junction, start,
-//                end (the stop line), speedLimit (km/h)
+//                end (junction edges; crosswalks take the last 4 m, traffic stops before
+//                them), speedLimit (km/h)
 //   connections: junction, from/to lane, turn ("straight", "left", "right"), path
 //   lights:      junction, lane, position, yaw, phase (0: traffic along Z, 1: along X)
 //   walkAreas:   kind ("sidewalk", "crosswalk", "park", "plaza"), rect, height
