@@ -116,6 +116,10 @@ struct EndOfFrame : WaitBase {
   void await_suspend(Routine::Handle h) const;
 };
 // Checked once per frame after the per-frame calls.
+// GCC 12 destroys a lambda written inside a co_await expression twice. When the condition's
+// captures own something (a shared_ptr, a string), build the wait first and await it by name:
+//   const WaitUntil loaded([clip] { return clip->IsDone(); });
+//   co_await loaded;
 struct WaitUntil {
   explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
   std::function<bool()> condition;

@@ -18,10 +18,11 @@ struct GameRun {
   std::string output;  // stdout and stderr together
 };
 
-// `arguments` are fixed strings of the tests, never outside input.
-GameRun RunGame(const std::string& arguments) {
+// `arguments` are fixed strings of the tests, never outside input. `environment` is put
+// before the command ("NAME=value ").
+GameRun RunGame(const std::string& arguments, const std::string& environment = "") {
   GameRun run;
-  const std::string command = std::string("'") + GAME_EXECUTABLE + "' " + arguments + " 2>&1";
+  const std::string command = environment + "'" + GAME_EXECUTABLE + "' " + arguments + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
   std::array<char, 4096> buffer;
@@ -94,7 +95,10 @@ TEST_F(AppTest, AHeadlessRunOfTheFirstSceneEndsCleanlyAndKeepsItsSaveData) {
 TEST_F(AppTest, AWindowedRunSavesItsLastFrameAsAPicture) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
   const auto shot = dataDir_ / "shot.png";
-  const GameRun run = RunGame("--frames 60 --window 640x360 --screenshot '" + shot.string() + "' " + DataDir());
+  // Mesa unloads its driver with allocations the leak checker can no longer name; leaks of
+  // our own code are checked by the headless runs.
+  const GameRun run = RunGame("--frames 60 --window 640x360 --screenshot '" + shot.string() + "' " + DataDir(),
+                              "ASAN_OPTIONS=detect_leaks=0 ");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   int width = 0, height = 0, channels = 0;
   unsigned char* pixels = stbi_load(shot.c_str(), &width, &height, &channels, 3);

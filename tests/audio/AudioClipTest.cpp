@@ -112,8 +112,10 @@ TEST_F(AudioTest, AsyncPathLoadStreamsAFileAndFailsCleanly) {
   bool waited = false;
   auto* waiter = engine::GameObject::Create("Music")->AddComponent<RoutineHost>();
   auto wait = [](std::shared_ptr<AudioClip> a, std::shared_ptr<AudioClip> b, bool& flag) -> engine::Routine {
-    co_await engine::WaitUntil([a] { return a->IsDone(); });
-    co_await engine::WaitUntil([b] { return b->IsDone(); });
+    const engine::WaitUntil first([a] { return a->IsDone(); });
+    co_await first;
+    const engine::WaitUntil second([b] { return b->IsDone(); });
+    co_await second;
     flag = true;
   };
   waiter->StartCoroutine(wait(good, missing, waited));
