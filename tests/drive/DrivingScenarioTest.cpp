@@ -81,7 +81,14 @@ TEST_F(DrivingScenarioTest, OnScreenButtonsThenKeyboardDriveTheSpawnedCar) {
   EXPECT_GT(touch.turned, 20.f);  // to the right
   ExpectCameraBehind(touch);
 
-  // The keyboard takes over while the car rolls on.
+  // The brake button slows it down; the keyboard takes over while it still rolls.
+  const float before = car->speed;
+  Hold(0, "Brake");
+  Seconds(3);
+  Release(0, "Brake");
+  Frames(1);
+  EXPECT_LT(car->speed, before * 0.5f);
+  EXPECT_EQ(car->direction, 1);
 
   settings().controllerType = game::Dravik_Settings::ControllerType::Keyboard;
   engine::Destroy(engine::GameObject::Find("DravikCanvas(Clone)"));
