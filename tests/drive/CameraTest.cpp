@@ -169,6 +169,33 @@ TEST_F(CameraTest, EachModeSeatsTheRigAndEasesTheFieldOfView) {
   EXPECT_NEAR(Behind(), 6.f, 0.1f);
 }
 
+TEST_F(CameraTest, RoadsideAndCinematicMountsWatchTheCar) {
+  auto* roadside = engine::GameObject::Create("Roadside")->AddComponent<game::Dravik_FixedCamera>();
+  auto* cinematic = engine::GameObject::Create("Cinematic")->AddComponent<game::Dravik_CinematicCamera>();
+  Follow();
+  rig->useFixedCameraMode = true;
+  rig->useCinematicCameraMode = true;
+  rig->ChangeCamera(Mode::FIXED);
+  Frames(2);
+  EXPECT_TRUE(roadside->canTrackNow);
+  // Far from the car it moves 45 m ahead, within 15 degrees of the heading and 5 m up.
+  const Vec3 offset = roadside->transform().Position() - car->transform().Position();
+  EXPECT_NEAR(math::Magnitude(math::ProjectOnPlane(offset, math::Up())), 45.f, 0.5f);
+  EXPECT_LE(math::Angle(math::ProjectOnPlane(offset, math::Up()), car->transform().Forward()), 15.5f);
+  EXPECT_GE(offset.y, 0.f);
+  EXPECT_LE(offset.y, 5.f);
+  EXPECT_EQ(rig->transform().Parent(), &roadside->transform());
+
+  rig->ChangeCamera(Mode::CINEMATIC);
+  Seconds(3);
+  EXPECT_FALSE(roadside->canTrackNow);
+  EXPECT_EQ(rig->transform().Parent(), &cinematic->pivot->transform());
+  const Vec3 ahead = cinematic->transform().Position() - car->transform().Position();
+  EXPECT_NEAR(math::Magnitude(ahead), 10.f, 0.05f);
+  EXPECT_GT(math::Dot(ahead, car->transform().Forward()), 9.5f);  // in front, looking back
+  EXPECT_NEAR(rig->wantedFOV, cinematic->targetFOV, 1e-4f);
+}
+
 TEST_F(CameraTest, TopViewAtRestAndAhead) {
   Follow();
   rig->useTopCameraMode = true;
