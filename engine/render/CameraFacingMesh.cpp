@@ -1,5 +1,7 @@
 #include "engine/render/CameraFacingMesh.h"
 
+#include "engine/render/DefaultMaterials.h"
+
 namespace engine {
 
 Mesh& CameraFacingMesh::Begin(const CameraView& camera) {
@@ -7,6 +9,17 @@ Mesh& CameraFacingMesh::Begin(const CameraView& camera) {
   if (meshes_.size() <= slot) meshes_.resize(slot + 1);
   if (!meshes_[slot]) meshes_[slot] = std::make_shared<Mesh>();
   return *meshes_[slot];
+}
+
+void CameraFacingMesh::SubmitStrip(const CameraView& camera, const std::vector<StripPoint>& points,
+                                   const Material* material, std::vector<DrawCommand>& out) {
+  Mesh& mesh = Begin(camera);
+  Strip(mesh, camera, points);
+  DrawCommand draw;
+  draw.mesh = &mesh;
+  draw.material = material ? material : &DefaultMaterials::Line();
+  draw.castShadows = false;
+  out.push_back(draw);
 }
 
 void CameraFacingMesh::Billboards(Mesh& mesh, const CameraView& camera, const std::vector<StripPoint>& points) {

@@ -6,6 +6,7 @@
 
 #include "engine/render/CameraView.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderFrame.h"
 
 namespace engine {
 
@@ -23,6 +24,10 @@ class CameraFacingMesh {
   static void Billboards(Mesh& mesh, const CameraView& camera, const std::vector<StripPoint>& points);
   // A ribbon through the points, widened across the line of sight.
   static void Strip(Mesh& mesh, const CameraView& camera, const std::vector<StripPoint>& points);
+  // Rebuilds this camera's ribbon and queues it without shadows, drawn with `material` or,
+  // when that is null, the default line material.
+  void SubmitStrip(const CameraView& camera, const std::vector<StripPoint>& points, const Material* material,
+                   std::vector<DrawCommand>& out);
 
  private:
   std::vector<std::shared_ptr<Mesh>> meshes_;

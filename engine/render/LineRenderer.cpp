@@ -1,6 +1,5 @@
 #include "engine/render/LineRenderer.h"
 
-#include "engine/render/DefaultMaterials.h"
 
 namespace engine {
 
@@ -37,13 +36,7 @@ void LineRenderer::Submit(const CameraView& camera, std::vector<DrawCommand>& ou
     const float t = static_cast<float>(i) / static_cast<float>(positions.size() - 1);
     points.push_back({ToWorld(positions[i]), math::Lerp(startWidth, endWidth, t), Lerp(startColor, endColor, t)});
   }
-  Mesh& mesh = mesh_.Begin(camera);
-  CameraFacingMesh::Strip(mesh, camera, points);
-  DrawCommand draw;
-  draw.mesh = &mesh;
-  draw.material = MaterialFor(0) ? MaterialFor(0) : &DefaultMaterials::Line();
-  draw.castShadows = false;
-  out.push_back(draw);
+  mesh_.SubmitStrip(camera, points, MaterialFor(0), out);
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/render/TrailRenderer.h"
 
 #include "engine/core/Time.h"
-#include "engine/render/DefaultMaterials.h"
 
 namespace engine {
 
@@ -43,13 +42,7 @@ void TrailRenderer::Submit(const CameraView& camera, std::vector<DrawCommand>& o
     strip.push_back({it->position, math::Lerp(startWidth, endWidth, age), Lerp(startColor, endColor, age)});
   }
   if (strip.size() < 2) return;
-  Mesh& mesh = mesh_.Begin(camera);
-  CameraFacingMesh::Strip(mesh, camera, strip);
-  DrawCommand draw;
-  draw.mesh = &mesh;
-  draw.material = MaterialFor(0) ? MaterialFor(0) : &DefaultMaterials::Line();
-  draw.castShadows = false;
-  out.push_back(draw);
+  mesh_.SubmitStrip(camera, strip, MaterialFor(0), out);
 }
 
 }  // namespace engine
