@@ -51,44 +51,47 @@ TEST_F(ContentTest, EveryCarTemplateIsATaggedBodyOnFourWheels) {
 }
 
 // The city's SpawnCar makes the saved car; each one settles on its springs and drives off.
-TEST_F(ContentTest, EverySelectableCarSpawnsInTheCityStandsOnItsWheelsAndDrivesOff) {
+class SelectableCar : public ContentTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SelectableCar, SpawnsInTheCityStandsOnItsWheelsAndDrivesOff) {
+  const int i = GetParam();
   runtime().GetSystem<engine::PreferenceSystem>();
-  for (int i = 0; i < kCars; ++i) {
-    SCOPED_TRACE(CarName(i));
-    game::DATA::SetInt("CAR_Selected", i);
-    LoadScene("City_v2");
-    auto* spawner = engine::FindObjectOfType<game::SpawnCar>();
-    ASSERT_NE(spawner, nullptr);
-    engine::GameObject* car = spawner->SpawnedCar();
-    ASSERT_NE(car, nullptr);
-    EXPECT_EQ(car->Name().rfind("Car" + std::to_string(i), 0), 0u) << car->Name();
-    engine::GameObject* spawn = engine::GameObject::Find("SpawnPoint");
-    ASSERT_NE(spawn, nullptr);
-    const engine::Vec3 at = spawn->transform().Position();
-    runtime().RunSeconds(2);
-    for (auto* wheel : car->GetComponentsInChildren<engine::WheelCollider>()) EXPECT_TRUE(wheel->isGrounded());
-    auto* body = car->GetComponent<engine::Rigidbody>();
-    EXPECT_LT(glm::length(body->Velocity()), 0.1f) << "still moving after 2 s";
-    EXPECT_GT(car->transform().Up().y, 0.99f) << "not upright";
-    // Resting on its springs: the body is clear of the road, not sitting on it.
-    engine::Transform* hull = car->transform().Find("Colliders/Body");
-    ASSERT_NE(hull, nullptr);
-    EXPECT_GT(hull->gameObject().GetComponent<engine::Collider>()->BoundsMin().y, at.y - 0.3f + 0.08f);
-    EXPECT_NEAR(car->transform().Position().x, at.x, 0.05f) << "rolled sideways";
-    // Full throttle up the avenue: it gets going, straight ahead and upright.
-    auto* controller = car->GetComponent<game::Dravik_CarControllerV3>();
-    ASSERT_NE(controller, nullptr);
-    controller->externalController = true;
-    controller->StartEngine(true);
-    controller->gasInput = 1;
-    const engine::Vec3 from = car->transform().Position();
-    runtime().RunSeconds(4);
-    const engine::Vec3 moved = car->transform().Position() - from;
-    EXPECT_GT(controller->speed, 30.0f);
-    EXPECT_GT(glm::dot(moved, spawn->transform().Forward()), 15.0f);
-    EXPECT_LT(std::fabs(moved.x), 2.0f) << "pulls to one side";
-    EXPECT_GT(car->transform().Up().y, 0.95f) << "not upright";
-  }
+  game::DATA::SetInt("CAR_Selected", i);
+  LoadScene("City_v2");
+  auto* spawner = engine::FindObjectOfType<game::SpawnCar>();
+  ASSERT_NE(spawner, nullptr);
+  engine::GameObject* car = spawner->SpawnedCar();
+  ASSERT_NE(car, nullptr);
+  EXPECT_EQ(car->Name().rfind("Car" + std::to_string(i), 0), 0u) << car->Name();
+  engine::GameObject* spawn = engine::GameObject::Find("SpawnPoint");
+  ASSERT_NE(spawn, nullptr);
+  const engine::Vec3 at = spawn->transform().Position();
+  runtime().RunSeconds(2);
+  for (auto* wheel : car->GetComponentsInChildren<engine::WheelCollider>()) EXPECT_TRUE(wheel->isGrounded());
+  auto* body = car->GetComponent<engine::Rigidbody>();
+  EXPECT_LT(glm::length(body->Velocity()), 0.1f) << "still moving after 2 s";
+  EXPECT_GT(car->transform().Up().y, 0.99f) << "not upright";
+  // Resting on its springs: the body is clear of the road, not sitting on it.
+  engine::Transform* hull = car->transform().Find("Colliders/Body");
+  ASSERT_NE(hull, nullptr);
+  EXPECT_GT(hull->gameObject().GetComponent<engine::Collider>()->BoundsMin().y, at.y - 0.3f + 0.08f);
+  EXPECT_NEAR(car->transform().Position().x, at.x, 0.05f) << "rolled sideways";
+  // Full throttle up the avenue: it gets going, straight ahead and upright.
+  auto* controller = car->GetComponent<game::Dravik_CarControllerV3>();
+  ASSERT_NE(controller, nullptr);
+  controller->externalController = true;
+  controller->StartEngine(true);
+  controller->gasInput = 1;
+  const engine::Vec3 from = car->transform().Position();
+  runtime().RunSeconds(4);
+  const engine::Vec3 moved = car->transform().Position() - from;
+  EXPECT_GT(controller->speed, 30.0f);
+  EXPECT_GT(glm::dot(moved, spawn->transform().Forward()), 15.0f);
+  EXPECT_LT(std::fabs(moved.x), 2.0f) << "pulls to one side";
+  EXPECT_GT(car->transform().Up().y, 0.95f) << "not upright";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryIndex, SelectableCar, ::testing::Range(0, kCars),
+                         [](const auto& info) { return "Car" + std::to_string(info.param); });
 
 }  // namespace
