@@ -14,6 +14,7 @@ struct AppOptions {
   std::string dataDir;           // empty: the default persistent data folder
   std::string scene = "Loading";  // the first scene
   std::string inputScript;
+  bool touchControls = false;    // drive with the on-screen controls (pressed with the mouse)
 };
 
 // Parsed options, or the process exit code when parsing ended the run (--help, an error).

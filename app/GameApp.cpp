@@ -14,6 +14,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "shell/GameSetup.h"
+#include "vehicle/Dravik_Settings.h"
 
 namespace app {
 
@@ -27,6 +28,13 @@ void AttachWindow(engine::Runtime& runtime, engine::Window& window) {
   auto& input = runtime.GetSystem<engine::InputSystem>();
   window.AddEventListener([&input](const SDL_Event& event) { input.HandleSdlEvent(event); });
   if (!runtime.GetSystem<engine::RenderSystem>().UseGpu()) engine::Log::Warning("Shaders failed to build; drawing nothing");
+}
+
+// The cars read the keyboard or the on-screen controls as the vehicle settings say; the
+// desktop ships with the keyboard, and phones (or this option) switch to the touch controls.
+void UseTouchControls() {
+  if (game::Dravik_Settings* settings = game::Dravik_Settings::Instance())
+    settings->controllerType = game::Dravik_Settings::ControllerType::Mobile;
 }
 
 bool StartInputScript(engine::Runtime& runtime, const std::string& path) {
@@ -75,6 +83,7 @@ int RunGame(const AppOptions& options) {
   engine::Runtime runtime(engine::RuntimeOptions{options.headless, options.dataDir});
   game::GameSetup::Install(runtime);
   if (window) AttachWindow(runtime, *window);
+  if (options.touchControls) UseTouchControls();
   if (!options.inputScript.empty() && !StartInputScript(runtime, options.inputScript)) return 2;
   if (!runtime.Scenes().LoadScene(options.scene)) {
     engine::Log::Error("Could not load the scene '" + options.scene + "'");
