@@ -46,7 +46,7 @@ SceneNode& Part(SceneNode& parent, const std::string& name, const Vec3& center, 
   return AddBlock(parent, name, center, size, material, false);
 }
 
-void Body(const CarSpec& s, const std::string& paint, SceneNode& root) {
+void Body(const CarModel& s, const std::string& paint, SceneNode& root) {
   SceneNode& chassis = root.Add("Chassis");
   const float W = s.width - 0.1f, L = s.length, bh = s.bodyHeight, y0 = s.rideHeight;
   // The body sits above the wheel tops' lower half; below it a narrower floor runs between
@@ -113,7 +113,7 @@ void Body(const CarSpec& s, const std::string& paint, SceneNode& root) {
   }
 }
 
-void Wheels(const CarSpec& s, SceneNode& root) {
+void Wheels(const CarModel& s, SceneNode& root) {
   SceneNode& models = root.Add("Wheels");
   SceneNode& colliders = root.Add("WheelColliders");
   const float r = s.wheelRadius, w = s.wheelWidth;
@@ -146,7 +146,7 @@ void Wheels(const CarSpec& s, SceneNode& root) {
   }
 }
 
-void Lights(const CarSpec& s, SceneNode& root) {
+void Lights(const CarModel& s, SceneNode& root) {
   SceneNode& lights = root.Add("Lights");
   const float W = s.width - 0.1f, L = s.length, bh = s.bodyHeight, y0 = s.rideHeight;
   for (float side : {-1.0f, 1.0f}) {
@@ -165,7 +165,7 @@ void Lights(const CarSpec& s, SceneNode& root) {
 }
 
 // The car controller with its wheels, centre of mass, leaning body and tuning.
-void Controller(const CarSpec& s, SceneNode& root) {
+void Controller(const CarModel& s, SceneNode& root) {
   auto ref = [&root](const std::string& path) {
     const SceneNode* node = root.Find(path);
     return node ? scenekit::ObjectRef(*node) : nlohmann::json(nullptr);
@@ -191,7 +191,7 @@ void Controller(const CarSpec& s, SceneNode& root) {
 
 std::string CarTemplateName(int index) { return "Cars/Car" + std::to_string(index); }
 
-void BuildCar(const CarSpec& s, int index, SceneNode& root, scenekit::MaterialSet& materials) {
+void BuildCar(const CarModel& s, int index, SceneNode& root, scenekit::MaterialSet& materials) {
   AddCarMaterials(materials);
   const std::string paint = "Materials/Cars/Paint" + std::to_string(index);
   scenekit::MaterialData paintMaterial;

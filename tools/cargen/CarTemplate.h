@@ -1,5 +1,5 @@
 #pragma once
-// Builds a car template from its spec: the body, cabin and trim as primitive meshes, four
+// Builds a car template from its CarModel entry: the body, cabin and trim as primitive meshes, four
 // wheel models and four wheel colliders, lamps and lights, exhaust, body colliders tagged
 // "BodyCollider", the centre of mass and camera mounts, on a root tagged "Player" with
 // its rigid body. Names of the parts the car's components look for:
@@ -10,7 +10,7 @@
 //   Exhaust, COM, HoodCamera, WheelCamera, Colliders/Body, Colliders/Cabin
 #include <string>
 
-#include "tools/cargen/CarSpecs.h"
+#include "tools/cargen/CarModels.h"
 #include "tools/scenekit/SceneFile.h"
 
 namespace cargen {
@@ -20,6 +20,6 @@ inline const char* const kWheelNames[4] = {"FrontLeft", "FrontRight", "RearLeft"
 // The template name of car `index`: "Cars/Car<index>".
 std::string CarTemplateName(int index);
 // The root node of car `index`; adds the materials it uses to `materials`.
-void BuildCar(const CarSpec& spec, int index, scenekit::SceneNode& root, scenekit::MaterialSet& materials);
+void BuildCar(const CarModel& model, int index, scenekit::SceneNode& root, scenekit::MaterialSet& materials);
 
 }  // namespace cargen

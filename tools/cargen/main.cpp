@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tools/cargen/CarSpecs.h"
+#include "tools/cargen/CarModels.h"
 #include "tools/cargen/CarTemplate.h"
 #include "tools/scenekit/DataWriter.h"
 
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   std::string error;
   scenekit::MaterialSet materials;
   nlohmann::json catalog = nlohmann::json::array();
-  const auto& cars = cargen::CarSpecs();
+  const auto& cars = cargen::CarModels();
   bool ok = true;
   for (size_t i = 0; i < cars.size() && ok; ++i) {
     const int index = static_cast<int>(i);

@@ -1,6 +1,6 @@
 #include "tools/mapgen/MapShell.h"
 
-#include "tools/cargen/CarSpecs.h"
+#include "tools/cargen/CarModels.h"
 #include "tools/cargen/CarTemplate.h"
 #include "tools/scenekit/Components.h"
 
@@ -73,7 +73,7 @@ void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options) {
   cover.Component("FirstInitCity");
 
   json cars = json::array();
-  for (size_t i = 0; i < cargen::CarSpecs().size(); ++i)
+  for (size_t i = 0; i < cargen::CarModels().size(); ++i)
     cars.push_back({{"template", cargen::CarTemplateName(static_cast<int>(i))}});
   manager.Component("SpawnCar") = {{"CARS", std::move(cars)}, {"Point", "SpawnPoints/SpawnPoint"}};
   if (!options.spawnOnStart) manager.Disable("SpawnCar");

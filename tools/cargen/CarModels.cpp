@@ -1,10 +1,10 @@
-#include "tools/cargen/CarSpecs.h"
+#include "tools/cargen/CarModels.h"
 
 namespace cargen {
 namespace {
 
-CarSpec Make(std::string name, std::string price, BodyStyle style, scenekit::Color paint) {
-  CarSpec s;
+CarModel Make(std::string name, std::string price, BodyStyle style, scenekit::Color paint) {
+  CarModel s;
   s.name = std::move(name);
   s.price = std::move(price);
   s.style = style;
@@ -66,9 +66,9 @@ CarSpec Make(std::string name, std::string price, BodyStyle style, scenekit::Col
   return s;
 }
 
-std::vector<CarSpec> Build() {
+std::vector<CarModel> Build() {
   using S = BodyStyle;
-  std::vector<CarSpec> cars = {
+  std::vector<CarModel> cars = {
       Make("Sahand", "5,000", S::Hatch, {0.85f, 0.85f, 0.82f, 1}),
       Make("Alvand", "8,000", S::Sedan, {0.12f, 0.22f, 0.45f, 1}),
       Make("Karun", "6,000", S::Hatch, {0.75f, 0.12f, 0.1f, 1}),
@@ -111,8 +111,8 @@ std::vector<CarSpec> Build() {
 
 }  // namespace
 
-const std::vector<CarSpec>& CarSpecs() {
-  static const std::vector<CarSpec> cars = Build();
+const std::vector<CarModel>& CarModels() {
+  static const std::vector<CarModel> cars = Build();
   return cars;
 }
 

@@ -11,7 +11,7 @@ namespace cargen {
 enum class BodyStyle { Hatch, Sedan, Coupe, Muscle, Sports, Super, Suv, Pickup, Van, Taxi, Electric };
 enum class Drive { FWD = 0, RWD = 1, AWD = 2 };  // numbers as the car controller's wheel type
 
-struct CarSpec {
+struct CarModel {
   std::string name;
   std::string price;          // as the garage shows it, "15,000"
   BodyStyle style = BodyStyle::Sedan;
@@ -40,6 +40,6 @@ struct CarSpec {
   bool roofBar = false;
 };
 
-const std::vector<CarSpec>& CarSpecs();
+const std::vector<CarModel>& CarModels();
 
 }  // namespace cargen
