@@ -26,7 +26,12 @@ struct Bay {
   float yaw;  // heading of a car parked nose-in
 };
 
-std::string Two(int i) { return (i < 10 ? "0" : "") + std::to_string(i); }
+// Level names carry two digits: "Level_07".
+std::string Two(int i) {
+  std::string digits = std::to_string(i);
+  if (i < 10) digits.insert(0, 1, '0');
+  return digits;
+}
 
 }  // namespace
 
