@@ -212,8 +212,8 @@ struct RayQuery {
 };
 
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
-  SweepCollector(const PhysicsWorld& w, const Vec3& o, const Vec3& d, float len, uint32_t m, bool t, bool a)
-      : world(w), origin(o), direction(d), length(len), mask(m), triggers(t), all(a) {}
+  SweepCollector(const PhysicsWorld& w, float len, uint32_t m, bool t, bool a)
+      : world(w), length(len), mask(m), triggers(t), all(a) {}
   bool needsCollision(btBroadphaseProxy*) const override { return true; }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     Collider* c = world.ColliderOf(r.m_hitCollisionObject, ChildIndex(r.m_localShapeInfo));
@@ -231,7 +231,6 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     return m_closestHitFraction;
   }
   const PhysicsWorld& world;
-  Vec3 origin, direction;
   float length;
   uint32_t mask;
   bool triggers, all;
@@ -261,10 +260,19 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
   std::vector<Collider*> found;
 };
 
-std::vector<RaycastHit> Sorted(std::unordered_map<Collider*, RaycastHit>& hits) {
+// The nearest of the hits into `out` (when given); false when there is none.
+bool Nearest(const std::unordered_map<Collider*, RaycastHit>& hits, RaycastHit* out) {
+  const auto it = std::min_element(hits.begin(), hits.end(),
+                                   [](const auto& a, const auto& b) { return a.second.distance < b.second.distance; });
+  if (it == hits.end()) return false;
+  if (out != nullptr) *out = it->second;
+  return true;
+}
+
+std::vector<RaycastHit> Sorted(const std::unordered_map<Collider*, RaycastHit>& hits) {
   std::vector<RaycastHit> out;
   out.reserve(hits.size());
-  for (auto& [c, hit] : hits) out.push_back(hit);
+  for (const auto& [c, hit] : hits) out.push_back(hit);
   std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return out;
 }
@@ -278,10 +286,7 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit
   SyncIfStale();
   RayQuery query{*this, layerMask, HitsTriggers(triggers), nullptr, {}};
   query.Run(*world_, origin, dir, maxDistance);
-  const std::vector<RaycastHit> hits = Sorted(query.nearest);
-  if (hits.empty()) return false;
-  if (hit != nullptr) *hit = hits.front();
-  return true;
+  return Nearest(query.nearest, hit);
 }
 
 bool PhysicsWorld::RaycastIgnoring(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask,
@@ -289,13 +294,9 @@ bool PhysicsWorld::RaycastIgnoring(const Vec3& origin, const Vec3& direction, fl
   Vec3 dir = direction;
   if (!CastInputs("Raycast", origin, dir, maxDistance)) return false;
   SyncIfStale();
-  RayQuery query{*this, layerMask, false, nullptr, {}};
-  query.ignore = ignore;
+  RayQuery query{*this, layerMask, false, ignore, {}};
   query.Run(*world_, origin, dir, maxDistance);
-  const std::vector<RaycastHit> hits = Sorted(query.nearest);
-  if (hits.empty()) return false;
-  hit = hits.front();
-  return true;
+  return Nearest(query.nearest, &hit);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
@@ -325,12 +326,9 @@ bool PhysicsWorld::SphereCast(const Vec3& origin, float radius, const Vec3& dire
   if (!CastInputs("SphereCast", origin, dir, maxDistance)) return false;
   if (!(radius > 0) || !std::isfinite(radius)) return Raycast(origin, dir, hit, maxDistance, layerMask, triggers);
   SyncIfStale();
-  SweepCollector collector(*this, origin, dir, maxDistance, layerMask, HitsTriggers(triggers), false);
+  SweepCollector collector(*this, maxDistance, layerMask, HitsTriggers(triggers), false);
   Sweep(*world_, origin, radius, dir, maxDistance, collector);
-  const std::vector<RaycastHit> hits = Sorted(collector.nearest);
-  if (hits.empty()) return false;
-  if (hit != nullptr) *hit = hits.front();
-  return true;
+  return Nearest(collector.nearest, hit);
 }
 
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vec3& origin, float radius, const Vec3& direction,
@@ -340,7 +338,7 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vec3& origin, float ra
   if (!CastInputs("SphereCastAll", origin, dir, maxDistance)) return {};
   if (!(radius > 0) || !std::isfinite(radius)) return RaycastAll(origin, dir, maxDistance, layerMask, triggers);
   SyncIfStale();
-  SweepCollector collector(*this, origin, dir, maxDistance, layerMask, HitsTriggers(triggers), true);
+  SweepCollector collector(*this, maxDistance, layerMask, HitsTriggers(triggers), true);
   Sweep(*world_, origin, radius, dir, maxDistance, collector);
   return Sorted(collector.nearest);
 }
