@@ -685,7 +685,8 @@ void PhysicsWorld::StepWheels(float dt) {
   const std::vector<WheelCollider*> wheels = wheels_;
   std::vector<std::pair<Rigidbody*, std::vector<WheelCollider*>>> byBody;
   for (WheelCollider* w : wheels) {
-    Rigidbody* body = w->FindBody();
+    w->body_ = w->FindBody();
+    Rigidbody* body = w->body_;
     if (body == nullptr) continue;
     auto it = std::find_if(byBody.begin(), byBody.end(), [body](const auto& entry) { return entry.first == body; });
     if (it == byBody.end()) {
@@ -714,7 +715,8 @@ struct PathSweep : btCollisionWorld::ClosestConvexResultCallback {
     if (c != nullptr && c->attachedRigidbody() == &body) return false;
     const GameObject* other = c != nullptr ? &c->gameObject()
                                            : &static_cast<const Rigidbody*>(object->getUserPointer())->gameObject();
-    return (world.CollisionMask(body.gameObject().Layer()) >> math::Clamp(other->Layer(), 0, 31)) & 1u;
+    const int layer = math::Clamp(other->Layer(), 0, PhysicsWorld::kLayers - 1);
+    return (world.CollisionMask(body.gameObject().Layer()) >> layer) & 1u;
   }
   const PhysicsWorld& world;
   const Rigidbody& body;

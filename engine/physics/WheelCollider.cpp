@@ -24,6 +24,11 @@ constexpr float kMinMass = 1e-3f;    // kg
 float Finite(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
 // Torques: NaN counts as 0, an infinite torque as a very large one (an infinite brake locks).
 float Torque(float value) { return std::isnan(value) ? 0.f : math::Clamp(value, -1e7f, 1e7f); }
+float SafeRadius(float radius) { return std::max(Finite(radius, kMinRadius), kMinRadius); }
+// The wheel's moment of inertia about its axle, as a solid disc.
+float SpinInertia(float mass, float radius) {
+  return 0.5f * std::max(Finite(mass, kMinMass), kMinMass) * radius * radius;
+}
 
 }  // namespace
 
@@ -139,8 +144,8 @@ void WheelCollider::UpdateSprungMasses(const std::vector<WheelCollider*>& wheels
 }
 
 void WheelCollider::SpinFree(float dt) {
-  const float r = std::max(Finite(radius, kMinRadius), kMinRadius);
-  const float inertia = 0.5f * std::max(Finite(mass, kMinMass), kMinMass) * r * r;
+  const float r = SafeRadius(radius);
+  const float inertia = SpinInertia(mass, r);
   omega_ += Torque(motorTorque) / inertia * dt;
   omega_ /= 1 + std::max(Finite(wheelDampingRate, 0), 0.f) * dt / inertia;
   const float brake = std::max(Torque(brakeTorque), 0.f) / inertia * dt;
@@ -187,9 +192,8 @@ bool WheelCollider::Dozing() {
 
 void WheelCollider::PhysicsStep(float dt) {
   CheckSettings();
-  body_ = FindBody();
   const Transform& t = transform();
-  const float r = std::max(Finite(radius, kMinRadius), kMinRadius);
+  const float r = SafeRadius(radius);
   const float travelMax = std::max(Finite(suspensionDistance, 0), 0.f);
   if (body_ == nullptr || body_->isKinematic || world_ == nullptr) {
     grounded_ = false;
@@ -264,8 +268,8 @@ Vec3 WheelCollider::Tyre(float dt, float load, const RaycastHit& ground, const V
   f = math::Normalized(f);
   const Vec3 s = math::Cross(n, f);
 
-  const float r = std::max(Finite(radius, kMinRadius), kMinRadius);
-  const float inertia = 0.5f * std::max(Finite(mass, kMinMass), kMinMass) * r * r;
+  const float r = SafeRadius(radius);
+  const float inertia = SpinInertia(mass, r);
   const float share = std::max(sprungMass_, kMinMass);
   const float mx = std::max(ResponseMass(ground.point, forcePoint, f), kMinMass);
   const float my = std::max(ResponseMass(ground.point, forcePoint, s), kMinMass);

@@ -100,6 +100,7 @@ class WheelCollider : public Component {
   friend class PhysicsWorld;
   // Sprung masses of the wheels of one body.
   static void UpdateSprungMasses(const std::vector<WheelCollider*>& wheels, Rigidbody& body);
+  // One step for the body the world found for this wheel (body_, null when none).
   void PhysicsStep(float dt);
   // Spins the wheel through the step's substeps; returns the mean tyre force (world, N).
   Vec3 Tyre(float dt, float load, const RaycastHit& ground, const Vec3& forcePoint, const Vec3& contactVelocity,
