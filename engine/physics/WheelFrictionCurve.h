@@ -1,5 +1,5 @@
 #pragma once
-// Tyre grip as a function of slip: a two-piece spline scaled by stiffness.
+// Tyre grip as a function of slip: two Hermite segments scaled by stiffness.
 //
 //   value(s), s = |slip|:
 //     0 ≤ s ≤ extremumSlip:             Hermite from (0, 0) to (extremumSlip, extremumValue),

@@ -25,7 +25,7 @@ TEST_F(JointTest, FixedJointHoldsToTheWorldAndToAnotherBody) {
   carrier->SetVelocity({0, 0, 2});
   runtime().RunSeconds(1.f, 0.02f);
   EXPECT_NEAR(held->transform().Position().y, 10.f, 0.02f);
-  // The pair moves as one piece (and turns, being pushed off its centre of mass).
+  // The pair moves as one body (and turns, being pushed off its centre of mass).
   const Vec3 offset = carrier->transform().InverseTransformPoint(load->transform().Position());
   EXPECT_NEAR(offset.y, -2.f, 0.02f);
   EXPECT_NEAR(offset.z, 0.f, 0.02f);
