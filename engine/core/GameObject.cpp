@@ -1,7 +1,5 @@
 #include "engine/core/GameObject.h"
 
-#include <functional>
-
 #include "engine/core/Component.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Lifecycle.h"
@@ -76,18 +74,7 @@ void GameObject::RefreshActivation() {
 
 void GameObject::OnParentChanged() {
   const Transform* parent = transform_.Parent();
-  if (parent != nullptr && parent->gameObject().scene_ != scene_) {
-    Scene* target = parent->gameObject().scene_;
-    std::function<void(GameObject&)> move = [&](GameObject& o) {
-      if (o.scene_ != nullptr) {
-        auto owned = o.scene_->Release(&o);
-        if (owned) target->Adopt(std::move(owned));
-      }
-      o.scene_ = target;
-      for (Transform* child : o.transform_.Children()) move(child->gameObject());
-    };
-    move(*this);
-  }
+  if (parent != nullptr && parent->gameObject().scene_ != scene_) parent->gameObject().scene_->AdoptTree(*this);
   RefreshActivation();
 }
 

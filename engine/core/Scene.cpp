@@ -35,18 +35,17 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
   return raw;
 }
 
-void Scene::Adopt(std::shared_ptr<GameObject> object) {
-  object->scene_ = this;
-  objects_.push_back(std::move(object));
-}
-
-std::shared_ptr<GameObject> Scene::Release(GameObject* object) {
-  const auto it = std::find_if(objects_.begin(), objects_.end(),
-                               [object](const std::shared_ptr<GameObject>& o) { return o.get() == object; });
-  if (it == objects_.end()) return nullptr;
-  auto out = *it;
-  objects_.erase(it);
-  return out;
+void Scene::AdoptTree(GameObject& root) {
+  if (root.scene_ != nullptr && root.scene_ != this) {
+    auto& from = root.scene_->objects_;
+    const auto it = std::find_if(from.begin(), from.end(), [&root](const auto& o) { return o.get() == &root; });
+    if (it != from.end()) {
+      objects_.push_back(*it);
+      from.erase(it);
+    }
+  }
+  root.scene_ = this;
+  for (Transform* child : root.transform().Children()) AdoptTree(child->gameObject());
 }
 
 void Scene::GoLive() {

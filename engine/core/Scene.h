@@ -28,8 +28,8 @@ class Scene {
   friend class Runtime;
   friend class GameObject;
   friend struct ObjectLifecycle;
-  void Adopt(std::shared_ptr<GameObject> object);
-  std::shared_ptr<GameObject> Release(GameObject* object);
+  // Moves `root` and every object below it from their scene into this one.
+  void AdoptTree(GameObject& root);
   // Makes the scene live and runs the activation callbacks of its objects.
   void GoLive();
 

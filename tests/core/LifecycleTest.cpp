@@ -252,6 +252,22 @@ TEST_F(LifecycleTest, SceneLoadReplacesObjectsButKeepsPersistentOnes) {
   EXPECT_THAT(Journal(), ElementsAre("Old.OnDisable", "Old.OnDestroy", "Floor.Awake", "Floor.OnEnable"));
 }
 
+TEST_F(LifecycleTest, ObjectsParentedUnderAPersistentOneMoveWithTheirChildren) {
+  runtime().Scenes().RegisterScene("Garage", [](engine::Scene&) {});
+  auto* kept = GameObject::Create("Loader");
+  engine::DontDestroyOnLoad(*kept);
+  auto* car = GameObject::Create("Car");
+  auto* wheel = GameObject::Create("Wheel");
+  wheel->transform().SetParent(&car->transform());
+  car->transform().SetParent(&kept->transform());
+  EXPECT_EQ(car->GetScene(), &runtime().PersistentScene());
+  EXPECT_EQ(wheel->GetScene(), &runtime().PersistentScene());
+  EXPECT_EQ(runtime().ActiveScene().Objects().size(), 0u);
+  ASSERT_TRUE(runtime().Scenes().LoadScene("Garage"));
+  EXPECT_EQ(GameObject::Find("Wheel"), wheel);
+  EXPECT_FALSE(wheel->IsDestroyed());
+}
+
 TEST_F(LifecycleTest, AsyncLoadRisesToNinetyPercentAndWaitsForActivation) {
   runtime().Scenes().RegisterScene("City", [](engine::Scene& s) { s.CreateObject("Road"); });
   auto op = runtime().Scenes().LoadSceneAsync("City", 5);
