@@ -38,6 +38,7 @@ Runtime::~Runtime() {
   active_.reset();
   persistent_.reset();
   templates_.reset();
+  systemOrder_ = std::make_shared<const std::vector<System*>>();
   for (auto it = systems_.rbegin(); it != systems_.rend(); ++it) it->reset();
   systems_.clear();
   CurrentRuntime() = previous_;
@@ -61,6 +62,10 @@ void Runtime::AddSystem(std::type_index type, std::unique_ptr<System> system) {
   systems_.push_back(std::move(system));
   std::stable_sort(systems_.begin(), systems_.end(),
                    [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
+  auto order = std::make_shared<std::vector<System*>>();
+  order->reserve(systems_.size());
+  for (const auto& s : systems_) order->push_back(s.get());
+  systemOrder_ = std::move(order);
 }
 
 void Runtime::Tick(float realDeltaSeconds) {
@@ -157,13 +162,7 @@ void Runtime::DestroyPending() {
 void Runtime::DontDestroyOnLoad(GameObject& object) {
   GameObject& root = object.transform().Root().gameObject();
   if (root.GetScene() == persistent_.get()) return;
-  std::function<void(GameObject&)> move = [&](GameObject& o) {
-    if (o.scene_ != nullptr) {
-      if (auto owned = o.scene_->Release(&o)) persistent_->Adopt(std::move(owned));
-    }
-    for (Transform* child : o.transform().Children()) move(child->gameObject());
-  };
-  move(root);
+  persistent_->AdoptTree(root);
 }
 
 void Runtime::SwitchTo(std::unique_ptr<Scene> scene) {

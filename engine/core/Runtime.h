@@ -93,10 +93,8 @@ class Runtime {
   // at the first body) joins from the next phase on.
   template <class F>
   void ForSystems(F f) {
-    std::vector<System*> present;
-    present.reserve(systems_.size());
-    for (auto& s : systems_) present.push_back(s.get());
-    for (System* s : present) f(*s);
+    const std::shared_ptr<const std::vector<System*>> present = systemOrder_;
+    for (System* s : *present) f(*s);
   }
   void RunFixedSteps();
   void DestroyPending();
@@ -111,6 +109,9 @@ class Runtime {
   std::unique_ptr<Dispatcher> dispatcher_;
   std::unique_ptr<Scheduler> scheduler_;
   std::vector<std::unique_ptr<System>> systems_;
+  // The systems in call order, replaced (never changed) when one is added, so a phase
+  // keeps the list it began with without copying it.
+  std::shared_ptr<const std::vector<System*>> systemOrder_ = std::make_shared<const std::vector<System*>>();
   std::unordered_map<std::type_index, System*> systemsByType_;
   double fixedAccumulator_ = 0;
   bool inFrame_ = false;
