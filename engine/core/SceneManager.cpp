@@ -63,13 +63,7 @@ bool SceneManager::LoadScene(const std::string& name) {
     Log::Error(Str("Scene '", name, "' could not be loaded: ", error));
     return false;
   }
-  Runtime& rt = Runtime::Current();
-  if (!rt.InFrame()) {
-    pending_.reset();
-    rt.SwitchTo(std::move(scene));
-    return true;
-  }
-  pending_ = Pending{name, std::move(scene), nullptr, 0, 0, std::nullopt};
+  Replace(name, std::move(scene));
   return true;
 }
 
@@ -87,8 +81,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
   return op;
 }
 
-void SceneManager::NewScene(const std::string& name) {
-  auto scene = std::make_unique<Scene>(name, false);
+void SceneManager::NewScene(const std::string& name) { Replace(name, std::make_unique<Scene>(name, false)); }
+
+void SceneManager::Replace(const std::string& name, std::unique_ptr<Scene> scene) {
   Runtime& rt = Runtime::Current();
   if (!rt.InFrame()) {
     pending_.reset();

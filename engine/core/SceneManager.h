@@ -74,6 +74,8 @@ class SceneManager {
   bool Step(Pending& p);
   void Fail(Pending& p, std::string error);
   std::unique_ptr<Scene> Build(const std::string& name, const Builder& builder, std::string& error);
+  // Makes `scene` the active one: at once outside a frame, else at the end of this frame.
+  void Replace(const std::string& name, std::unique_ptr<Scene> scene);
   // Called by the runtime at the end of each frame.
   void Advance();
 
