@@ -8,7 +8,6 @@
 
 namespace engine {
 namespace {
-bool RunsBefore(const Component* a, const Component* b);
 void Report(Component& c, std::string_view what, const char* message) {
   Log::Error(Str("Exception in ", what, " of ", c.TypeName(), " on '", c.gameObject().Name(), "': ", message));
 }

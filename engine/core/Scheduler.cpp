@@ -42,14 +42,8 @@ void Scheduler::ResumeOne(const std::shared_ptr<RoutineState>& state) {
         Log::Error(Str("Exception in a routine of ", s.owner->TypeName(), " on '", s.owner->gameObject().Name(), "'"));
       }
     }
-    s.handle.destroy();
-    s.handle = nullptr;
-    s.finished = true;
-  } else if (s.stopRequested) {
-    s.handle.destroy();
-    s.handle = nullptr;
-    s.finished = true;
   }
+  if (s.handle.done() || s.stopRequested) Stop(s);
 }
 
 void Scheduler::Stop(RoutineState& state) {
