@@ -33,11 +33,18 @@ class StoreFolder {
 
 std::string Key(int i) { return "CAR_" + std::to_string(i % 40) + "_Ring" + std::to_string(i); }
 
-// A store holding `count` enciphered entries, committed to its file.
-void Fill(engine::PreferenceStore& store, const engine::Cipher& cipher, int count) {
-  for (int i = 0; i < count; ++i) store.SetString(*cipher.Encipher(Key(i)), *cipher.Encipher(std::to_string(i * 7)));
-  store.Commit();
-}
+// A store holding 500 enciphered entries, committed to its file.
+struct FilledStore {
+  static constexpr int kEntries = 500;
+  StoreFolder folder;
+  const engine::Cipher cipher;
+  engine::PreferenceStore store{folder.File()};
+
+  FilledStore() {
+    for (int i = 0; i < kEntries; ++i) store.SetString(*cipher.Encipher(Key(i)), *cipher.Encipher(std::to_string(i * 7)));
+    store.Commit();
+  }
+};
 
 void CipherEncipherShortValue(benchmark::State& state) {
   const engine::Cipher cipher;
@@ -54,13 +61,11 @@ BENCHMARK(CipherDecipherShortValue);
 
 // One enciphered write: key and value enciphered, then buffered.
 void StoreWriteEnciphered(benchmark::State& state) {
-  StoreFolder folder;
-  const engine::Cipher cipher;
-  engine::PreferenceStore store(folder.File());
-  Fill(store, cipher, 500);
+  FilledStore filled;
+  auto& [folder, cipher, store] = filled;
   int i = 0;
   for (auto _ : state) {
-    store.SetString(*cipher.Encipher(Key(i % 500)), *cipher.Encipher(std::to_string(i)));
+    store.SetString(*cipher.Encipher(Key(i % FilledStore::kEntries)), *cipher.Encipher(std::to_string(i)));
     ++i;
   }
 }
@@ -69,13 +74,11 @@ BENCHMARK(StoreWriteEnciphered);
 // One enciphered read of a committed entry: key enciphered, looked up in the file, value
 // deciphered.
 void StoreReadEnciphered(benchmark::State& state) {
-  StoreFolder folder;
-  const engine::Cipher cipher;
-  engine::PreferenceStore store(folder.File());
-  Fill(store, cipher, 500);
+  FilledStore filled;
+  auto& [folder, cipher, store] = filled;
   int i = 0;
   for (auto _ : state) {
-    const auto stored = store.Find(*cipher.Encipher(Key(i++ % 500)));
+    const auto stored = store.Find(*cipher.Encipher(Key(i++ % FilledStore::kEntries)));
     benchmark::DoNotOptimize(cipher.Decipher(*stored));
   }
 }
@@ -83,10 +86,8 @@ BENCHMARK(StoreReadEnciphered);
 
 // A frame's worth of changes: 20 buffered writes (already enciphered) and their commit.
 void StoreCommitTwentyWrites(benchmark::State& state) {
-  StoreFolder folder;
-  const engine::Cipher cipher;
-  engine::PreferenceStore store(folder.File());
-  Fill(store, cipher, 500);
+  FilledStore filled;
+  auto& [folder, cipher, store] = filled;
   std::vector<std::string> keys;
   for (int i = 0; i < 20; ++i) keys.push_back(*cipher.Encipher(Key(i * 13)));
   const std::string value = *cipher.Encipher("12345");
