@@ -45,10 +45,15 @@ Catalog::Catalog(std::vector<std::shared_ptr<const ContentSource>> sources, std:
 
 Catalog::~Catalog() = default;
 
-Catalog::Found Catalog::Locate(const std::string& relative) {
+Catalog::Found Catalog::OwnFile(const std::string& relative) {
   for (const auto& source : sources_) {
     if (source->Has(relative)) return Found{this, source, relative, source->Describe(relative)};
   }
+  return Found{};
+}
+
+Catalog::Found Catalog::Locate(const std::string& relative) {
+  if (Found found = OwnFile(relative)) return found;
   return fallback_ ? fallback_->Locate(relative) : Found{};
 }
 
@@ -72,9 +77,8 @@ std::shared_ptr<const Catalog::Document> Catalog::TemplateDocument(const std::st
   }
   if (const auto it = documents_.find(name); it != documents_.end()) return it->second;
   const std::string relative = "templates/" + name + ".json";
-  for (const auto& source : sources_) {
-    if (!source->Has(relative)) continue;
-    auto document = ReadDocument(Found{this, source, relative, source->Describe(relative)}, error);
+  if (const Found found = OwnFile(relative)) {
+    auto document = ReadDocument(found, error);
     if (document) documents_[name] = document;
     return document;
   }
@@ -121,21 +125,14 @@ std::shared_ptr<Asset> Catalog::Resource(const std::string& path, std::string& e
   }
   if (const auto it = resources_.find(path); it != resources_.end()) return it->second;
   const std::string relative = "resources/" + path + ".json";
-  std::shared_ptr<const ContentSource> source;
-  for (const auto& s : sources_) {
-    if (s->Has(relative)) {
-      source = s;
-      break;
-    }
-  }
-  if (source == nullptr) {
+  const Found found = OwnFile(relative);
+  if (!found) {
     if (fallback_) return fallback_->Resource(path, error);
     error = "no resource " + Quoted(path);
     return nullptr;
   }
   const Nesting nesting;
   if (nesting.TooDeep(error)) return nullptr;
-  const Found found{this, source, relative, source->Describe(relative)};
   auto document = ReadDocument(found, error);
   if (!document) return nullptr;
   const nlohmann::json& top = document->json;
@@ -175,21 +172,19 @@ std::shared_ptr<Asset> Catalog::Named(const AssetLoaders::Kind& kind, const std:
   const auto key = std::make_pair(kind.name, name);
   if (const auto it = named_.find(key); it != named_.end()) return it->second;
   for (const auto& extension : kind.extensions) {
-    const std::string relative = kind.folder + "/" + name + extension;
-    for (const auto& source : sources_) {
-      if (!source->Has(relative)) continue;
-      const Nesting nesting;
-      if (nesting.TooDeep(error)) return nullptr;
-      std::string problem;
-      auto asset = kind.load(AssetFile{name, relative, *source, *this}, problem);
-      if (!asset) {
-        error = source->Describe(relative) + ": " + (problem.empty() ? "cannot be loaded" : problem);
-        return nullptr;
-      }
-      asset->SetName(name);
-      named_[key] = asset;
-      return asset;
+    const Found found = OwnFile(kind.folder + "/" + name + extension);
+    if (!found) continue;
+    const Nesting nesting;
+    if (nesting.TooDeep(error)) return nullptr;
+    std::string problem;
+    auto asset = kind.load(AssetFile{name, found.relative, *found.source, *this}, problem);
+    if (!asset) {
+      error = found.describe + ": " + (problem.empty() ? "cannot be loaded" : problem);
+      return nullptr;
     }
+    asset->SetName(name);
+    named_[key] = asset;
+    return asset;
   }
   if (fallback_) return fallback_->Named(kind, name, error);
   // Only the last catalog of the chain asks, so that a file of that name anywhere wins.

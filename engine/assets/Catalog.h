@@ -66,6 +66,9 @@ class Catalog : public std::enable_shared_from_this<Catalog> {
     GameObject* root = nullptr;
   };
 
+  // The file in this catalog's own sources, without the fallback.
+  Found OwnFile(const std::string& relative);
+
   std::vector<std::shared_ptr<const ContentSource>> sources_;
   std::shared_ptr<Catalog> fallback_;
   std::map<std::string, std::shared_ptr<const Document>> documents_;
