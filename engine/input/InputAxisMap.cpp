@@ -111,21 +111,22 @@ std::optional<float> InputAxisMap::RawValue(std::string_view name, const InputSt
 }
 
 std::optional<bool> InputAxisMap::Held(std::string_view name, const InputState& state) const {
-  const InputAxis* axis = Find(name);
-  if (!axis) return std::nullopt;
-  return AnyKey(*axis, [&](KeyCode key) { return state.Key(key); });
+  return AnyKeyOf(name, state, &InputState::Key);
 }
 
 std::optional<bool> InputAxisMap::WentDown(std::string_view name, const InputState& state) const {
-  const InputAxis* axis = Find(name);
-  if (!axis) return std::nullopt;
-  return AnyKey(*axis, [&](KeyCode key) { return state.KeyDown(key); });
+  return AnyKeyOf(name, state, &InputState::KeyDown);
 }
 
 std::optional<bool> InputAxisMap::WentUp(std::string_view name, const InputState& state) const {
+  return AnyKeyOf(name, state, &InputState::KeyUp);
+}
+
+std::optional<bool> InputAxisMap::AnyKeyOf(std::string_view name, const InputState& state,
+                                           bool (InputState::*query)(KeyCode) const) const {
   const InputAxis* axis = Find(name);
   if (!axis) return std::nullopt;
-  return AnyKey(*axis, [&](KeyCode key) { return state.KeyUp(key); });
+  return AnyKey(*axis, [&](KeyCode key) { return (state.*query)(key); });
 }
 
 float InputAxisMap::KeyDirection(const InputAxis& axis, const InputState& state) {

@@ -57,6 +57,9 @@ class InputAxisMap {
     float value = 0.f;
   };
 
+  // Whether query holds for any of the named axis's keys; nullopt for an unknown name.
+  std::optional<bool> AnyKeyOf(std::string_view name, const InputState& state,
+                               bool (InputState::*query)(KeyCode) const) const;
   static float KeyDirection(const InputAxis& axis, const InputState& state);
   static float MouseValue(const InputAxis& axis, const InputState& state);
 
