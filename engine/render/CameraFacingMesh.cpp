@@ -3,6 +3,26 @@
 #include "engine/render/DefaultMaterials.h"
 
 namespace engine {
+namespace {
+
+struct Geometry {
+  std::vector<Vec3> vertices;
+  std::vector<Vec2> uv;
+  std::vector<Color> colors;
+  std::vector<Vec3> normals;
+  std::vector<uint32_t> triangles;
+
+  void MoveInto(Mesh& mesh) {
+    mesh.SetVertices(std::move(vertices));
+    mesh.SetUv(std::move(uv));
+    mesh.SetColors(std::move(colors));
+    mesh.SetNormals(std::move(normals));
+    mesh.SetTriangles(std::move(triangles));
+    mesh.RecalculateBounds();
+  }
+};
+
+}  // namespace
 
 Mesh& CameraFacingMesh::Begin(const CameraView& camera) {
   const size_t slot = static_cast<size_t>(std::max(camera.index, 0));
@@ -15,19 +35,27 @@ void CameraFacingMesh::SubmitStrip(const CameraView& camera, const std::vector<S
                                    const Material* material, std::vector<DrawCommand>& out) {
   Mesh& mesh = Begin(camera);
   Strip(mesh, camera, points);
+  Queue(mesh, material ? *material : DefaultMaterials::Line(), out);
+}
+
+void CameraFacingMesh::SubmitBillboards(const CameraView& camera, const std::vector<StripPoint>& points,
+                                        const Material* material, std::vector<DrawCommand>& out) {
+  Mesh& mesh = Begin(camera);
+  Billboards(mesh, camera, points);
+  Queue(mesh, material ? *material : DefaultMaterials::Particle(), out);
+}
+
+void CameraFacingMesh::Queue(const Mesh& mesh, const Material& material, std::vector<DrawCommand>& out) {
   DrawCommand draw;
   draw.mesh = &mesh;
-  draw.material = material ? material : &DefaultMaterials::Line();
+  draw.material = &material;
   draw.castShadows = false;
   out.push_back(draw);
 }
 
 void CameraFacingMesh::Billboards(Mesh& mesh, const CameraView& camera, const std::vector<StripPoint>& points) {
-  std::vector<Vec3> v;
-  std::vector<Vec2> uv;
-  std::vector<Color> c;
-  std::vector<Vec3> n;
-  std::vector<uint32_t> t;
+  Geometry g;
+  auto& [v, uv, c, n, t] = g;
   const Vec3 right = math::Normalized(glm::cross(camera.up, camera.forward));
   const Vec3 up = glm::cross(camera.forward, right);
   v.reserve(points.size() * 4);
@@ -40,20 +68,12 @@ void CameraFacingMesh::Billboards(Mesh& mesh, const CameraView& camera, const st
     n.insert(n.end(), 4, -camera.forward);
     t.insert(t.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
-  mesh.SetVertices(std::move(v));
-  mesh.SetUv(std::move(uv));
-  mesh.SetColors(std::move(c));
-  mesh.SetNormals(std::move(n));
-  mesh.SetTriangles(std::move(t));
-  mesh.RecalculateBounds();
+  g.MoveInto(mesh);
 }
 
 void CameraFacingMesh::Strip(Mesh& mesh, const CameraView& camera, const std::vector<StripPoint>& points) {
-  std::vector<Vec3> v;
-  std::vector<Vec2> uv;
-  std::vector<Color> c;
-  std::vector<Vec3> n;
-  std::vector<uint32_t> t;
+  Geometry g;
+  auto& [v, uv, c, n, t] = g;
   if (points.size() >= 2) {
     float length = 0;
     for (size_t i = 0; i < points.size(); ++i) {
@@ -74,12 +94,7 @@ void CameraFacingMesh::Strip(Mesh& mesh, const CameraView& camera, const std::ve
       }
     }
   }
-  mesh.SetVertices(std::move(v));
-  mesh.SetUv(std::move(uv));
-  mesh.SetColors(std::move(c));
-  mesh.SetNormals(std::move(n));
-  mesh.SetTriangles(std::move(t));
-  mesh.RecalculateBounds();
+  g.MoveInto(mesh);
 }
 
 }  // namespace engine

@@ -18,18 +18,22 @@ struct StripPoint {
 
 class CameraFacingMesh {
  public:
-  // The mesh for this camera, emptied for refilling.
-  Mesh& Begin(const CameraView& camera);
-  // Square billboards: centre, size (m), colour.
-  static void Billboards(Mesh& mesh, const CameraView& camera, const std::vector<StripPoint>& points);
+  // Rebuild this camera's mesh and queue it without shadows, drawn with `material` or,
+  // when that is null, the default line (strip) or particle (billboards) material.
   // A ribbon through the points, widened across the line of sight.
-  static void Strip(Mesh& mesh, const CameraView& camera, const std::vector<StripPoint>& points);
-  // Rebuilds this camera's ribbon and queues it without shadows, drawn with `material` or,
-  // when that is null, the default line material.
   void SubmitStrip(const CameraView& camera, const std::vector<StripPoint>& points, const Material* material,
                    std::vector<DrawCommand>& out);
+  // Square billboards: centre, size (m), colour.
+  void SubmitBillboards(const CameraView& camera, const std::vector<StripPoint>& points, const Material* material,
+                        std::vector<DrawCommand>& out);
 
  private:
+  // The mesh for this camera, made on its first use.
+  Mesh& Begin(const CameraView& camera);
+  static void Billboards(Mesh& mesh, const CameraView& camera, const std::vector<StripPoint>& points);
+  static void Strip(Mesh& mesh, const CameraView& camera, const std::vector<StripPoint>& points);
+  static void Queue(const Mesh& mesh, const Material& material, std::vector<DrawCommand>& out);
+
   std::vector<std::shared_ptr<Mesh>> meshes_;
 };
 

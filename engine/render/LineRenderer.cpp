@@ -1,6 +1,5 @@
 #include "engine/render/LineRenderer.h"
 
-
 namespace engine {
 
 void LineRenderer::Fields(FieldVisitor& v) {

@@ -4,7 +4,6 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/render/DefaultMaterials.h"
 
 namespace engine {
 
@@ -118,13 +117,7 @@ void ParticleSystem::Submit(const CameraView& camera, std::vector<DrawCommand>& 
   std::vector<StripPoint> points;
   points.reserve(particles_.size());
   for (const Particle& p : particles_) points.push_back({ToWorld(p.position), p.size, p.color});
-  Mesh& mesh = mesh_.Begin(camera);
-  CameraFacingMesh::Billboards(mesh, camera, points);
-  DrawCommand draw;
-  draw.mesh = &mesh;
-  draw.material = MaterialFor(0) ? MaterialFor(0) : &DefaultMaterials::Particle();
-  draw.castShadows = false;
-  out.push_back(draw);
+  mesh_.SubmitBillboards(camera, points, MaterialFor(0), out);
 }
 
 }  // namespace engine
