@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/core/Object.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Window.h"
@@ -20,6 +21,18 @@ struct Vertex {
 template <class T>
 bool Fits(const std::vector<T>& attribute, size_t vertexCount) {
   return attribute.size() == vertexCount;
+}
+
+// The entry of `object`, made on first use. Objects held by shared_ptr are watched, so
+// Collect() frees their copy once they are gone; others keep theirs.
+template <class Map>
+typename Map::mapped_type& EntryFor(Map& map, const Object& object) {
+  auto [it, added] = map.try_emplace(object.InstanceId());
+  if (added) {
+    it->second.owner = object.weak_from_this();
+    it->second.owned = !it->second.owner.expired();
+  }
+  return it->second;
 }
 
 }  // namespace
@@ -51,12 +64,7 @@ GlResources::~GlResources() {
 
 const GlResources::GpuMesh* GlResources::Mesh(const engine::Mesh& mesh) {
   if (!mesh.IsDrawable()) return nullptr;
-  auto [it, added] = meshes_.try_emplace(mesh.InstanceId());
-  Entry<GpuMesh>& entry = it->second;
-  if (added) {
-    entry.owner = mesh.weak_from_this();
-    entry.owned = !entry.owner.expired();
-  }
+  auto& entry = EntryFor(meshes_, mesh);
   if (entry.gpu.version != mesh.Version()) Upload(mesh, entry.gpu);
   return &entry.gpu;
 }
@@ -117,12 +125,7 @@ void GlResources::Upload(const engine::Mesh& mesh, GpuMesh& gpu) {
 
 GLuint GlResources::Texture(const engine::Texture& texture) {
   if (const auto* target = dynamic_cast<const RenderTexture*>(&texture)) return Target(*target).texture;
-  auto [it, added] = textures_.try_emplace(texture.InstanceId());
-  Entry<GpuTexture>& entry = it->second;
-  if (added) {
-    entry.owner = texture.weak_from_this();
-    entry.owned = !entry.owner.expired();
-  }
+  auto& entry = EntryFor(textures_, texture);
   if (entry.gpu.version != texture.Version()) Upload(texture, entry.gpu);
   return entry.gpu.texture;
 }
@@ -149,12 +152,7 @@ void GlResources::Upload(const engine::Texture& texture, GpuTexture& gpu) {
 }
 
 const GlResources::GpuTexture& GlResources::Target(const RenderTexture& texture) {
-  auto [it, added] = textures_.try_emplace(texture.InstanceId());
-  Entry<GpuTexture>& entry = it->second;
-  if (added) {
-    entry.owner = texture.weak_from_this();
-    entry.owned = !entry.owner.expired();
-  }
+  auto& entry = EntryFor(textures_, texture);
   GpuTexture& gpu = entry.gpu;
   if (gpu.framebuffer != 0) return gpu;
   glGenTextures(1, &gpu.texture);
