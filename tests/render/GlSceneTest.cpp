@@ -36,6 +36,11 @@ constexpr int kHeight = 360;
 
 float Luminance(const Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
+// A point inside the tower, whose shadow falls on the ground, and open ground clear of
+// every shadow and of the spot light's pool.
+const Vec3 kTowerTop(0, 2.2f, 0);
+const Vec3 kSunnyGround(-1, 0, -4.5f);
+
 class GlSceneTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -125,6 +130,12 @@ class GlSceneTest : public EngineTest {
     return Texture::LoadPng(path.string());
   }
 
+  // Where the sun's ray through `point` meets the ground.
+  Vec3 GroundBehind(Vec3 point) const {
+    const Vec3 d = math::Normalized(sun->transform().Forward());
+    return point + d * (-point.y / d.y);
+  }
+
   // Mean luminance of the block of pixels within `reach` around where a world point shows.
   float LuminanceAt(const Texture& picture, Vec3 world, int reach = 2) const {
     const Vec3 s = camera->WorldToScreenPoint(world);
@@ -163,18 +174,14 @@ TEST_F(GlSceneTest, TheSceneIsDrawnWithTheTowersShadowDarkerThanLitGround) {
 
   // The tower's shadow falls away from the sun: follow the light from a point inside
   // the tower down to the ground, and compare with open ground that only the sun lights.
-  const Vec3 d = math::Normalized(sun->transform().Forward());
-  ASSERT_LT(d.y, 0.f);
-  const Vec3 top(0, 2.2f, 0);
-  const Vec3 inShadow = top + d * (-top.y / d.y);
-  const Vec3 sunny(-1, 0, -4.5f);  // clear of every shadow and of the spot light's pool
-  const float shadowed = LuminanceAt(*picture, inShadow);
-  const float lit = LuminanceAt(*picture, sunny);
+  ASSERT_LT(sun->transform().Forward().y, 0.f);
+  const float shadowed = LuminanceAt(*picture, GroundBehind(kTowerTop));
+  const float lit = LuminanceAt(*picture, kSunnyGround);
   EXPECT_LT(shadowed, lit * 0.75f) << "shadow " << shadowed << " lit " << lit;
   // A small object casts too: the ground beside the crate, in line with the sun and a
   // point up the crate's front right edge (a depth bias that is too large eats this one).
   const Vec3 crateEdge(-3.5f, 0.6f, 1.5f);
-  const float besideCrate = LuminanceAt(*picture, crateEdge + d * (-crateEdge.y / d.y), 1);
+  const float besideCrate = LuminanceAt(*picture, GroundBehind(crateEdge), 1);
   EXPECT_LT(besideCrate, lit * 0.75f) << "beside the crate " << besideCrate << " lit " << lit;
 
   // Sky above the horizon: the top rows are not the ground's colour.
@@ -187,11 +194,7 @@ TEST_F(GlSceneTest, WithoutShadowsAtLowQualityTheShadowedGroundIsLitAgain) {
   runtime().RunFrames(2);
   const auto picture = Shoot("scene-low");
   ASSERT_NE(picture, nullptr);
-  const Vec3 d = math::Normalized(sun->transform().Forward());
-  const Vec3 top(0, 2.2f, 0);
-  const Vec3 inShadow = top + d * (-top.y / d.y);
-  const Vec3 sunny(-1, 0, -4.5f);
-  EXPECT_NEAR(LuminanceAt(*picture, inShadow), LuminanceAt(*picture, sunny), 0.08f);
+  EXPECT_NEAR(LuminanceAt(*picture, GroundBehind(kTowerTop)), LuminanceAt(*picture, kSunnyGround), 0.08f);
 }
 
 TEST_F(GlSceneTest, GroundThatReceivesNoShadowsStaysLitWhileOthersStillCast) {
@@ -201,9 +204,7 @@ TEST_F(GlSceneTest, GroundThatReceivesNoShadowsStaysLitWhileOthersStillCast) {
   runtime().RunFrames(2);
   const auto picture = Shoot("no-receive");
   ASSERT_NE(picture, nullptr);
-  const Vec3 d = math::Normalized(sun->transform().Forward());
-  const Vec3 top(0, 2.2f, 0);
-  EXPECT_NEAR(LuminanceAt(*picture, top + d * (-top.y / d.y)), LuminanceAt(*picture, {-1, 0, -4.5f}), 0.08f);
+  EXPECT_NEAR(LuminanceAt(*picture, GroundBehind(kTowerTop)), LuminanceAt(*picture, kSunnyGround), 0.08f);
 }
 
 TEST_F(GlSceneTest, ALightmappedGroundShowsItsBakedLightInPlaceOfTheAmbient) {
@@ -256,8 +257,8 @@ TEST_F(GlSceneTest, ACameraDrawsIntoItsTextureAndFogHidesTheFarGround) {
   const auto picture = Shoot("scene-fog-mirror");
   ASSERT_NE(picture, nullptr);
   // The far corner of the ground (about 25 m away) is all fog.
-  const Color far = picture->GetPixel(static_cast<int>(camera->WorldToScreenPoint({-14, 0, 14}).x),
-                                      static_cast<int>(camera->WorldToScreenPoint({-14, 0, 14}).y));
+  const Vec3 farCorner = camera->WorldToScreenPoint({-14, 0, 14});
+  const Color far = picture->GetPixel(static_cast<int>(farCorner.x), static_cast<int>(farCorner.y));
   EXPECT_GT(far.r, 0.9f);
   EXPECT_LT(far.g, 0.15f);
   // The screen shows the top view: the tower's red roof in the middle.
