@@ -41,14 +41,6 @@ bool Canvas::IsRootCanvas() const {
   return parent == nullptr || parent->gameObject().GetComponentInParent<Canvas>() == nullptr;
 }
 
-Canvas* Canvas::rootCanvas() {
-  Canvas* root = this;
-  for (Transform* t = transform().Parent(); t != nullptr; t = t->Parent()) {
-    if (auto* c = t->gameObject().GetComponent<Canvas>()) root = c;
-  }
-  return root;
-}
-
 void Canvas::UpdateLayout(Vec2 screenSize) {
   auto* rt = GetComponent<RectTransform>();
   if (rt == nullptr) return;

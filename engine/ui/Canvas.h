@@ -26,7 +26,6 @@ class Canvas : public Component {
   // Set by the canvas scaler, or by code on a canvas without one.
   void SetScaleFactor(float factor);
   bool IsRootCanvas() const;
-  Canvas* rootCanvas();
   // Sizes and places a screen-space root for the screen, then lays out the tree.
   void UpdateLayout(Vec2 screenSize);
   uint64_t RegistrationOrder() const { return registration_; }

@@ -140,7 +140,6 @@ void EventSystem::Hover(PointerEventData& data, GameObject* hit) {
 
 void EventSystem::Press(PointerEventData& data, GameObject* hit) {
   data.pressPosition = data.position;
-  data.rawPointerPress.Reset(hit);
   data.eligibleForClick = true;
   data.dragging = false;
   data.useDragThreshold = true;
@@ -165,7 +164,6 @@ void EventSystem::Release(PointerEventData& data, GameObject* hit) {
   GameObject* clickOwner = nullptr;
   FindHandler<IPointerClickHandler>(hit, &clickOwner);
   if (pressed != nullptr && data.eligibleForClick && clickOwner == pressed) {
-    ++data.clickCount;
     SendTo<IPointerClickHandler>(pressed, [&](auto& h) { h.OnPointerClick(data); });
   }
   if (data.dragging) SendTo<IEndDragHandler>(data.pointerDrag.Get(), [&](auto& h) { h.OnEndDrag(data); });

@@ -86,7 +86,6 @@ const Glyph& Font::GlyphFor(char32_t character, int pixelSize) {
     // Index 0 is the face's own "missing" box, which is what should show.
     if (FT_Load_Glyph(face, located.index, FT_LOAD_RENDER) == 0) {
       const FT_GlyphSlot slot = face->glyph;
-      glyph.found = located.index != 0;
       glyph.width = static_cast<int>(slot->bitmap.width);
       glyph.height = static_cast<int>(slot->bitmap.rows);
       glyph.bearingX = slot->bitmap_left;

@@ -22,7 +22,6 @@ struct Glyph {
   int bearingX = 0;  // pen position to the bitmap's left edge
   int bearingY = 0;  // baseline up to the bitmap's top edge
   float advance = 0;  // pixels
-  bool found = false;  // false: no face has the character (drawn as a box)
 };
 
 struct FontMetrics {

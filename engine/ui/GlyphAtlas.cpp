@@ -33,9 +33,4 @@ std::optional<GlyphAtlas::Slot> GlyphAtlas::Add(int w, int h, const uint8_t* pix
   return slot;
 }
 
-glm::vec2 GlyphAtlas::Uv(int x, int y) const {
-  return {static_cast<float>(x) / static_cast<float>(width_),
-          static_cast<float>(y) / static_cast<float>(height_)};
-}
-
 }  // namespace engine

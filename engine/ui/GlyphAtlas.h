@@ -5,8 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include <glm/vec2.hpp>
-
 namespace engine {
 
 class GlyphAtlas {
@@ -25,8 +23,6 @@ class GlyphAtlas {
   int Height() const { return height_; }
   const std::vector<uint8_t>& Pixels() const { return pixels_; }
   uint64_t Version() const { return version_; }
-  // Texture coordinates of a pixel corner; they change when the atlas grows.
-  glm::vec2 Uv(int x, int y) const;
 
  private:
   static constexpr int kPadding = 1;

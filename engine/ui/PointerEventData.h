@@ -17,11 +17,9 @@ struct PointerEventData {
   Ref<GameObject> pointerEnter;    // topmost element under the pointer
   Ref<GameObject> pointerPress;    // the object that took the press
   Ref<GameObject> pointerDrag;     // the object that takes the drag
-  Ref<GameObject> rawPointerPress; // the element hit at the press
   bool dragging = false;
   bool eligibleForClick = false;
   bool useDragThreshold = true;  // false: dragging starts with the first movement
-  int clickCount = 0;
 };
 
 }  // namespace engine

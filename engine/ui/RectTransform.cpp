@@ -104,15 +104,6 @@ void RectTransform::SetSizeDelta(Vec2 v) {
   }
 }
 
-void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float size) {
-  const RectTransform* parent = ParentRect();
-  const Vec2 parentSize = parent ? parent->Size() : Vec2(0.f);
-  Vec2 delta = sizeDelta_;
-  const int axis = horizontal ? 0 : 1;
-  delta[axis] = size - (anchorMax_[axis] - anchorMin_[axis]) * parentSize[axis];
-  SetSizeDelta(delta);
-}
-
 std::array<Vec3, 4> RectTransform::WorldCorners() const {
   const Rect r = rect();
   const Transform& t = transform();

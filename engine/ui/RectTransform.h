@@ -36,7 +36,6 @@ class RectTransform final : public Component {
   void SetPivot(Vec2 v);
   void SetSizeDelta(Vec2 v);
   void SetAnchoredPosition(Vec2 v);
-  void SetSizeWithCurrentAnchors(bool horizontal, float size);
 
   // The rectangle in this element's own space (its pivot at the origin).
   Rect rect() const;

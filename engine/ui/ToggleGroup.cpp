@@ -21,23 +21,12 @@ void ToggleGroup::NotifyToggleOn(Toggle* toggle) {
   }
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
-
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
   std::vector<Toggle*> on;
   for (const Ref<Toggle>& t : toggles_) {
     if (t.Get() != nullptr && t->isOn()) on.push_back(t.Get());
   }
   return on;
-}
-
-void ToggleGroup::SetAllTogglesOff() {
-  const bool allowed = allowSwitchOff;
-  allowSwitchOff = true;
-  for (const Ref<Toggle>& t : std::vector<Ref<Toggle>>(toggles_)) {
-    if (t.Get() != nullptr) t->SetIsOn(false);
-  }
-  allowSwitchOff = allowed;
 }
 
 }  // namespace engine

@@ -21,9 +21,7 @@ class ToggleGroup : public Component {
   void Unregister(Toggle* toggle);
   // Turns every other toggle of the group off.
   void NotifyToggleOn(Toggle* toggle);
-  bool AnyTogglesOn() const;
   std::vector<Toggle*> ActiveToggles() const;
-  void SetAllTogglesOff();
 
  private:
   std::vector<Ref<Toggle>> toggles_;

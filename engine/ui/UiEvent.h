@@ -42,8 +42,6 @@ class UiEvent {
 
   uint64_t AddListener(std::function<void(Args...)> listener) { return listeners_.Subscribe(std::move(listener)); }
   void RemoveListener(uint64_t id) { listeners_.Unsubscribe(id); }
-  void RemoveAllListeners() { listeners_.Clear(); }
-  size_t ListenerCount() const { return listeners_.HandlerCount(); }
 
   void Invoke(Args... args) {
     std::any value;
