@@ -35,11 +35,7 @@ const TextLayoutResult& Text::Layout() {
   const auto* rt = rectTransform();
   const Vec2 size = rt ? rt->rect().Size() : Vec2(0.f);
   const bool same = laidOut_.font == &used && laidOut_.size == size && laidOut_.scale == pixelScale_ &&
-                    laidOut_.characters == characters_ &&
-                    laidOut_.settings.fontSize == settings.fontSize &&
-                    laidOut_.settings.alignment == settings.alignment && laidOut_.settings.wrap == settings.wrap &&
-                    laidOut_.settings.truncateVertically == settings.truncateVertically &&
-                    laidOut_.settings.lineSpacing == settings.lineSpacing;
+                    laidOut_.settings == settings && laidOut_.characters == characters_;
   if (!same) {
     const float s = pixelScale_;
     TextSettings pixels = settings;

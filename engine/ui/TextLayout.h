@@ -13,13 +13,13 @@
 
 namespace engine {
 
-
 struct TextSettings {
   int fontSize = 14;  // pixels
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool wrap = true;  // false: lines run past the right edge
   bool truncateVertically = true;  // false: lines below the rect are kept
   float lineSpacing = 1.0f;  // multiple of the font's line height
+  bool operator==(const TextSettings&) const = default;
 };
 
 struct GlyphQuad {
