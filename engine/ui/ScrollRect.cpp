@@ -34,12 +34,16 @@ void ScrollRect::ScrollBy(Vec2 delta) {
   if (c == nullptr || view == nullptr) return;
   if (!horizontal) delta.x = 0;
   if (!vertical) delta.y = 0;
-  // Viewport units to the content parent's units.
-  const Transform* parent = c->transform().Parent();
-  const Vec3 world = view->transform().TransformVector({delta, 0.f});
-  const Vec3 moved = parent ? parent->InverseTransformVector(world) : world;
-  c->SetAnchoredPosition(c->anchoredPosition() + Vec2(moved));
+  MoveContent(*c, *view, delta);
   Clamp();
+}
+
+void ScrollRect::MoveContent(RectTransform& c, const RectTransform& view, Vec2 delta) {
+  // Viewport units to the content parent's units.
+  const Transform* parent = c.transform().Parent();
+  const Vec3 world = view.transform().TransformVector({delta, 0.f});
+  const Vec3 moved = parent ? parent->InverseTransformVector(world) : world;
+  c.SetAnchoredPosition(c.anchoredPosition() + Vec2(moved));
 }
 
 void ScrollRect::Clamp() {
@@ -59,12 +63,7 @@ void ScrollRect::Clamp() {
       offset[axis] = viewHi - hi;
     }
   }
-  if (offset == Vec2(0.f)) return;
-  RectTransform* c = content.Get();
-  const Transform* parent = c->transform().Parent();
-  const Vec3 world = View()->transform().TransformVector({offset, 0.f});
-  const Vec3 moved = parent ? parent->InverseTransformVector(world) : world;
-  c->SetAnchoredPosition(c->anchoredPosition() + Vec2(moved));
+  if (offset != Vec2(0.f)) MoveContent(*content, *View(), offset);
 }
 
 Vec2 ScrollRect::normalizedPosition() const {

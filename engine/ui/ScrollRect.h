@@ -37,6 +37,8 @@ class ScrollRect : public Component, public IDragHandler {
   // Content bounds in the viewport's space.
   Rect ContentBounds() const;
   void Clamp();
+  // Moves `c` by `delta` in `view`'s units, without clamping.
+  static void MoveContent(RectTransform& c, const RectTransform& view, Vec2 delta);
 };
 
 }  // namespace engine
