@@ -99,21 +99,27 @@ std::vector<Canvas*> UiSystem::RootCanvases() const {
   return roots;
 }
 
-void UiSystem::Layout() {
+void UiSystem::Layout() { Layout(RootCanvases()); }
+
+void UiSystem::Layout(const std::vector<Canvas*>& roots) {
   const Vec2 screen = ScreenSize();
-  for (Canvas* canvas : RootCanvases()) canvas->UpdateLayout(screen);
+  for (Canvas* canvas : roots) canvas->UpdateLayout(screen);
 }
 
-std::vector<Graphic*> UiSystem::Graphics() const {
+std::vector<Graphic*> UiSystem::Graphics() const { return Graphics(RootCanvases()); }
+
+std::vector<Graphic*> UiSystem::Graphics(const std::vector<Canvas*>& roots) {
   std::vector<Graphic*> graphics;
   Walker walker{&graphics, nullptr, false, {}};
-  for (Canvas* canvas : RootCanvases()) walker.Visit(canvas->gameObject(), 0);
+  for (Canvas* canvas : roots) walker.Visit(canvas->gameObject(), 0);
   return graphics;
 }
 
-const UiDrawList& UiSystem::BuildDrawList() {
+const UiDrawList& UiSystem::BuildDrawList() { return BuildDrawList(RootCanvases()); }
+
+const UiDrawList& UiSystem::BuildDrawList(const std::vector<Canvas*>& roots) {
   drawList_.Clear();
-  for (Canvas* canvas : RootCanvases()) {
+  for (Canvas* canvas : roots) {
     Walker walker{nullptr, &drawList_, canvas->renderMode == RenderMode::WorldSpace, {}};
     walker.Visit(canvas->gameObject(), 0);
   }
@@ -124,17 +130,17 @@ const UiDrawList& UiSystem::BuildDrawList() {
 void UiSystem::Events() {
   Runtime* runtime = Runtime::TryCurrent();
   if (runtime == nullptr) return;
-  Layout();
+  const auto roots = RootCanvases();
+  Layout(roots);
   const auto* input = runtime->FindSystem<InputSystem>();
-  const auto graphics = Graphics();
   gui_.BeginFrame(input != nullptr ? input->State().Touches() : std::vector<Touch>{}, ScreenSize());
-  if (RootCanvases().empty()) return;
+  if (roots.empty()) return;
   EventSystem* events = EventSystem::current();
   if (events == nullptr) {
     events = GameObject::Create("EventSystem", &runtime->ActiveScene())->AddComponent<EventSystem>();
   }
   if (input == nullptr) return;
-  events->Process(input->State().Touches(), graphics);
+  events->Process(input->State().Touches(), Graphics(roots));
   if (!input->State().TypedText().empty()) events->SubmitText(input->State().TypedText());
   for (KeyCode key : {KeyCode::Backspace, KeyCode::Return, KeyCode::KeypadEnter}) {
     if (input->State().KeyDown(key)) events->SubmitKey(key);
@@ -142,8 +148,9 @@ void UiSystem::Events() {
 }
 
 void UiSystem::Render() {
-  Layout();
-  BuildDrawList();
+  const auto roots = RootCanvases();
+  Layout(roots);
+  BuildDrawList(roots);
   // Drawn over the scene only where the scene itself is drawn.
   RenderSystem* scene = RenderSystem::Find();
   if (scene == nullptr || !scene->HasGpu()) return;

@@ -44,6 +44,10 @@ class UiSystem : public System {
   ImmediateGui& Gui() { return gui_; }
 
  private:
+  void Layout(const std::vector<Canvas*>& roots);
+  static std::vector<Graphic*> Graphics(const std::vector<Canvas*>& roots);
+  const UiDrawList& BuildDrawList(const std::vector<Canvas*>& roots);
+
   std::vector<Canvas*> canvases_;
   uint64_t nextRegistration_ = 1;
   UiDrawList drawList_;
