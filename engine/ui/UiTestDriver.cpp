@@ -118,12 +118,15 @@ bool UiTestDriver::Click(std::string_view name) {
 bool UiTestDriver::DragTo(std::string_view name, Vec2 to, int steps, std::int64_t finger) {
   GameObject* object = Reachable(name);
   if (object == nullptr) return false;
-  const Vec2 from = ScreenCentre(*object);
+  Drag(finger, ScreenCentre(*object), to, steps);
+  return true;
+}
+
+void UiTestDriver::Drag(std::int64_t finger, Vec2 from, Vec2 to, int steps) {
   Down(finger, from);
   steps = std::max(steps, 1);
   for (int i = 1; i <= steps; ++i) Move(finger, from + (to - from) * (static_cast<float>(i) / steps));
   Up(finger, to);
-  return true;
 }
 
 bool UiTestDriver::DragSlider(std::string_view name, float normalizedValue, std::int64_t finger) {
@@ -136,16 +139,14 @@ bool UiTestDriver::DragSlider(std::string_view name, float normalizedValue, std:
   const Vec2 from = slider->ScreenPointOf(slider->normalizedValue());
   const Vec2 to = slider->ScreenPointOf(normalizedValue);
   if (Reachable(name, &from) == nullptr) return false;
-  Down(finger, from);
-  constexpr int kSteps = 5;
-  for (int i = 1; i <= kSteps; ++i) Move(finger, from + (to - from) * (static_cast<float>(i) / kSteps));
-  Up(finger, to);
+  Drag(finger, from, to, 5);
   return true;
 }
 
 bool UiTestDriver::Type(std::string_view name, std::string_view text, bool submit) {
   if (!Tap(name)) return false;
-  const auto* field = GameObject::Find(name) ? GameObject::Find(name)->GetComponent<InputField>() : nullptr;
+  const GameObject* object = GameObject::Find(name);
+  const auto* field = object ? object->GetComponent<InputField>() : nullptr;
   if (field == nullptr || !field->isFocused()) {
     Log::Error("UI driver: '" + std::string(name) + "' is no input field that takes focus");
     return false;

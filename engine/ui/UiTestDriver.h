@@ -50,6 +50,8 @@ class UiTestDriver {
 
  private:
   InputSystem& Input() const;
+  // Down at `from`, `steps` moves to `to`, up there.
+  void Drag(std::int64_t finger, Vec2 from, Vec2 to, int steps);
   // The named active element, when a press on `at` (its centre by default) would reach it.
   GameObject* Reachable(std::string_view name, const Vec2* at = nullptr) const;
 

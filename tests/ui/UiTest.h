@@ -42,10 +42,7 @@ class UiTest : public EngineTest {
     return object;
   }
 
-  static engine::Vec2 Centre(engine::GameObject* object) {
-    const auto corners = object->GetComponent<engine::RectTransform>()->WorldCorners();
-    return engine::Vec2((corners[0] + corners[2]) * 0.5f);
-  }
+  static engine::Vec2 Centre(engine::GameObject* object) { return engine::UiTestDriver::ScreenCentre(*object); }
   static engine::Rect ScreenRect(engine::GameObject* object) {
     const auto corners = object->GetComponent<engine::RectTransform>()->WorldCorners();
     return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
