@@ -362,10 +362,9 @@ void PhysicsWorld::SyncIfStale() {
 }
 
 void PhysicsWorld::Prepare(Rigidbody& body) {
-  const bool changed = structureDirty_ || body.compoundDirty_ || body.mass != body.appliedMass_ ||
-                       body.isKinematic != body.appliedKinematic_ || body.constraints != body.appliedConstraints_ ||
-                       (body.customCenterOfMass_ && body.centerOfMass_ != body.appliedCenterOfMass_);
-  if (changed) SyncTransforms();
+  if (structureDirty_ || body.compoundDirty_ || body.MassSettingsChanged() || body.CenterOfMassMoved()) {
+    SyncTransforms();
+  }
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -594,12 +593,10 @@ void PhysicsWorld::ApplyMassProperties(Rigidbody& body) {
 
 void PhysicsWorld::SyncBody(Rigidbody& body, float dt) {
   btRigidBody& rb = *body.body_;
-  if (body.customCenterOfMass_ && body.centerOfMass_ != body.appliedCenterOfMass_) body.compoundDirty_ = true;
+  if (body.CenterOfMassMoved()) body.compoundDirty_ = true;
   if (body.compoundDirty_) {
     RebuildCompound(body);
-  } else if (body.mass != body.appliedMass_ || body.isKinematic != body.appliedKinematic_ ||
-             body.constraints != body.appliedConstraints_ ||
-             body.collisionDetectionMode != body.appliedDetection_) {
+  } else if (body.MassSettingsChanged() || body.collisionDetectionMode != body.appliedDetection_) {
     const bool leavesKinematic = body.appliedKinematic_ && !body.isKinematic;
     world_->removeRigidBody(&rb);
     ApplyMassProperties(body);

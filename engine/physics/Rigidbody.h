@@ -116,6 +116,11 @@ class Rigidbody : public Component {
   void ApplyForceAtOffset(const Vec3& force, const Vec3& offset, ForceMode mode);
   // Bullet's body frame is the centre of mass: object pose × this offset.
   Vec3 comOffset() const;
+  // Whether mass, kinematic state or freezes differ from what the Bullet body has.
+  bool MassSettingsChanged() const {
+    return mass != appliedMass_ || isKinematic != appliedKinematic_ || constraints != appliedConstraints_;
+  }
+  bool CenterOfMassMoved() const { return customCenterOfMass_ && centerOfMass_ != appliedCenterOfMass_; }
 
   PhysicsWorld* world_ = nullptr;
   std::unique_ptr<btRigidBody> body_;
