@@ -45,12 +45,11 @@ class CloneCodec final : public ReferenceCodec {
   std::vector<std::shared_ptr<Asset>> assets_;
 };
 
-struct CopyPlan {
-  std::vector<std::pair<const GameObject*, GameObject*>> objects;
-  std::vector<std::pair<const Component*, Component*>> components;
-};
+// Each original component with its copy, whose fields are filled once the whole tree exists.
+using ComponentPairs = std::vector<std::pair<const Component*, Component*>>;
 
-GameObject* CopyTree(const GameObject& original, Scene& scene, GameObject* parent, CopyPlan& plan, CloneCodec& codec) {
+GameObject* CopyTree(const GameObject& original, Scene& scene, GameObject* parent, ComponentPairs& components,
+                     CloneCodec& codec) {
   GameObject* copy = scene.CreateObject(original.Name(), parent);
   copy->SetTag(original.Tag());
   copy->SetLayer(original.Layer());
@@ -60,16 +59,15 @@ GameObject* CopyTree(const GameObject& original, Scene& scene, GameObject* paren
   copy->transform().SetLocalRotation(from.LocalRotation());
   copy->transform().SetLocalScale(from.LocalScale());
   codec.remap[&original] = copy;
-  plan.objects.emplace_back(&original, copy);
   for (const auto& component : original.Components()) {
     if (component->IsDestroyed()) continue;
     auto fresh = component->NewSameType();
     fresh->SetEnabled(component->Enabled());
     Component* attached = copy->AttachComponent(std::move(fresh));
     codec.remap[component.get()] = attached;
-    plan.components.emplace_back(component.get(), attached);
+    components.emplace_back(component.get(), attached);
   }
-  for (const Transform* child : from.Children()) CopyTree(child->gameObject(), scene, copy, plan, codec);
+  for (const Transform* child : from.Children()) CopyTree(child->gameObject(), scene, copy, components, codec);
   return copy;
 }
 
@@ -88,12 +86,12 @@ GameObject* Instantiate(const GameObject& original, const Vec3& position, const 
   Runtime& rt = Runtime::Current();
   Scene& scene = parent != nullptr && parent->gameObject().GetScene() != nullptr ? *parent->gameObject().GetScene()
                                                                                    : rt.ActiveScene();
-  CopyPlan plan;
+  ComponentPairs components;
   CloneCodec codec;
   ObjectLifecycle::SuspendActivation();
-  GameObject* root = CopyTree(original, scene, nullptr, plan, codec);
+  GameObject* root = CopyTree(original, scene, nullptr, components, codec);
   root->SetName(original.Name() + "(Clone)");
-  for (const auto& [from, to] : plan.components) CopyFieldsWith(*from, *to, codec);
+  for (const auto& [from, to] : components) CopyFieldsWith(*from, *to, codec);
   if (parent != nullptr) root->transform().SetParent(parent, false);
   root->transform().SetPositionAndRotation(position, rotation);
   ObjectLifecycle::ResumeActivation();
