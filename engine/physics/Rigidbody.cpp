@@ -201,16 +201,13 @@ void Rigidbody::AddExplosionForce(float force, const Vec3& center, float radius,
   const Vec3 direction = distance > 1e-6f ? (com - origin) / distance : Vec3(0, 1, 0);
   // The nearest point of the body to the blast takes the push, so off-centre blasts spin it.
   Vec3 at = com;
-  if (world_ != nullptr) {
-    const auto& colliders = world_->BodyColliders(*this);
-    if (!colliders.empty()) {
-      Vec3 min = colliders[0]->BoundsMin(), max = colliders[0]->BoundsMax();
-      for (const Collider* c : colliders) {
-        min = glm::min(min, c->BoundsMin());
-        max = glm::max(max, c->BoundsMax());
-      }
-      at = glm::clamp(origin, min, max);
+  if (const auto& colliders = world_->BodyColliders(*this); !colliders.empty()) {
+    Vec3 min = colliders[0]->BoundsMin(), max = colliders[0]->BoundsMax();
+    for (const Collider* c : colliders) {
+      min = glm::min(min, c->BoundsMin());
+      max = glm::max(max, c->BoundsMax());
     }
+    at = glm::clamp(origin, min, max);
   }
   ApplyForceAtOffset(direction * (force * falloff), at - com, mode);
 }
