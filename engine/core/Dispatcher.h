@@ -23,7 +23,6 @@ class Dispatcher {
   void ForEachLive(const std::function<void(Component&)>& f);
   // Drops removed components; called before their memory is released.
   void Compact();
-  size_t LiveCount() const { return live_.size() + pending_.size(); }
   uint64_t NextSequence() { return nextSequence_++; }
 
  private:

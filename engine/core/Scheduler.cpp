@@ -102,11 +102,6 @@ void Scheduler::Resume(Phase phase) {
   std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& s) { return s->finished; });
 }
 
-size_t Scheduler::RunningCount() const {
-  return static_cast<size_t>(
-      std::count_if(routines_.begin(), routines_.end(), [](const auto& s) { return !s->finished; }));
-}
-
 void Scheduler::Invoke(Component& owner, std::string name, float delay, float rate, std::function<void()> call) {
   const TimeState& t = Runtime::Current().Clock();
   auto entry = std::make_shared<InvokeEntry>();

@@ -25,7 +25,6 @@ class Scheduler {
   void StopAll(const Component& owner);
   void Resume(Phase phase);
   int64_t CurrentPass() const { return pass_; }
-  size_t RunningCount() const;
 
   void Invoke(Component& owner, std::string name, float delay, float rate, std::function<void()> call);
   void CancelInvoke(const Component& owner, std::string_view name);  // empty name: all
