@@ -4,6 +4,8 @@
 
 #include <system_error>
 
+#include "tools/scenekit/DataWriter.h"
+
 namespace scenekit {
 
 bool WriteBundle(const std::filesystem::path& file, const std::map<std::string, std::string>& entries,
@@ -36,12 +38,7 @@ bool WriteBundle(const std::filesystem::path& file, const std::map<std::string, 
     zip_discard(archive);
     return false;
   }
-  std::filesystem::rename(part, file, ec);
-  if (ec) {
-    error = "cannot rename " + part + ": " + ec.message();
-    return false;
-  }
-  return true;
+  return MoveIntoPlace(part, file, error);
 }
 
 }  // namespace scenekit

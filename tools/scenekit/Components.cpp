@@ -6,10 +6,8 @@ nlohmann::json AssetRef(const std::string& name) { return name; }
 
 nlohmann::json ObjectRef(const SceneNode& target) { return target.Path(); }
 
-std::string PrimitiveMeshName(const std::string& primitive) { return primitive; }
-
 void AddMesh(SceneNode& node, const std::string& primitive, const std::string& material, bool castShadows) {
-  node.Component("MeshFilter")["sharedMesh"] = AssetRef(PrimitiveMeshName(primitive));
+  node.Component("MeshFilter")["sharedMesh"] = AssetRef(primitive);
   auto& renderer = node.Component("MeshRenderer");
   renderer["materials"] = nlohmann::json::array({AssetRef(material)});
   if (!castShadows) renderer["castShadows"] = false;
@@ -39,14 +37,6 @@ void AddLight(SceneNode& node, LightKind kind, const Color& color, float intensi
   if (kind != LightKind::Directional) l["range"] = range;
   if (kind == LightKind::Spot) l["spotAngle"] = spotAngle;
   if (shadows) l["shadows"] = 2;  // soft
-}
-
-void AddCamera(SceneNode& node, float fieldOfView, float nearClip, float farClip, const Color& background) {
-  auto& c = node.Component("Camera");
-  c["fieldOfView"] = fieldOfView;
-  c["nearClipPlane"] = nearClip;
-  c["farClipPlane"] = farClip;
-  c["backgroundColor"] = ToJson(background);
 }
 
 SceneNode& AddBlock(SceneNode& parent, const std::string& name, const Vec3& center, const Vec3& size,

@@ -12,10 +12,8 @@ namespace scenekit {
 // How data files refer to a resource asset and to an object of the same file.
 nlohmann::json AssetRef(const std::string& name);
 nlohmann::json ObjectRef(const SceneNode& target);
-// The asset name of a built-in primitive mesh ("Cube", "Sphere", "Cylinder", "Capsule", "Plane", "Quad").
-std::string PrimitiveMeshName(const std::string& primitive);
-
-// Mesh filter + renderer drawing a primitive with one material.
+// Mesh filter + renderer drawing a built-in primitive mesh ("Cube", "Sphere", "Cylinder", "Capsule", "Plane",
+// "Quad", named by its asset name) with one material.
 void AddMesh(SceneNode& node, const std::string& primitive, const std::string& material, bool castShadows = true);
 void AddBoxCollider(SceneNode& node, const Vec3& center = {}, const Vec3& size = {1, 1, 1}, bool trigger = false);
 void AddRigidbody(SceneNode& node, float mass, float drag = 0.05f, float angularDrag = 0.05f, bool kinematic = false);
@@ -23,8 +21,6 @@ void AddRigidbody(SceneNode& node, float mass, float drag = 0.05f, float angular
 enum class LightKind { Directional = 0, Point = 1, Spot = 2 };
 void AddLight(SceneNode& node, LightKind kind, const Color& color, float intensity, float range = 10,
               float spotAngle = 30, bool shadows = false);
-void AddCamera(SceneNode& node, float fieldOfView = 60, float nearClip = 0.3f, float farClip = 2000,
-               const Color& background = {0.55f, 0.7f, 0.9f, 1});
 
 // A box-shaped child: unit cube scaled to `size`, centred at `center` in the parent's frame.
 SceneNode& AddBlock(SceneNode& parent, const std::string& name, const Vec3& center, const Vec3& size,

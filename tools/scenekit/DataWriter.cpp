@@ -55,6 +55,16 @@ nlohmann::json MaterialJson(const MaterialData& m) {
   return {{"type", "Material"}, {"fields", std::move(fields)}};
 }
 
+bool MoveIntoPlace(const std::string& part, const std::filesystem::path& file, std::string& error) {
+  std::error_code ec;
+  std::filesystem::rename(part, file, ec);
+  if (ec) {
+    error = "cannot rename " + part + ": " + ec.message();
+    return false;
+  }
+  return true;
+}
+
 bool WriteJson(const std::filesystem::path& file, const nlohmann::json& value, std::string& error) {
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
@@ -71,12 +81,7 @@ bool WriteJson(const std::filesystem::path& file, const nlohmann::json& value, s
       return false;
     }
   }
-  std::filesystem::rename(part, file, ec);
-  if (ec) {
-    error = "cannot rename " + part + ": " + ec.message();
-    return false;
-  }
-  return true;
+  return MoveIntoPlace(part, file, error);
 }
 
 bool WriteScene(const std::filesystem::path& root, const SceneFile& scene, std::string& error) {

@@ -17,6 +17,8 @@ nlohmann::json SceneJson(const SceneFile& scene);
 nlohmann::json TemplateJson(const SceneNode& root);
 nlohmann::json MaterialJson(const MaterialData& material);
 
+// Renames the finished `part` onto `file`; false with `error` when it cannot.
+bool MoveIntoPlace(const std::string& part, const std::filesystem::path& file, std::string& error);
 // False with `error` when the file cannot be written.
 bool WriteJson(const std::filesystem::path& file, const nlohmann::json& value, std::string& error);
 bool WriteScene(const std::filesystem::path& root, const SceneFile& scene, std::string& error);

@@ -39,9 +39,6 @@ struct Rect {
   float CenterZ() const { return (minZ + maxZ) * 0.5f; }
   Rect Inset(float d) const { return {minX + d, minZ + d, maxX - d, maxZ - d}; }
   bool Contains(float x, float z) const { return x >= minX && x <= maxX && z >= minZ && z <= maxZ; }
-  bool Overlaps(const Rect& o) const {
-    return minX < o.maxX && o.minX < maxX && minZ < o.maxZ && o.minZ < maxZ;
-  }
 };
 
 }  // namespace scenekit

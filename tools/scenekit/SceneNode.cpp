@@ -4,24 +4,15 @@ namespace scenekit {
 
 SceneNode& SceneNode::Add(std::string childName) { return children_.emplace_back(std::move(childName), this); }
 
-nlohmann::json& SceneNode::Component(const std::string& type) {
+ComponentData& SceneNode::Entry(const std::string& type) {
   for (auto& c : components_)
-    if (c.type == type) return c.fields;
-  components_.push_back({type, nlohmann::json::object()});
-  return components_.back().fields;
+    if (c.type == type) return c;
+  return components_.emplace_back(ComponentData{type});
 }
 
-bool SceneNode::HasComponent(const std::string& type) const {
-  for (const auto& c : components_)
-    if (c.type == type) return true;
-  return false;
-}
+nlohmann::json& SceneNode::Component(const std::string& type) { return Entry(type).fields; }
 
-void SceneNode::Disable(const std::string& type) {
-  Component(type);
-  for (auto& c : components_)
-    if (c.type == type) c.enabled = false;
-}
+void SceneNode::Disable(const std::string& type) { Entry(type).enabled = false; }
 
 const SceneNode* SceneNode::Find(const std::string& path) const {
   const auto slash = path.find('/');

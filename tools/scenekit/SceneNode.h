@@ -36,7 +36,6 @@ class SceneNode {
   SceneNode& Add(std::string childName);
   // The component's field object, created on first use.
   nlohmann::json& Component(const std::string& type);
-  bool HasComponent(const std::string& type) const;
   // Leaves the component (created if missing) switched off until something enables it.
   void Disable(const std::string& type);
 
@@ -75,6 +74,8 @@ class SceneNode {
 
  private:
   SceneNode* parent_;
+  ComponentData& Entry(const std::string& type);
+
   std::deque<SceneNode> children_;  // a deque keeps references to children valid as more are added
   std::vector<ComponentData> components_;
 };
