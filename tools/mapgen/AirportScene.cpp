@@ -17,9 +17,7 @@ void BuildAirportScene(scenekit::SceneFile& scene, scenekit::MaterialSet& materi
   mat::AddMapMaterials(materials);
   AddSun(scene, {45, 300, 0});
   SceneNode& world = scene.Add("World");
-  // Well below the paving: a far runway drawn a few centimetres above grass would flicker.
-  constexpr float kGroundTop = -0.4f;
-  AddGround(world, {-1500, -400, 1500, 700}, kGroundTop, mat::kGrass);
+  AddGround(world, {-1500, -400, 1500, 700}, kPavedGroundTop, mat::kGrass);
 
   // Runway along X, 2.4 km by 45 m, with threshold bars and a dashed centre line.
   SceneNode& runway = world.Add("Runway");
@@ -68,7 +66,7 @@ void BuildAirportScene(scenekit::SceneFile& scene, scenekit::MaterialSet& materi
   SceneNode& lights = world.Add("RunwayLights");
   for (float x = strip.minX; x <= strip.maxX; x += 100)
     for (float side : {-1.0f, 1.0f}) {
-      SceneNode& lamp = lights.Add("Lamp").At({x, kGroundTop + 0.25f, side * 24}).Scaled({0.4f, 0.5f, 0.4f});
+      SceneNode& lamp = lights.Add("Lamp").At({x, kPavedGroundTop + 0.25f, side * 24}).Scaled({0.4f, 0.5f, 0.4f});
       scenekit::AddMesh(lamp, "Cylinder", side < 0 ? mat::kLampAmber : mat::kLampGreen, false);
     }
   SceneNode& spawns = scene.Add("SpawnPoints");

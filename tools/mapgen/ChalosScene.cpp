@@ -57,8 +57,7 @@ void BuildChalosScene(scenekit::SceneFile& scene, scenekit::MaterialSet& materia
     const float w = uniform(9, 14), d = uniform(8, 12), h = uniform(4, 7);
     SceneNode& house = village.Add("House_" + std::to_string(i)).At({x, 0, z});
     AddBlock(house, "Walls", {0, h * 0.5f, 0}, {w, h, d}, mat::Facade(i), true).layer = kLayerWalls;
-    SceneNode& roof = AddBlock(house, "Roof", {0, h + 0.9f, 0}, {w * 0.75f, w * 0.75f, d + 0.6f}, mat::kCanopy, false);
-    roof.Rotated({0, 0, 45}).Scaled({w * 0.72f, w * 0.72f, d + 0.6f});
+    AddBlock(house, "Roof", {0, h + 0.9f, 0}, {w * 0.72f, w * 0.72f, d + 0.6f}, mat::kCanopy, false).Rotated({0, 0, 45});
   }
   SceneNode& trees = world.Add("Trees");
   for (int i = 0; i < 140; ++i) {

@@ -16,15 +16,12 @@ using scenekit::SceneNode;
 
 constexpr float kRoadThickness = 0.6f;
 constexpr float kPadThickness = 0.8f;
-constexpr float kPaint = 0.02f;      // m, markings stand this far above what they are painted on
-// Well below the roads: a far road drawn a few centimetres above grass would flicker.
-constexpr float kGroundTop = -0.4f;
 
 std::string Id(const char* prefix, int i) { return std::string(prefix) + std::to_string(i); }
 
 void Ground(const CityLayout& city, SceneNode& root) {
   const float half = city.halfSize + 200;
-  AddGround(root, {-half, -half, half, half}, kGroundTop, mat::kGrass);
+  AddGround(root, {-half, -half, half, half}, kPavedGroundTop, mat::kGrass);
 }
 
 void Roads(const CityLayout& city, SceneNode& root) {
@@ -34,9 +31,7 @@ void Roads(const CityLayout& city, SceneNode& root) {
     const float w = line.Width();
     const Rect r = line.alongX ? Rect{s.start.x, s.start.z - w * 0.5f, s.end.x, s.end.z + w * 0.5f}
                                : Rect{s.start.x - w * 0.5f, s.start.z, s.end.x + w * 0.5f, s.end.z};
-    SceneNode& road = AddSlab(roads, Id("Road_", s.id), r, 0, kRoadThickness,
-                           line.avenue ? mat::kAsphaltDark : mat::kAsphalt, true);
-    road.layer = kLayerTerrain;
+    AddSlab(roads, Id("Road_", s.id), r, 0, kRoadThickness, line.avenue ? mat::kAsphaltDark : mat::kAsphalt, true);
     // Markings are children of the road group, not of the scaled road box.
     const Vec3 across = scenekit::RightOf(scenekit::Normalized(s.end - s.start));
     if (line.avenue) {
@@ -53,7 +48,7 @@ void Roads(const CityLayout& city, SceneNode& root) {
   for (const Junction& j : city.junctions) {
     const Rect r{j.center.x - j.sizeX * 0.5f, j.center.z - j.sizeZ * 0.5f, j.center.x + j.sizeX * 0.5f,
                  j.center.z + j.sizeZ * 0.5f};
-    AddSlab(junctions, Id("Junction_", j.id), r, 0, kRoadThickness, mat::kAsphalt, true).layer = kLayerTerrain;
+    AddSlab(junctions, Id("Junction_", j.id), r, 0, kRoadThickness, mat::kAsphalt, true);
   }
 }
 
@@ -61,7 +56,7 @@ void TrafficLights(const CityLayout& city, SceneNode& root) {
   SceneNode& group = root.Add("TrafficLights");
   int i = 0;
   for (const TrafficLight& light : city.lights) {
-    SceneNode& post = group.Add(Id("TrafficLight_", i++)).At(light.position).Rotated({0, light.yaw, 0});
+    SceneNode& post = group.Add(Id("TrafficLight_", i)).At(light.position).Rotated({0, light.yaw, 0});
     SceneNode& pole = post.Add("Pole").At({0, 2, 0}).Scaled({0.18f, 2, 0.18f});
     scenekit::AddMesh(pole, "Cylinder", mat::kPole);
     SceneNode& head = post.Add("Head").At({0, 4.3f, 0}).Scaled({0.4f, 1.15f, 0.3f});
@@ -82,16 +77,17 @@ void TrafficLights(const CityLayout& city, SceneNode& root) {
     const Vec3 right = scenekit::RightOf(heading);
     const float lanesWidth = road.laneWidth * static_cast<float>(road.lanesPerDirection);
     const Vec3 outerEdge = lane.end + right * (road.laneWidth * 0.5f) - heading * (Lane::kCrosswalkDepth + 0.6f);
-    AddPaint(group, Id("StopLine_", i - 1), outerEdge, outerEdge - right * lanesWidth, 0.4f, 0, mat::kLaneWhite);
+    AddPaint(group, Id("StopLine_", i), outerEdge, outerEdge - right * lanesWidth, 0.4f, 0, mat::kLaneWhite);
     // Zebra stripes across the whole road in front of the stop line.
     const float width = road.Width();
     const Vec3 kerb = lane.end + right * (road.laneWidth * 0.5f) - heading * (Lane::kCrosswalkDepth * 0.5f);
     int stripe = 0;
     for (float across = 0.5f; across < width - 0.3f; across += 1.2f) {
       const Vec3 mid = kerb - right * across;
-      AddPaint(group, Id("Zebra_", i - 1) + "_" + std::to_string(stripe++), mid - heading * (Lane::kCrosswalkDepth * 0.4f),
+      AddPaint(group, Id("Zebra_", i) + "_" + std::to_string(stripe++), mid - heading * (Lane::kCrosswalkDepth * 0.4f),
                mid + heading * (Lane::kCrosswalkDepth * 0.4f), 0.6f, 0, mat::kLaneWhite);
     }
+    ++i;
   }
 }
 
@@ -100,11 +96,11 @@ void Buildings(const CityLayout& city, SceneNode& root) {
   int i = 0;
   for (const Building& b : city.buildings) {
     const float base = city.kerbHeight;
-    SceneNode& n = AddBlock(group, Id("Building_", i++), {b.footprint.CenterX(), base + b.height * 0.5f, b.footprint.CenterZ()},
-                            {b.footprint.Width(), b.height, b.footprint.Depth()}, mat::FacadeWithWindows(b.style, b.height), true);
-    n.layer = kLayerWalls;
+    AddBlock(group, Id("Building_", i), {b.footprint.CenterX(), base + b.height * 0.5f, b.footprint.CenterZ()},
+             {b.footprint.Width(), b.height, b.footprint.Depth()}, mat::FacadeWithWindows(b.style, b.height), true)
+        .layer = kLayerWalls;
     // A plain roof over the textured top, a little proud of the walls.
-    AddBlock(group, Id("Roof_", i - 1), {b.footprint.CenterX(), base + b.height + 0.15f, b.footprint.CenterZ()},
+    AddBlock(group, Id("Roof_", i++), {b.footprint.CenterX(), base + b.height + 0.15f, b.footprint.CenterZ()},
              {b.footprint.Width() + 0.3f, 0.3f, b.footprint.Depth() + 0.3f}, mat::kRoof, false);
   }
 }
@@ -113,7 +109,7 @@ void Blocks(const CityLayout& city, SceneNode& root) {
   SceneNode& group = root.Add("Blocks");
   for (const Block& b : city.blocks) {
     const std::string name = "Block_" + std::to_string(b.bx) + "_" + std::to_string(b.bz);
-    AddSlab(group, name, b.pad, city.kerbHeight, kPadThickness, mat::kSidewalk, true).layer = kLayerTerrain;
+    AddSlab(group, name, b.pad, city.kerbHeight, kPadThickness, mat::kSidewalk, true);
   }
 }
 
@@ -187,8 +183,8 @@ void ParkingArea(const Site& site, float top, SceneNode& parent) {
 
 void DragStrip(const CityLayout& city, const Site& site, SceneNode& parent) {
   SceneNode& s = parent.Add("DragStrip");
-  AddSlab(s, "Strip", city.dragStrip, 0, kRoadThickness, mat::kAsphaltDark, true).layer = kLayerTerrain;
-  AddSlab(s, "Access", city.dragAccess, 0, kRoadThickness, mat::kAsphalt, true).layer = kLayerTerrain;
+  AddSlab(s, "Strip", city.dragStrip, 0, kRoadThickness, mat::kAsphaltDark, true);
+  AddSlab(s, "Access", city.dragAccess, 0, kRoadThickness, mat::kAsphalt, true);
   const float z = city.dragStrip.CenterZ();
   AddPaint(s, "CentreLine", {city.dragStrip.minX, 0, z}, {city.dragStrip.maxX, 0, z}, 0.2f, 0, mat::kLaneWhite);
   const float hd = city.dragStrip.Depth() * 0.5f;

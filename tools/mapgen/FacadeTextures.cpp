@@ -6,6 +6,8 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+#include "tools/scenekit/DataWriter.h"
+
 namespace mapgen {
 
 const std::vector<FacadeBand>& FacadeBands() {
@@ -62,23 +64,18 @@ std::vector<uint8_t> Draw(const FacadeBand& band, int width, int height) {
 }  // namespace
 
 bool WriteFacadeTextures(const std::filesystem::path& root, std::string& error) {
-  const auto folder = root / "textures" / "Map";
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
+  std::filesystem::create_directories(root / "textures" / "Map", ec);
   for (const auto& band : FacadeBands()) {
     const int width = 256, height = band.floors > 12 ? 1024 : 256;
     const auto pixels = Draw(band, width, height);
-    const auto file = folder / ("Facade" + band.name + ".png");
+    const auto file = root / "textures" / (FacadeTextureName(band) + ".png");
     const auto part = file.string() + ".part";
     if (!stbi_write_png(part.c_str(), width, height, 3, pixels.data(), width * 3)) {
       error = "cannot write " + part;
       return false;
     }
-    std::filesystem::rename(part, file, ec);
-    if (ec) {
-      error = "cannot rename " + part + ": " + ec.message();
-      return false;
-    }
+    if (!scenekit::MoveIntoPlace(part, file, error)) return false;
   }
   return true;
 }

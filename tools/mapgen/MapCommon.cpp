@@ -37,7 +37,6 @@ SceneNode& AddGround(SceneNode& parent, const Rect& area, float top, const std::
 
 SceneNode& AddPaint(SceneNode& parent, const std::string& name, const Vec3& a, const Vec3& b, float width, float baseTop,
                     const std::string& material) {
-  constexpr float kPaint = 0.02f;
   const Vec3 mid = (a + b) * 0.5f;
   SceneNode& n = parent.Add(name).At({mid.x, baseTop + kPaint * 0.5f, mid.z});
   n.Scaled({width, kPaint, scenekit::Length(b - a)}).Rotated({0, scenekit::YawOf(b - a), 0});

@@ -8,6 +8,11 @@
 
 namespace mapgen {
 
+constexpr float kPaint = 0.02f;  // m, markings stand this far above what they are painted on
+// Top of the grass under paved maps, well below the paving: a far road drawn a few
+// centimetres above grass would flicker.
+constexpr float kPavedGroundTop = -0.4f;
+
 void AddSun(scenekit::SceneFile& scene, const scenekit::Vec3& euler = {50, 330, 0});
 // Ground box whose top is at `top`, with a low wall around it.
 scenekit::SceneNode& AddGround(scenekit::SceneNode& parent, const scenekit::Rect& area, float top,

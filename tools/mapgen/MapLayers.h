@@ -2,7 +2,6 @@
 // Layer numbers named in assets/project.json that map objects are put on.
 namespace mapgen {
 
-constexpr int kLayerDefault = 0;
 constexpr int kLayerTerrain = 8;  // ground, roads, kerbs
 constexpr int kLayerWalls = 9;    // buildings, barriers
 

@@ -82,7 +82,7 @@ void BuildParkingScene(scenekit::SceneFile& scene, scenekit::MaterialSet& materi
     const Bay& bay = bays[static_cast<size_t>((i * 37 + 5) % static_cast<int>(bays.size()))];
     SceneNode& level = levels.Add("Level_" + Two(i)).Inactive();
     // Start in the entrance lane, a little further in as the levels go on.
-    level.Add("SpawnChild").At({0, 0.3f, lot.minZ - 25 + static_cast<float>(i % 6) * 4}).Rotated({0, 0, 0});
+    level.Add("SpawnChild").At({0, 0.3f, lot.minZ - 25 + static_cast<float>(i % 6) * 4});
     SceneNode& spot = level.Add("ParkCollider").At({bay.center.x, 1, bay.center.z}).Rotated({0, bay.yaw, 0});
     scenekit::AddBoxCollider(spot, {}, {kBayWidth - 0.4f, 2, kBayDepth - 0.4f}, true);
     SceneNode& obstacles = level.Add("IntersectObj");
