@@ -171,10 +171,9 @@ void Controller(const CarModel& s, SceneNode& root) {
     return node ? scenekit::ObjectRef(*node) : nlohmann::json(nullptr);
   };
   auto& c = root.Component("Dravik_CarControllerV3");
-  const char* fields[4] = {"FrontLeft", "FrontRight", "RearLeft", "RearRight"};
-  for (int i = 0; i < 4; ++i) {
-    c[std::string(fields[i]) + "WheelTransform"] = ref(std::string("Wheels/") + kWheelNames[i]);
-    c[std::string(fields[i]) + "WheelCollider"] = ref(std::string("WheelColliders/") + kWheelNames[i]);
+  for (const std::string wheel : kWheelNames) {
+    c[wheel + "WheelTransform"] = ref("Wheels/" + wheel);
+    c[wheel + "WheelCollider"] = ref("WheelColliders/" + wheel);
   }
   c["COM"] = ref("COM");
   c["chassis"] = ref("Chassis");
