@@ -1,4 +1,3 @@
-// fuzz-libs: engine_audio
 // Arbitrary bytes through each decoder, to the end of the data.
 #include <cstdint>
 #include <memory>
