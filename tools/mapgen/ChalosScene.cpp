@@ -21,23 +21,23 @@ void BuildChalosScene(scenekit::SceneFile& scene, scenekit::MaterialSet& materia
   SceneNode& world = scene.Add("World");
   AddGround(world, {-900, -700, 900, 700}, -0.05f, mat::kGrass);
 
-  // Loop road: an ellipse of straight pieces, each a little longer than its chord so
+  // Loop road: an ellipse of straight sections, each a little longer than its chord so
   // neighbours overlap at the joints.
   SceneNode& road = world.Add("LoopRoad");
-  constexpr int kPieces = 120;
+  constexpr int kSections = 120;
   constexpr float kA = 620, kB = 420, kWidth = 10;
   auto point = [](float t) { return Vec3{kA * std::cos(t), 0, kB * std::sin(t)}; };
   constexpr float kTwoPi = 6.2831853f;
-  for (int i = 0; i < kPieces; ++i) {
-    const Vec3 a = point(kTwoPi * static_cast<float>(i) / kPieces);
-    const Vec3 b = point(kTwoPi * static_cast<float>(i + 1) / kPieces);
+  for (int i = 0; i < kSections; ++i) {
+    const Vec3 a = point(kTwoPi * static_cast<float>(i) / kSections);
+    const Vec3 b = point(kTwoPi * static_cast<float>(i + 1) / kSections);
     const Vec3 mid = (a + b) * 0.5f;
     const float length = scenekit::Length(b - a) + 1.5f;
-    SceneNode& piece = road.Add("Piece_" + std::to_string(i)).At({mid.x, -0.15f, mid.z});
-    piece.Rotated({0, scenekit::YawOf(b - a), 0}).Scaled({kWidth, 0.3f, length});
-    scenekit::AddMesh(piece, "Cube", mat::kAsphalt);
-    scenekit::AddBoxCollider(piece);
-    piece.layer = kLayerTerrain;
+    SceneNode& section = road.Add("Piece_" + std::to_string(i)).At({mid.x, -0.15f, mid.z});
+    section.Rotated({0, scenekit::YawOf(b - a), 0}).Scaled({kWidth, 0.3f, length});
+    scenekit::AddMesh(section, "Cube", mat::kAsphalt);
+    scenekit::AddBoxCollider(section);
+    section.layer = kLayerTerrain;
     if (i % 2 == 0) AddPaint(road, "Dash_" + std::to_string(i), a, mid, 0.2f, 0, mat::kLaneWhite);
   }
   // A straight across the middle, past the lake, joining the loop at both ends.
