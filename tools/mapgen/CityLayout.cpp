@@ -137,7 +137,6 @@ class Builder {
           lane.id = static_cast<int>(city_.lanes.size());
           lane.segment = s.id;
           lane.index = k;
-          lane.forward = forward;
           const Vec3 offset = right * (road.median * 0.5f + (static_cast<float>(k) + 0.5f) * road.laneWidth);
           lane.start = (forward ? s.start : s.end) + offset;
           lane.end = (forward ? s.end : s.start) + offset;
@@ -413,18 +412,6 @@ class Builder {
 };
 
 }  // namespace
-
-const Site* CityLayout::FindSite(const std::string& name) const {
-  for (const Site& s : sites)
-    if (s.name == name) return &s;
-  return nullptr;
-}
-
-const SpawnPoint* CityLayout::FindSpawn(const std::string& name) const {
-  for (const SpawnPoint& s : spawnPoints)
-    if (s.name == name) return &s;
-  return nullptr;
-}
 
 CityLayout BuildCityLayout(unsigned seed) { return Builder(seed).Build(); }
 

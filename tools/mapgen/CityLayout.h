@@ -47,7 +47,6 @@ struct Lane {
   int id = -1;
   int segment = -1;
   int index = 0;
-  bool forward = true;    // along the segment's from → to direction
   int fromJunction = -1, toJunction = -1;
   Vec3 start, end;        // centre of the lane from junction edge to junction edge
   static constexpr float kCrosswalkDepth = 4;  // m of each end a crosswalk takes; traffic stops before it
@@ -134,8 +133,6 @@ struct CityLayout {
   Rect dragAccess;        // the road that joins it to the grid
 
   const RoadLine& LineOf(const Segment& s) const { return lines[static_cast<size_t>(s.line)]; }
-  const Site* FindSite(const std::string& name) const;
-  const SpawnPoint* FindSpawn(const std::string& name) const;
 };
 
 // The same seed always gives the same city.

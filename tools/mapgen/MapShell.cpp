@@ -33,7 +33,6 @@ SceneNode& UiButton(SceneNode& parent, const std::string& name, const std::strin
   SceneNode& b = UiElement(parent, name, anchor, anchor, std::move(size), std::move(position));
   b.Component("Image") = {{"color", scenekit::ToJson({0.95f, 0.62f, 0.1f, 1})}};
   auto& button = b.Component("Button");
-  button = json::object();
   if (!message.empty() && manager)
     button["onClick"] = {{"persistentCalls", json::array({{{"target", scenekit::ObjectRef(*manager)}, {"method", message}}})}};
   Label(b, text, 28, {0.08f, 0.08f, 0.1f, 1});
