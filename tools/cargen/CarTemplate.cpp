@@ -46,9 +46,12 @@ SceneNode& Part(SceneNode& parent, const std::string& name, const Vec3& center, 
   return AddBlock(parent, name, center, size, material, false);
 }
 
+// The body's width, a little under the car's overall width.
+float BodyWidth(const CarModel& s) { return s.width - 0.1f; }
+
 void Body(const CarModel& s, const std::string& paint, SceneNode& root) {
   SceneNode& chassis = root.Add("Chassis");
-  const float W = s.width - 0.1f, L = s.length, bh = s.bodyHeight, y0 = s.rideHeight;
+  const float W = BodyWidth(s), L = s.length, bh = s.bodyHeight, y0 = s.rideHeight;
   // The body sits above the wheel tops' lower half; below it a narrower floor runs between
   // the wheels and skirts fill the overhangs, so the wheels show in their arches.
   const float top = y0 + bh;
@@ -118,7 +121,7 @@ void Wheels(const CarModel& s, SceneNode& root) {
   SceneNode& colliders = root.Add("WheelColliders");
   const float r = s.wheelRadius, w = s.wheelWidth;
   // Tyres stand a little proud of the body's sides.
-  const float x = (s.width - 0.1f) * 0.5f - w * 0.5f + 0.04f, z = s.wheelbase * 0.5f;
+  const float x = BodyWidth(s) * 0.5f - w * 0.5f + 0.04f, z = s.wheelbase * 0.5f;
   constexpr float kTarget = 0.5f;
   const float cornerMass = s.mass * 0.25f;
   const float omega = 2 * 3.14159265f * s.springFrequency;
@@ -148,7 +151,7 @@ void Wheels(const CarModel& s, SceneNode& root) {
 
 void Lights(const CarModel& s, SceneNode& root) {
   SceneNode& lights = root.Add("Lights");
-  const float W = s.width - 0.1f, L = s.length, bh = s.bodyHeight, y0 = s.rideHeight;
+  const float W = BodyWidth(s), L = s.length, bh = s.bodyHeight, y0 = s.rideHeight;
   for (float side : {-1.0f, 1.0f}) {
     const float x = side * W * 0.34f;
     SceneNode& head = lights.Add(side < 0 ? "HeadLightLeft" : "HeadLightRight").At({x, y0 + bh * 0.62f, L * 0.5f + 0.05f});
@@ -206,7 +209,7 @@ void BuildCar(const CarModel& s, int index, SceneNode& root, scenekit::MaterialS
   Lights(s, root);
 
   SceneNode& colliders = root.Add("Colliders");
-  const float W = s.width - 0.1f, bh = s.bodyHeight, y0 = s.rideHeight;
+  const float W = BodyWidth(s), bh = s.bodyHeight, y0 = s.rideHeight;
   SceneNode& body = colliders.Add("Body").At({0, y0 + bh * 0.5f, 0}).Tagged("BodyCollider");
   scenekit::AddBoxCollider(body, {}, {W, bh, s.length});
   SceneNode& cabin = colliders.Add("Cabin").At({0, y0 + bh + s.cabinHeight * 0.5f, s.length * s.cabinOffset}).Tagged("BodyCollider");
