@@ -325,24 +325,20 @@ void Dravik_Camera::ResetCamera() {
 void Dravik_Camera::UpdateTPS() {
   const engine::Transform& car = playerCar_->transform();
   const float dt = engine::Time::DeltaTime();
-  if (IsRearCar) {
-    lookDirection_ = 0;
-    orbitX_ = orbitY_ = 0;
-  } else {
-    lookDirection_ = 1;
-  }
+  // Looking back leaves no room for the orbit.
+  if (IsRearCar) orbitX_ = orbitY_ = 0;
 
-  const float yaw = (lookDirection_ == 1 ? 0.f : 180.f) + (useOrbitInTPSCameraMode ? orbitX_ : 0.f);
+  const float yaw = (IsRearCar ? 180.f : 0.f) + (useOrbitInTPSCameraMode ? orbitX_ : 0.f);
   const float pitch = useOrbitInTPSCameraMode ? orbitY_ : 0.f;
-  wantedRotation_ = car.Rotation() * math::AngleAxis(yaw, math::Up()) * math::AngleAxis(pitch, math::Right());
+  Quat wantedRotation = car.Rotation() * math::AngleAxis(yaw, math::Up()) * math::AngleAxis(pitch, math::Right());
   const Dravik_Settings* settings = Dravik_Settings::Instance();
   if (settings != nullptr && engine::Input::GetKey(settings->lookBackKB)) {
-    wantedRotation_ = wantedRotation_ * math::AngleAxis(180.f, math::Up());
+    wantedRotation = wantedRotation * math::AngleAxis(180.f, math::Up());
   }
   if (engine::Time::Now() < 1.0) {
-    currentRotation_ = wantedRotation_;
+    currentRotation_ = wantedRotation;
   } else {
-    currentRotation_ = math::Lerp(currentRotation_, wantedRotation_, TPSRotationDamping * dt);
+    currentRotation_ = math::Lerp(currentRotation_, wantedRotation, TPSRotationDamping * dt);
   }
 
   const float vx = playerVelocity_.x;
@@ -472,9 +468,9 @@ void Dravik_Camera::Collision(const engine::Collision& collision) {
   const Vec3 d = collision.relativeVelocity * (1.f - std::fabs(math::Dot(transform().Up(), n)));
   const float impact = math::Magnitude(d) * std::fabs(math::Dot(math::Normalized(d), n));
   if (impact < 5.f) return;
-  collisionDirection_ = transform().InverseTransformDirection(d) / 30.f;
-  collisionPos_ -= collisionDirection_ * 5.f;
-  collisionRot_ = math::Euler(-10.f * collisionDirection_.z, -10.f * collisionDirection_.y, -10.f * collisionDirection_.x);
+  const Vec3 collisionDirection = transform().InverseTransformDirection(d) / 30.f;
+  collisionPos_ -= collisionDirection * 5.f;
+  collisionRot_ = math::Euler(-10.f * collisionDirection.z, -10.f * collisionDirection.y, -10.f * collisionDirection.x);
   if (engine::Camera* cam = thisCam_.Get()) {
     wantedFOV = cam->fieldOfView - std::min(math::Magnitude(collision.relativeVelocity), 15.f);
   }

@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/render/Camera.h"
@@ -28,7 +26,6 @@ class Dravik_Camera final : public engine::Component {
 
  public:
   enum class CameraMode { TPS = 0, FPS = 1, WHEEL = 2, FIXED = 3, CINEMATIC = 4, TOP = 5 };
-  using CameraSpawnedHandler = std::function<void(engine::GameObject*)>;
   // Raised with the rig's object each time a rig is enabled.
   static inline engine::Event<engine::GameObject*> OnZelmarCameraSpawned;
 
@@ -142,9 +139,7 @@ class Dravik_Camera final : public engine::Component {
   engine::Vec3 lastCameraPosition_{0.f};
   engine::Vec3 lastTargetPosition_{0.f};
   float topZOffset_ = 0;                // m
-  int lookDirection_ = 1;
   float tiltAngle_ = 0;                 // degrees
-  engine::Vec3 collisionDirection_{0.f};
   engine::Vec3 collisionPos_{0.f};
   engine::Quat collisionRot_{1, 0, 0, 0};
   float impactWave_ = 0;
@@ -153,7 +148,6 @@ class Dravik_Camera final : public engine::Component {
   engine::Quat orbitRotation_{1, 0, 0, 0};
   float orbitResetTimer_ = 0;           // s
   engine::Quat currentRotation_{1, 0, 0, 0};
-  engine::Quat wantedRotation_{1, 0, 0, 0};
 };
 
 }  // namespace game

@@ -167,7 +167,7 @@ class Dravik_CarControllerV3 final : public engine::Component {
   bool runEngineOnCreation() const;
   bool autoReverse() const;
 
-  // Inputs as every Part reads them.
+  // The inputs as the wheels and the engine read them, after the gearbox and fuel.
   float EffectiveThrottleInput();
   float EffectiveBrakeInput() const;
   float SteerInputWithCounterSteer() const;
