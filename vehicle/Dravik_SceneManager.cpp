@@ -23,7 +23,23 @@ void Dravik_SceneManager::Fields(engine::FieldVisitor& v) {
   Field(v, "allVehicles", allVehicles);
 }
 
-Dravik_SceneManager* Dravik_SceneManager::Find() { return engine::FindObjectOfType<Dravik_SceneManager>(); }
+namespace {
+
+// The registry last found. The HUD, the cameras and the cars ask for it every frame, and a
+// search walks every component of the loaded scenes.
+engine::Ref<Dravik_SceneManager>& LastFound() {
+  static engine::Ref<Dravik_SceneManager> found;
+  return found;
+}
+
+}  // namespace
+
+Dravik_SceneManager* Dravik_SceneManager::Find() {
+  engine::Ref<Dravik_SceneManager>& last = LastFound();
+  if (Dravik_SceneManager* known = last.Get(); known != nullptr && known->IsActiveAndEnabled()) return known;
+  last = engine::FindObjectOfType<Dravik_SceneManager>();
+  return last.Get();
+}
 
 Dravik_SceneManager* Dravik_SceneManager::Instance() {
   if (Dravik_SceneManager* found = Find()) return found;
