@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/render/Window.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -14,17 +13,6 @@
 
 namespace engine {
 namespace {
-
-bool StartsWith(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
-
-ShaderProgramKind KindFor(const Material& m) {
-  const std::string& s = m.Shader();
-  if (StartsWith(s, "Projector")) return ShaderProgramKind::Projector;
-  if (StartsWith(s, "Unlit") || StartsWith(s, "Particles") || StartsWith(s, "Legacy Shaders/Particles") ||
-      StartsWith(s, "Sprites") || StartsWith(s, "Text") || StartsWith(s, "UI") || StartsWith(s, "Mobile/Particles"))
-    return ShaderProgramKind::Unlit;
-  return ShaderProgramKind::Lit;
-}
 
 Vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
@@ -96,7 +84,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create() {
 }
 
 const GlProgram& GlRenderer::ProgramFor(const Material& material) const {
-  return *programs_[static_cast<size_t>(KindFor(material))];
+  return *programs_[static_cast<size_t>(material.Program())];
 }
 
 void GlRenderer::Render(const RenderFrame& frame) {

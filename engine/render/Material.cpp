@@ -16,6 +16,14 @@ auto* FindIn(List& list, std::string_view name) {
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
+ShaderProgramKind ProgramFor(std::string_view shader) {
+  if (shader.starts_with("Projector")) return ShaderProgramKind::Projector;
+  for (std::string_view unlit : {"Unlit", "Particles", "Legacy Shaders/Particles", "Sprites", "Text", "UI",
+                                 "Mobile/Particles"})
+    if (shader.starts_with(unlit)) return ShaderProgramKind::Unlit;
+  return ShaderProgramKind::Lit;
+}
+
 }  // namespace
 
 void Material::ColorProperty::Fields(FieldVisitor& v) {
@@ -69,6 +77,7 @@ void Material::SetShader(std::string name) {
   else
     blend_ = BlendMode::Opaque;
   doubleSided_ = Contains(shader_, "Double sided") || Contains(shader_, "Sprites") || Contains(shader_, "Particles");
+  program_ = ProgramFor(shader_);
   ++version_;
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/Math.h"
+#include "engine/render/ShaderLibrary.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -33,6 +34,8 @@ class Material : public Asset {
   void SetShader(std::string name);
   BlendMode Blend() const { return blend_; }
   bool DoubleSided() const { return doubleSided_; }
+  // Which of the renderer's programs draws it; chosen from the shader name.
+  ShaderProgramKind Program() const { return program_; }
 
   bool HasProperty(std::string_view name) const;
   // Missing properties read as white, 0, zero vector or no texture.
@@ -92,6 +95,7 @@ class Material : public Asset {
   std::string shader_ = "Standard";
   BlendMode blend_ = BlendMode::Opaque;
   bool doubleSided_ = false;
+  ShaderProgramKind program_ = ShaderProgramKind::Lit;
   std::vector<ColorProperty> colors_;
   std::vector<FloatProperty> floats_;  // ints are kept as floats, as shaders read them
   std::vector<VectorProperty> vectors_;

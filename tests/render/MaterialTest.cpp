@@ -32,21 +32,28 @@ TEST(Material, AnInstanceChangesWithoutTouchingTheShared) {
   EXPECT_EQ(instance->color(), Color::Green());
 }
 
-TEST(Material, ShaderNameChoosesHowItBlends) {
+TEST(Material, ShaderNameChoosesHowItBlendsAndWhichProgramDrawsIt) {
   struct Case {
     const char* shader;
     BlendMode blend;
     bool doubleSided;
+    ShaderProgramKind program;
   };
-  for (const Case& c : {Case{"Standard", BlendMode::Opaque, false},
-                        Case{"Transparent/Cutout/Diffuse Double sided", BlendMode::Cutout, true},
-                        Case{"Sprites/Diffuse", BlendMode::Transparent, true},
-                        Case{"Particles/Additive", BlendMode::Additive, true},
-                        Case{"Projector/Light", BlendMode::Transparent, false}}) {
+  for (const Case& c : {Case{"Standard", BlendMode::Opaque, false, ShaderProgramKind::Lit},
+                        Case{"Transparent/Cutout/Diffuse Double sided", BlendMode::Cutout, true, ShaderProgramKind::Lit},
+                        Case{"Sprites/Diffuse", BlendMode::Transparent, true, ShaderProgramKind::Unlit},
+                        Case{"Particles/Additive", BlendMode::Additive, true, ShaderProgramKind::Unlit},
+                        Case{"Unlit/Color", BlendMode::Opaque, false, ShaderProgramKind::Unlit},
+                        Case{"Projector/Light", BlendMode::Transparent, false, ShaderProgramKind::Projector}}) {
     const Material m(c.shader);
     EXPECT_EQ(m.Blend(), c.blend) << c.shader;
     EXPECT_EQ(m.DoubleSided(), c.doubleSided) << c.shader;
+    EXPECT_EQ(m.Program(), c.program) << c.shader;
   }
+  // A shader set later chooses again.
+  Material changed("Standard");
+  changed.SetShader("Mobile/Particles/Alpha Blended");
+  EXPECT_EQ(changed.Program(), ShaderProgramKind::Unlit);
 }
 
 TEST(Texture, BilinearSamplingWithClampedEdgesGivesAGradient) {
