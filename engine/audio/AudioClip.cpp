@@ -116,11 +116,7 @@ void AudioClip::LoadStream(const std::string& path) {
   std::vector<int16_t> scratch(size_t{4096} * static_cast<size_t>(decoder->Channels()));
   int64_t frames = 0;
   while (const size_t read = decoder->Read(scratch.data(), 4096)) frames += static_cast<int64_t>(read);
-  if (!decoder->Error().empty()) return Fail(path, decoder->Error());
-  if (frames == 0) return Fail(path, "no audio data");
-  if (decoder->DeclaredFrames() > frames) {
-    return Fail(path, Str("truncated: ", frames, " of ", decoder->DeclaredFrames(), " frames present"));
-  }
+  if (std::string endError = decoder->EndError(frames); !endError.empty()) return Fail(path, std::move(endError));
   channels_ = decoder->Channels();
   sampleRate_ = decoder->SampleRate();
   frames_ = frames;

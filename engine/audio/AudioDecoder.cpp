@@ -63,6 +63,13 @@ std::unique_ptr<AudioDecoder> AudioDecoder::Open(AudioBytes bytes, AudioFileType
   return decoder;
 }
 
+std::string AudioDecoder::EndError(int64_t frames) const {
+  if (!error_.empty()) return error_;
+  if (frames == 0) return "no audio data";
+  if (declaredFrames_ > frames) return Str("truncated: ", frames, " of ", declaredFrames_, " frames present");
+  return {};
+}
+
 DecodedAudio DecodeAudio(AudioBytes bytes, AudioFileType type) {
   DecodedAudio result;
   auto decoder = AudioDecoder::Open(std::move(bytes), type, result.error);
@@ -81,14 +88,7 @@ DecodedAudio DecodeAudio(AudioBytes bytes, AudioFileType type) {
     samples.resize(before + read * channels);
     if (read == 0) break;
   }
-  const auto frames = static_cast<int64_t>(samples.size() / channels);
-  if (!decoder->Error().empty()) {
-    result.error = decoder->Error();
-  } else if (frames == 0) {
-    result.error = "no audio data";
-  } else if (decoder->DeclaredFrames() > frames) {
-    result.error = Str("truncated: ", frames, " of ", decoder->DeclaredFrames(), " frames present");
-  }
+  result.error = decoder->EndError(static_cast<int64_t>(samples.size() / channels));
   if (!result.error.empty()) return result;
   result.samples = std::move(samples);
   result.channels = decoder->Channels();

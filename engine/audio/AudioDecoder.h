@@ -35,6 +35,9 @@ class AudioDecoder {
   // Moves the read position to `frame` (0 = start). False when the data cannot seek there.
   virtual bool Seek(int64_t frame) = 0;
   const std::string& Error() const { return error_; }
+  // Once Read has returned 0: why the `frames` read are not the whole, valid file, or
+  // empty when they are.
+  std::string EndError(int64_t frames) const;
 
  protected:
   int channels_ = 0;
