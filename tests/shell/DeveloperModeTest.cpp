@@ -10,12 +10,7 @@ namespace {
 
 class DeveloperModeTest : public ShellTest {
  protected:
-  void SetUp() override {
-    AddLoadingScene();
-    AddGarage();
-    StartIn("Garage");
-    toasts.clear();
-  }
+  void SetUp() override { StartInGarage(); }
   int Panels() {
     int panels = 0;
     for (const auto& o : runtime().ActiveScene().Objects()) panels += o->Name() == "DebugPanel(Clone)" ? 1 : 0;

@@ -12,12 +12,7 @@ namespace {
 class LoaderTest : public ShellTest {
  protected:
   // The run started in an empty garage.
-  void SetUp() override {
-    AddLoadingScene();
-    AddGarage();
-    StartIn("Garage");
-    toasts.clear();
-  }
+  void SetUp() override { StartInGarage(); }
   // A scene whose build the test drives: each frame's slice reports `stepProgress`
   // and ends as `stepResult` says.
   void AddSteppedScene(const std::string& name) {

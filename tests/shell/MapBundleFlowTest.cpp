@@ -23,10 +23,7 @@ class MapBundleFlowTest : public ShellTest {
   void SetUp() override {
     RegisterComponentTypes();
     engine::DataScenes::Install(runtime());
-    AddLoadingScene();
-    AddGarage();
-    StartIn("Garage");
-    toasts.clear();
+    StartInGarage();
   }
   void WriteBundle(const std::string& file, const std::map<std::string, std::string>& entries) {
     const auto path = dataDir() / "Maps" / file;

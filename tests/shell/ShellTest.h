@@ -95,6 +95,13 @@ class ShellTest : public EngineTest {
     ASSERT_TRUE(rt().Scenes().LoadScene("Loading"));
     RunUntilScene(scene);
   }
+  // The usual start: the loader and an empty garage, with the start's toasts cleared.
+  void StartInGarage() {
+    AddLoadingScene();
+    AddGarage();
+    StartIn("Garage");
+    toasts.clear();
+  }
   void RunUntilScene(const std::string& scene) {
     for (int frame = 0; frame < 300 && (ActiveScene() != scene || loader()->IsLoading()); ++frame) {
       rt().RunFrames(1);
