@@ -281,21 +281,18 @@ struct MeshBuilder {
       allTangents = false;
       tangents.resize(positions.size(), Vec4(0.f));
     }
-    const int texcoord = Attribute(p, "TEXCOORD_0");
-    if (texcoord >= 0 && reader.Count(texcoord) == count && reader.Floats(texcoord, 2, f)) {
-      anyUv = true;
-      // glTF's v runs down from the image's top row; textures here are bottom-up.
-      for (size_t i = 0; i < count; ++i) uv.emplace_back(f[i * 2], 1.f - f[i * 2 + 1]);
-    } else {
-      uv.resize(positions.size(), Vec2(0.f));
-    }
-    const int texcoord2 = Attribute(p, "TEXCOORD_1");
-    if (texcoord2 >= 0 && reader.Count(texcoord2) == count && reader.Floats(texcoord2, 2, f)) {
-      anyUv2 = true;
-      for (size_t i = 0; i < count; ++i) uv2.emplace_back(f[i * 2], 1.f - f[i * 2 + 1]);
-    } else {
-      uv2.resize(positions.size(), Vec2(0.f));
-    }
+    const auto readUv = [&](const char* name, std::vector<Vec2>& out) {
+      const int texcoord = Attribute(p, name);
+      if (texcoord >= 0 && reader.Count(texcoord) == count && reader.Floats(texcoord, 2, f)) {
+        // glTF's v runs down from the image's top row; textures here are bottom-up.
+        for (size_t i = 0; i < count; ++i) out.emplace_back(f[i * 2], 1.f - f[i * 2 + 1]);
+        return true;
+      }
+      out.resize(positions.size(), Vec2(0.f));
+      return false;
+    };
+    if (readUv("TEXCOORD_0", uv)) anyUv = true;
+    if (readUv("TEXCOORD_1", uv2)) anyUv2 = true;
     const int color = Attribute(p, "COLOR_0");
     const int colorComponents = reader.Components(color);
     if ((colorComponents == 3 || colorComponents == 4) && reader.Count(color) == count && reader.Floats(color, colorComponents, f)) {

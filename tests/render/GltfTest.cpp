@@ -52,6 +52,25 @@ TEST(Gltf, ATriangleComesInMirroredOnXAndStillFacesItsNormal) {
   EXPECT_FLOAT_EQ(mesh->GetBounds().Size().x, 1.f);
 }
 
+TEST(Gltf, ASecondUvSetIsReadFlippedLikeTheFirstAndAMissingOneLeavesNone) {
+  const std::string buffer = TriangleBuffer();
+  const auto files = Files({{"tri.bin", buffer}, {"tex.png", TwoRowPng()}});
+  std::string error;
+  auto plain = GltfImporter::FromBytes(Model("tri.bin", static_cast<int>(buffer.size())), "wing.gltf", files, error);
+  ASSERT_TRUE(plain) << error;
+  EXPECT_TRUE(plain->meshes.at(0)->Uv2().empty());
+
+  std::string twoSets = Model("tri.bin", static_cast<int>(buffer.size()));
+  const std::string uv0 = R"("TEXCOORD_0": 2)";
+  twoSets.replace(twoSets.find(uv0), uv0.size(), uv0 + R"(, "TEXCOORD_1": 2)");
+  auto model = GltfImporter::FromBytes(twoSets, "wing.gltf", files, error);
+  ASSERT_TRUE(model) << error;
+  const auto& mesh = *model->meshes.at(0);
+  ASSERT_EQ(mesh.Uv2().size(), 3u);
+  EXPECT_EQ(mesh.Uv2()[2], Vec2(0, 0));
+  EXPECT_EQ(mesh.Uv2()[0], Vec2(0, 1));
+}
+
 TEST(Gltf, MaterialsKeepColourTextureAlphaModeAndSides) {
   const std::string buffer = TriangleBuffer();
   std::string error;
