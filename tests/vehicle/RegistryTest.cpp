@@ -63,6 +63,26 @@ TEST_F(RegistryTest, ADisabledAndReEnabledRegistryStillHearsNewCars) {
   EXPECT_NE(registry->activePlayerVehicle.Get(), unheard);
 }
 
+TEST_F(RegistryTest, LookupFollowsTheRegistryBeingSwitchedOffOrDestroyed) {
+  Dravik_SceneManager* first = Dravik_SceneManager::Instance();
+  EXPECT_EQ(Dravik_SceneManager::Find(), first);
+  first->SetEnabled(false);
+  EXPECT_EQ(Dravik_SceneManager::Find(), nullptr);
+  first->SetEnabled(true);
+  EXPECT_EQ(Dravik_SceneManager::Find(), first);
+  first->gameObject().SetActive(false);
+  EXPECT_EQ(Dravik_SceneManager::Find(), nullptr);
+  first->gameObject().SetActive(true);
+
+  engine::Destroy(&first->gameObject());
+  Frames(1);
+  EXPECT_EQ(Dravik_SceneManager::Find(), nullptr);
+  Dravik_SceneManager* second = Dravik_SceneManager::Instance();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(Dravik_SceneManager::Find(), second);
+  EXPECT_EQ(engine::FindObjectOfType<Dravik_SceneManager>(), second);
+}
+
 TEST_F(RegistryTest, SlowMotionWhileItsKeyIsHeld) {
   Dravik_SceneManager::Instance();
   Frames(1);
