@@ -11,7 +11,9 @@ void SteeringWheelWidget::Fields(FieldVisitor& v) {
   Field(v, "centreDeadZoneRadius", centreDeadZoneRadius);
 }
 
-void SteeringWheelWidget::Awake() {
+void SteeringWheelWidget::Awake() { ResetWheel(); }
+
+void SteeringWheelWidget::ResetWheel() {
   wheel_ = VirtualSteeringWheel({maximumAngle, returnSpeed, centreDeadZoneRadius});
 }
 
@@ -35,8 +37,7 @@ void SteeringWheelWidget::Update() {
 }
 
 void SteeringWheelWidget::OnDisable() {
-  wheel_.Release();
-  wheel_ = VirtualSteeringWheel({maximumAngle, returnSpeed, centreDeadZoneRadius});
+  ResetWheel();
   Show();
 }
 

@@ -37,6 +37,8 @@ class SteeringWheelWidget final : public Component,
 
  private:
   Vec2 ScreenCentre() const;
+  // Straight and let go, with the current settings.
+  void ResetWheel();
   void Show();
 
   VirtualSteeringWheel wheel_;
