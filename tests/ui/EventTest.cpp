@@ -15,6 +15,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/ShapeForDisplay.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SteeringWheelWidget.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -441,3 +442,32 @@ TEST_F(EventTest, DropdownOpensAndChoosesAnItem) {
 }
 
 }  // namespace
+
+TEST_F(EventTest, SteeringWheelTurnsWithTheFingerAndComesBackWhenLetGo) {
+  // Centred pivot: the element turns about its centre.
+  auto* object = Element("Wheel", nullptr, {400, 300}, {200, 200}, true, Vec2(0.f), Vec2(0.5f));
+  auto* wheel = object->AddComponent<engine::SteeringWheelWidget>();  // returns at 400 degrees a second
+  Frame();
+  const Vec2 centre = Centre(object);
+  // A quarter turn clockwise on screen: from the right of the centre to below it.
+  Down(0, centre + Vec2(80, 0));
+  Move(0, centre + Vec2(57, -57));
+  Move(0, centre + Vec2(0, -80));
+  EXPECT_TRUE(wheel->Pressed());
+  EXPECT_NEAR(wheel->wheelAngle(), 90.f, 0.5f);
+  const engine::Vec3 right = object->transform().LocalRotation() * engine::Vec3(1, 0, 0);
+  EXPECT_NEAR(right.y, -1.f, 0.01f) << "the element turns clockwise on screen";
+  Up(0, centre + Vec2(0, -80));
+  EXPECT_FALSE(wheel->Pressed());
+  runtime().RunSeconds(0.1f, kFrame);
+  EXPECT_GT(wheel->wheelAngle(), 35.f) << "on its way back";
+  EXPECT_LT(wheel->wheelAngle(), 55.f) << "on its way back";
+  runtime().RunSeconds(0.2f, kFrame);
+  EXPECT_EQ(wheel->wheelAngle(), 0.f) << "straight again";
+  Down(0, centre + Vec2(80, 0));
+  Move(0, centre + Vec2(0, 80));
+  EXPECT_LT(wheel->wheelAngle(), 0.f) << "counter-clockwise steers left";
+  object->SetActive(false);
+  EXPECT_FALSE(wheel->Pressed());
+  EXPECT_EQ(wheel->wheelAngle(), 0.f) << "a hidden wheel is let go and straight";
+}
