@@ -1,6 +1,7 @@
 #include "engine/render/Material.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/core/Fields.h"
@@ -15,6 +16,15 @@ auto* FindIn(List& list, std::string_view name) {
 }
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+// `word` not run on into a longer one: "Text" is in "Text/Unlit", not in "Unlit/Texture".
+bool ContainsWord(std::string_view text, std::string_view word) {
+  for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+    const size_t end = at + word.size();
+    if (end == text.size() || !std::islower(static_cast<unsigned char>(text[end]))) return true;
+  }
+  return false;
+}
 
 ShaderProgramKind ProgramFor(std::string_view shader) {
   if (shader.starts_with("Projector")) return ShaderProgramKind::Projector;
@@ -72,7 +82,7 @@ void Material::SetShader(std::string name) {
   else if (Contains(shader_, "Cutout"))
     blend_ = BlendMode::Cutout;
   else if (Contains(shader_, "Transparent") || Contains(shader_, "Sprites") || Contains(shader_, "Particles") ||
-           Contains(shader_, "Projector") || Contains(shader_, "Text"))
+           Contains(shader_, "Projector") || ContainsWord(shader_, "Text"))
     blend_ = BlendMode::Transparent;
   else
     blend_ = BlendMode::Opaque;

@@ -44,6 +44,8 @@ TEST(Material, ShaderNameChoosesHowItBlendsAndWhichProgramDrawsIt) {
                         Case{"Sprites/Diffuse", BlendMode::Transparent, true, ShaderProgramKind::Unlit},
                         Case{"Particles/Additive", BlendMode::Additive, true, ShaderProgramKind::Unlit},
                         Case{"Unlit/Color", BlendMode::Opaque, false, ShaderProgramKind::Unlit},
+                        Case{"Unlit/Texture", BlendMode::Opaque, false, ShaderProgramKind::Unlit},
+                        Case{"Text/Unlit", BlendMode::Transparent, false, ShaderProgramKind::Unlit},
                         Case{"Projector/Light", BlendMode::Transparent, false, ShaderProgramKind::Projector}}) {
     const Material m(c.shader);
     EXPECT_EQ(m.Blend(), c.blend) << c.shader;
