@@ -57,6 +57,7 @@ std::shared_ptr<Texture> Texture::FromEncoded(std::span<const uint8_t> bytes, co
 Color Texture::GetPixel(int x, int y, int face) const {
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
+  face = std::clamp(face, 0, FaceCount() - 1);
   const uint8_t* p = &faces_[static_cast<size_t>(face)][(static_cast<size_t>(y) * width_ + x) * 4];
   return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
 }

@@ -66,6 +66,9 @@ TEST(Texture, BilinearSamplingWithClampedEdgesGivesAGradient) {
   EXPECT_NEAR(t.Sample({0.f, 0.5f}).r, 0.f, 1e-3f);
   EXPECT_NEAR(t.Sample({0.5f, 0.5f}).r, 0.5f, 1e-2f);
   EXPECT_NEAR(t.Sample({1.f, 0.5f}).r, 1.f, 1e-3f);
+  // Reads outside the image, or of a face it lacks, give the nearest pixel it has.
+  EXPECT_EQ(t.GetPixel(5, -3), Color::White());
+  EXPECT_EQ(t.GetPixel(0, 0, 4), Color::Black());
 }
 
 TEST(Texture, OutOfRangeWritesAreIgnoredAndReadsClamp) {
