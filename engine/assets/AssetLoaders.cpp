@@ -38,13 +38,6 @@ const AssetLoaders::Kind* AssetLoaders::ForType(std::type_index type) {
   return nullptr;
 }
 
-const AssetLoaders::Kind* AssetLoaders::ForName(std::string_view name) {
-  for (const auto& kind : Table()) {
-    if (kind.name == name) return &kind;
-  }
-  return nullptr;
-}
-
 bool AssetLoaders::IsKnownExtension(std::string_view extension) {
   const std::string wanted = Lower(extension);
   return std::any_of(Table().begin(), Table().end(), [&wanted](const Kind& kind) {

@@ -60,9 +60,8 @@ class AssetLoaders {
   }
   // A later registration of the same kind name replaces the earlier one.
   static void Add(Kind kind);
-  // Null when no loader serves that type or name.
+  // Null when no loader serves that type.
   static const Kind* ForType(std::type_index type);
-  static const Kind* ForName(std::string_view kind);
   // Every extension some loader reads (".png"), lower case.
   static bool IsKnownExtension(std::string_view extension);
 };

@@ -14,7 +14,6 @@ class BundleSource final : public ContentSource {
 
   bool Has(const std::string& relative) const override { return files_.count(relative) != 0; }
   bool Read(const std::string& relative, std::string& out, std::string& error) const override;
-  std::filesystem::path FilePath(const std::string&) const override { return {}; }
   std::string Describe(const std::string& relative) const override { return bundleFile_ + ":" + relative; }
   std::vector<std::string> List(const std::string& folder) const override;
   // Frees the file data.

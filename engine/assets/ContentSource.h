@@ -1,7 +1,6 @@
 #pragma once
 // A place data files are read from: a folder (the source assets, the generated content)
 // or the entries of a loaded map bundle. Paths are relative, with "/" separators.
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,8 +12,6 @@ class ContentSource {
   virtual bool Has(const std::string& relative) const = 0;
   // False with `error` when the file is missing or cannot be read.
   virtual bool Read(const std::string& relative, std::string& out, std::string& error) const = 0;
-  // The file on disk, for loaders that stream from a path; empty inside a bundle.
-  virtual std::filesystem::path FilePath(const std::string& relative) const = 0;
   // How messages name the file.
   virtual std::string Describe(const std::string& relative) const = 0;
   // Every file below `folder` ("scenes"), as relative paths, sorted.

@@ -23,8 +23,6 @@ bool FolderSource::Read(const std::string& relative, std::string& out, std::stri
   return true;
 }
 
-std::filesystem::path FolderSource::FilePath(const std::string& relative) const { return folder_ / relative; }
-
 std::string FolderSource::Describe(const std::string& relative) const { return (folder_ / relative).string(); }
 
 std::vector<std::string> FolderSource::List(const std::string& folder) const {

@@ -13,7 +13,6 @@ class FolderSource final : public ContentSource {
 
   bool Has(const std::string& relative) const override;
   bool Read(const std::string& relative, std::string& out, std::string& error) const override;
-  std::filesystem::path FilePath(const std::string& relative) const override;
   std::string Describe(const std::string& relative) const override;
   std::vector<std::string> List(const std::string& folder) const override;
 

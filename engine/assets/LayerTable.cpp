@@ -70,9 +70,4 @@ int LayerTable::NameToLayer(std::string_view name) {
   return -1;
 }
 
-std::string LayerTable::LayerToName(int layer) {
-  if (layer < 0 || layer >= kLayers) return {};
-  return Names()[static_cast<size_t>(layer)];
-}
-
 }  // namespace engine

@@ -15,8 +15,6 @@ class LayerTable {
 
   // -1 for a name no layer has.
   static int NameToLayer(std::string_view name);
-  // Empty for an unnamed or out-of-range layer.
-  static std::string LayerToName(int layer);
 
  private:
   static const std::array<std::string, kLayers>& Names();
