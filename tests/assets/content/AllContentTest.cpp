@@ -29,6 +29,15 @@ bool StripJson(const std::string& relative, const std::string& folder, std::stri
   return true;
 }
 
+// Builds a located scene file without going live; the first problem in `error`.
+void BuildScene(const engine::Catalog::Found& found, const std::string& name, std::string& error) {
+  auto document = engine::Catalog::ReadDocument(found, error);
+  if (!document) return;
+  engine::Scene scratch(name, false);
+  engine::ObjectBuilder builder(*found.owner, document, engine::ObjectBuilder::FileKind::Scene, scratch);
+  if (builder.Run() == engine::ObjectBuilder::Result::Failed) error = builder.Error();
+}
+
 }  // namespace
 
 TEST_F(EngineTest, EverySceneTemplateAndResourceLoads) {
@@ -55,13 +64,7 @@ TEST_F(EngineTest, EverySceneTemplateAndResourceLoads) {
         ++checked;
         std::string error;
         if (folder == std::string("scenes")) {
-          const auto found = library->Locate(relative);
-          auto document = engine::Catalog::ReadDocument(found, error);
-          if (document) {
-            engine::Scene scratch(name, false);
-            engine::ObjectBuilder builder(*found.owner, document, engine::ObjectBuilder::FileKind::Scene, scratch);
-            if (builder.Run() == engine::ObjectBuilder::Result::Failed) error = builder.Error();
-          }
+          BuildScene(library->Locate(relative), name, error);
         } else if (folder == std::string("templates")) {
           library->Template(name, error);
         } else {
@@ -82,17 +85,14 @@ TEST_F(EngineTest, EverySceneTemplateAndResourceLoads) {
       const std::string name = file.stem().string();
       auto files = std::make_shared<engine::BundleSource>(file.string(), reader.TakeFiles());
       engine::MapBundle bundle(name, files, library);
-      std::string error;
-      const auto found = bundle.Content()->Locate("scenes/" + name + ".json");
-      if (file.extension() != engine::MapBundle::kExtension || !files->Has("scenes/" + name + ".json")) {
+      const std::string scene = "scenes/" + name + ".json";
+      if (file.extension() != engine::MapBundle::kExtension || !files->Has(scene)) {
         problems.push_back(file.string() + ": not a map bundle holding its scene \"" + name + "\"");
-      } else if (auto document = engine::Catalog::ReadDocument(found, error)) {
-        engine::Scene scratch(name, false);
-        engine::ObjectBuilder builder(*found.owner, document, engine::ObjectBuilder::FileKind::Scene, scratch);
-        if (builder.Run() == engine::ObjectBuilder::Result::Failed) problems.push_back(builder.Error());
-      } else {
-        problems.push_back(error);
+        continue;
       }
+      std::string error;
+      BuildScene(bundle.Content()->Locate(scene), name, error);
+      if (!error.empty()) problems.push_back(error);
     }
   }
   for (const auto& problem : problems) ADD_FAILURE() << problem;
