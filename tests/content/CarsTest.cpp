@@ -4,22 +4,16 @@
 #include <string>
 
 #include "engine/assets/Templates.h"
-#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
-#include "engine/platform/PreferenceSystem.h"
 #include "engine/render/MeshRenderer.h"
-#include "shell/DATA.h"
-#include "shell/SpawnCar.h"
 #include "tests/content/ContentTest.h"
 #include "vehicle/Dravik_CarControllerV3.h"
 
 namespace {
-
-constexpr int kCars = 25;  // every index "CAR_Selected" can hold
 
 std::string CarName(int index) { return "Cars/Car" + std::to_string(index); }
 
@@ -55,12 +49,7 @@ class SelectableCar : public ContentTest, public ::testing::WithParamInterface<i
 
 TEST_P(SelectableCar, SpawnsInTheCityStandsOnItsWheelsAndDrivesOff) {
   const int i = GetParam();
-  runtime().GetSystem<engine::PreferenceSystem>();
-  game::DATA::SetInt("CAR_Selected", i);
-  LoadScene("City_v2");
-  auto* spawner = engine::FindObjectOfType<game::SpawnCar>();
-  ASSERT_NE(spawner, nullptr);
-  engine::GameObject* car = spawner->SpawnedCar();
+  engine::GameObject* car = SpawnInCity(i);
   ASSERT_NE(car, nullptr);
   EXPECT_EQ(car->Name().rfind("Car" + std::to_string(i), 0), 0u) << car->Name();
   engine::GameObject* spawn = engine::GameObject::Find("SpawnPoint");

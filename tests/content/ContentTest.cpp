@@ -6,9 +6,13 @@
 #include "engine/assets/AssetRoots.h"
 #include "engine/assets/DataScenes.h"
 #include "engine/audio/AudioAssets.h"
+#include "engine/core/Find.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/PreferenceSystem.h"
 #include "engine/render/RenderAssets.h"
 #include "shell/ComponentTypes.h"
+#include "shell/DATA.h"
+#include "shell/SpawnCar.h"
 
 ContentTest::ContentTest() {
   game::RegisterComponentTypes();
@@ -25,6 +29,18 @@ void ContentTest::LoadScene(const std::string& name) {
   ASSERT_TRUE(loaded) << name << " was refused:\n" << reasons;
   runtime().RunFrames(1);
   ASSERT_EQ(runtime().Scenes().ActiveSceneName(), name);
+}
+
+engine::GameObject* ContentTest::SpawnInCity(int index) {
+  runtime().GetSystem<engine::PreferenceSystem>();
+  game::DATA::SetInt("CAR_Selected", index);
+  LoadScene("City_v2");
+  auto* spawner = engine::FindObjectOfType<game::SpawnCar>();
+  if (!spawner) {
+    ADD_FAILURE() << "City_v2 has no SpawnCar";
+    return nullptr;
+  }
+  return spawner->SpawnedCar();
 }
 
 std::filesystem::path ContentTest::Generated(const std::string& relative) {

@@ -3,11 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/PreferenceSystem.h"
-#include "shell/DATA.h"
-#include "shell/SpawnCar.h"
+#include "engine/core/Transform.h"
 #include "tests/content/ContentTest.h"
 #include "vehicle/Dravik_CarControllerV3.h"
 
@@ -16,12 +13,10 @@ namespace {
 class FullLockTurn : public ContentTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(FullLockTurn, AtCitySpeedKeepsTheCarOnItsWheels) {
-  runtime().GetSystem<engine::PreferenceSystem>();
-  game::DATA::SetInt("CAR_Selected", GetParam());
-  LoadScene("City_v2");
-  engine::GameObject* car = engine::FindObjectOfType<game::SpawnCar>()->SpawnedCar();
+  engine::GameObject* car = SpawnInCity(GetParam());
   ASSERT_NE(car, nullptr);
   auto* controller = car->GetComponent<game::Dravik_CarControllerV3>();
+  ASSERT_NE(controller, nullptr);
   runtime().RunSeconds(1);
   controller->externalController = true;
   controller->StartEngine(true);
@@ -41,7 +36,7 @@ TEST_P(FullLockTurn, AtCitySpeedKeepsTheCarOnItsWheels) {
   EXPECT_GT(lowest, 0.9f) << "leaned over onto its side at " << entry << " km/h";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryIndex, FullLockTurn, ::testing::Range(0, 25),
+INSTANTIATE_TEST_SUITE_P(EveryIndex, FullLockTurn, ::testing::Range(0, kCars),
                          [](const auto& info) { return "Car" + std::to_string(info.param); });
 
 }  // namespace
