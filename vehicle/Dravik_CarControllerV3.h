@@ -217,7 +217,6 @@ class Dravik_CarControllerV3 final : public engine::Component {
   float rawEngineRPM_ = 0;
   float engineRPM_ = 0;
   float rearSidewaysSlip_ = 0;
-  float nosRegenerateRate_ = 25.f;
   float nosRegenerateTimer_ = 10.f;
   engine::Ref<engine::AudioSource> nosSound_, nosBlow_;
   engine::Ref<Dravik_Camera> playerCamera_;  // the player's camera rig, for the nitro view

@@ -14,6 +14,12 @@ using engine::math::Clamp;
 using engine::math::Clamp01;
 using engine::math::Lerp;
 
+namespace {
+
+constexpr float kNosRegeneratePerSecond = 2.5f;  // nitro units (of 100) per second
+
+}  // namespace
+
 float Dravik_CarControllerV3::AxleWheelSpeed(bool front) const {
   const auto& left = front ? FrontLeftWheelCollider : RearLeftWheelCollider;
   const auto& right = front ? FrontRightWheelCollider : RearRightWheelCollider;
@@ -147,7 +153,7 @@ void Dravik_CarControllerV3::UpdateNitro() {
     if (!nosSound_->IsPlaying()) nosSound_->Play();
     return;
   }
-  if (NoS < 100 && nosRegenerateTimer_ > 3) NoS = std::min(100.f, NoS + nosRegenerateRate_ / 10.f * step);
+  if (NoS < 100 && nosRegenerateTimer_ > 3) NoS = std::min(100.f, NoS + kNosRegeneratePerSecond * step);
   nosRegenerateTimer_ += step;
   if (nosSound_->IsPlaying()) nosSound_->Stop();
 }

@@ -18,6 +18,9 @@ using engine::math::Clamp01;
 
 namespace {
 
+// Forward slip above which traction control takes torque away.
+constexpr float kSkidSlipThreshold = 0.25f;
+
 // Centre of what the model draws (trails and particles left out); the model's own place
 // when it draws nothing.
 engine::Vec3 DrawnCentre(engine::Transform& model) {
@@ -206,7 +209,7 @@ void Dravik_WheelCollider::ApplyMotorTorque(float torque) {
     const float limit = car.engineTorque;
     if (std::abs(collider.rpm()) < 100) {
       car.TCSAct = false;
-    } else if (hit.forwardSlip > skidSlipThreshold_) {
+    } else if (hit.forwardSlip > kSkidSlipThreshold) {
       car.TCSAct = true;
       torque -= Clamp(hit.forwardSlip * torque * car.TCSStrength, 0.f, limit);
     } else {

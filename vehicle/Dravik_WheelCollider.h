@@ -61,7 +61,6 @@ class Dravik_WheelCollider final : public engine::Component {
   engine::Ref<engine::Rigidbody> rigid_;
   float wheelRotation_ = 0;  // degrees, kept within 0..360
   float wheelSpeed_ = 0;
-  float skidSlipThreshold_ = 0.25f;
   bool setUp_ = false;
 };
 
