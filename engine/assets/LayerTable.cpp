@@ -1,10 +1,12 @@
 #include "engine/assets/LayerTable.h"
 
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetRoots.h"
+#include "engine/assets/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -48,12 +50,13 @@ const std::array<std::string, LayerTable::kLayers>& LayerTable::Names() {
   static std::array<std::string, kLayers> names = [] {
     std::array<std::string, kLayers> table = BuiltIn();
     const auto file = AssetRoots::SourceFolder() / "project.json";
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) return table;
-    const auto project = nlohmann::json::parse(in, nullptr, false);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    nlohmann::json project;
     std::string error;
-    if (project.is_discarded()) {
-      Log::Error(Str(file.string(), ": malformed JSON; only the built-in layers are named"));
+    if (!JsonText::Parse(text, project, error)) {
+      Log::Error(Str(file.string(), ": ", error, "; only the built-in layers are named"));
     } else if (!project.is_object() || !Merge(project, table, error)) {
       Log::Error(Str(file.string(), ": ", error.empty() ? "expected an object" : error));
     }
