@@ -5,11 +5,12 @@
 #include <cmath>
 #include <string>
 
-#include "engine/render/Window.h"
+#include "engine/render/DefaultMaterials.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Window.h"
 
 namespace engine {
 namespace {
@@ -68,18 +69,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create() {
   }
   glGenVertexArrays(1, &r->emptyVao_);
   r->flareQuad_ = PrimitiveMesh::Get(PrimitiveType::Quad);
-  // A soft round glow: alpha falls off with the square of the distance from the centre.
-  constexpr int kSize = 64;
-  r->flareTexture_ = std::make_shared<Texture>(kSize, kSize);
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x) {
-      const float dx = (x + 0.5f) / kSize * 2.f - 1.f, dy = (y + 0.5f) / kSize * 2.f - 1.f;
-      const float a = math::Clamp01(1.f - std::sqrt(dx * dx + dy * dy));
-      r->flareTexture_->SetPixel(x, y, {1, 1, 1, a * a});
-    }
-  r->flareTexture_->wrapMode = WrapMode::Clamp;
   r->flareMaterial_ = std::make_shared<Material>("Particles/Additive");
-  r->flareMaterial_->SetMainTexture(r->flareTexture_);
+  r->flareMaterial_->SetMainTexture(DefaultMaterials::SoftDisc(64, 2.f));  // a tighter glow than smoke
   return r;
 }
 

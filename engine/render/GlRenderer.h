@@ -13,7 +13,6 @@
 namespace engine {
 
 class Mesh;
-class Texture;
 
 class GlRenderer {
  public:
@@ -45,7 +44,6 @@ class GlRenderer {
   std::array<std::unique_ptr<GlProgram>, 5> programs_;
   GLuint emptyVao_ = 0;
   std::shared_ptr<Mesh> flareQuad_;
-  std::shared_ptr<Texture> flareTexture_;
   std::shared_ptr<Material> flareMaterial_;
   int drawCalls_ = 0;
 };
