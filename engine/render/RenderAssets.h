@@ -3,8 +3,8 @@
 // (<Name>.gltf or <Name>.glb; of a file with several meshes, the one named like the file,
 // else the first) or the built-in primitives "Cube", "Sphere", "Cylinder", "Capsule",
 // "Plane", "Quad"; textures from images in textures/ (<Name>.png or .jpg); materials as
-// resource assets (resources/<Path>.json of type "Material"). Called by
-// RenderComponents::Register().
+// resource assets (resources/<Path>.json of type "Material"). Called once, before data
+// is loaded.
 namespace engine {
 
 class RenderAssets {
