@@ -63,9 +63,10 @@ void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options) {
   SceneNode& resume = UiButton(panel, "ContinueButton", "CONTINUE", Vec2(360, 64), Vec2(0, 150), "", nullptr);
   SceneNode& restart = UiButton(panel, "RestartButton", "RESTART", Vec2(360, 64), Vec2(0, 70), "", nullptr);
   SceneNode& garage = UiButton(panel, "GarageButton", "GARAGE", Vec2(360, 64), Vec2(0, -10), "", nullptr);
-  UiButton(panel, "AirportButton", "AIRPORT", Vec2(200, 56), Vec2(-110, -110), "LoadAirport", &manager);
-  UiButton(panel, "ParkingButton", "PARKING", Vec2(200, 56), Vec2(110, -110), "LoadParking", &manager);
-  UiButton(panel, "ChalosButton", "CHALOS", Vec2(200, 56), Vec2(330, -110), "LoadChalosMap", &manager);
+  // The map row, centred under the column above.
+  UiButton(panel, "AirportButton", "AIRPORT", Vec2(200, 56), Vec2(-220, -110), "LoadAirport", &manager);
+  UiButton(panel, "ParkingButton", "PARKING", Vec2(200, 56), Vec2(0, -110), "LoadParking", &manager);
+  UiButton(panel, "ChalosButton", "CHALOS", Vec2(200, 56), Vec2(220, -110), "LoadChalosMap", &manager);
 
   SceneNode& cover = UiElement(ui, "Cover", Vec2(0, 0), Vec2(1, 1), Vec2(0, 0), Vec2(0, 0));
   cover.Component("Image") = {{"color", scenekit::ToJson({0.05f, 0.06f, 0.09f, 1})}};
