@@ -9,6 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/content/ContentTest.h"
 
 namespace {
@@ -68,6 +70,29 @@ TEST_F(CityLayout, LitJunctionsHaveALightOnEveryApproach) {
     EXPECT_EQ(approachesLit[j["id"].get<int>()].size(), j["segments"].size()) << "junction " << j["id"];
   }
   EXPECT_GT(lit, 50);
+}
+
+// Until traffic drives them, every light shows one steady phase: green to traffic along Z,
+// red to traffic along X, so no junction is green both ways.
+TEST_F(CityLayout, EveryTrafficLightShowsOneLampOfItsPhase) {
+  LoadScene("City_v2");
+  const auto lit = [](engine::Transform& post, const char* lamp) {
+    engine::Transform* t = post.Find(lamp);
+    EXPECT_NE(t, nullptr) << lamp;
+    const engine::Material* m = t ? t->gameObject().GetComponent<engine::MeshRenderer>()->sharedMaterial() : nullptr;
+    const engine::Color e = m && m->HasProperty("_EmissionColor") ? m->GetColor("_EmissionColor") : engine::Color::Black();
+    return e.r + e.g + e.b > 0.1f;
+  };
+  const auto& lights = layout_["lights"];
+  ASSERT_FALSE(lights.empty());
+  for (size_t i = 0; i < lights.size(); ++i) {
+    engine::GameObject* post = engine::GameObject::Find("TrafficLight_" + std::to_string(i));
+    ASSERT_NE(post, nullptr) << i;
+    const bool go = lights[i]["phase"].get<int>() == 0;
+    EXPECT_EQ(lit(post->transform(), "Green"), go) << post->Name();
+    EXPECT_EQ(lit(post->transform(), "Red"), !go) << post->Name();
+    EXPECT_FALSE(lit(post->transform(), "Amber")) << post->Name();
+  }
 }
 
 TEST_F(CityLayout, LanesLieOnOpenRoadAndSidewalksAtKerbHeight) {

@@ -61,11 +61,16 @@ void TrafficLights(const CityLayout& city, SceneNode& root) {
     scenekit::AddMesh(pole, "Cylinder", mat::kPole);
     SceneNode& head = post.Add("Head").At({0, 4.3f, 0}).Scaled({0.4f, 1.15f, 0.3f});
     scenekit::AddMesh(head, "Cube", mat::kPole);
+    // Until the traffic system drives the lamps, each junction shows one steady phase:
+    // green for traffic along Z, red for traffic along X.
+    const bool go = light.phase == 0;
     const struct {
       const char* name;
       float y;
       const std::string& material;
-    } lamps[] = {{"Red", 4.65f, mat::kLampRed}, {"Amber", 4.3f, mat::kLampAmber}, {"Green", 3.95f, mat::kLampGreen}};
+    } lamps[] = {{"Red", 4.65f, go ? mat::kLampRedOff : mat::kLampRed},
+                 {"Amber", 4.3f, mat::kLampAmberOff},
+                 {"Green", 3.95f, go ? mat::kLampGreen : mat::kLampGreenOff}};
     for (const auto& lamp : lamps) {
       SceneNode& n = post.Add(lamp.name).At({0, lamp.y, 0.16f}).Scaled({0.26f, 0.26f, 0.08f});
       scenekit::AddMesh(n, "Sphere", lamp.material, false);

@@ -31,6 +31,9 @@ void AddMapMaterials(scenekit::MaterialSet& set) {
   add(kLampRed, {0.6f, 0.05f, 0.05f, 1}, 0.6f, {0.5f, 0.02f, 0.02f, 1});
   add(kLampAmber, {0.6f, 0.4f, 0.05f, 1}, 0.6f, {0.1f, 0.06f, 0.0f, 1});
   add(kLampGreen, {0.05f, 0.5f, 0.15f, 1}, 0.6f, {0.02f, 0.4f, 0.1f, 1});
+  add(kLampRedOff, {0.16f, 0.03f, 0.03f, 1}, 0.6f);
+  add(kLampAmberOff, {0.17f, 0.12f, 0.03f, 1}, 0.6f);
+  add(kLampGreenOff, {0.02f, 0.13f, 0.05f, 1}, 0.6f);
   add(kCanopy, {0.85f, 0.12f, 0.10f, 1}, 0.3f);
   add(kPump, {0.9f, 0.9f, 0.88f, 1}, 0.4f);
   add(kMetal, {0.55f, 0.57f, 0.6f, 1}, 0.6f);

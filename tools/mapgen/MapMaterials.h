@@ -20,6 +20,10 @@ inline const std::string kPole = "Materials/Map/Pole";
 inline const std::string kLampRed = "Materials/Map/LampRed";
 inline const std::string kLampAmber = "Materials/Map/LampAmber";
 inline const std::string kLampGreen = "Materials/Map/LampGreen";
+// The same lamps unlit.
+inline const std::string kLampRedOff = "Materials/Map/LampRedOff";
+inline const std::string kLampAmberOff = "Materials/Map/LampAmberOff";
+inline const std::string kLampGreenOff = "Materials/Map/LampGreenOff";
 inline const std::string kCanopy = "Materials/Map/Canopy";
 inline const std::string kPump = "Materials/Map/Pump";
 inline const std::string kMetal = "Materials/Map/Metal";
