@@ -1,6 +1,8 @@
 // Every drivable map loads from data and has its spawn points on drivable ground.
+#include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/assets/MapBundle.h"
 #include "engine/core/Find.h"
@@ -14,6 +16,8 @@
 #include "engine/audio/AudioSource.h"
 #include "shell/LoadingScript.h"
 #include "shell/SpawnCar.h"
+#include "vehicle/Dravik_CarControllerV3.h"
+#include "vehicle/Dravik_SceneManager.h"
 #include "tests/content/ContentTest.h"
 
 namespace {
@@ -61,36 +65,99 @@ TEST_F(ContentTest, ChalosMapLoadsFromItsBundleInTheMapsFolder) {
   EXPECT_EQ(load->bundle->Name(), "chalosmap");
   LoadScene("chalosmap");
   ExpectSpawnPointsOnGround();
+
+  // The loop road is a smooth curve: short, even pieces whose heading turns a little at each
+  // joint, banked no more than a few degrees, with road under every point of its centre line.
+  engine::GameObject* loop = engine::GameObject::Find("LoopRoad");
+  ASSERT_NE(loop, nullptr);
+  std::vector<engine::Transform*> pieces;
+  for (engine::Transform* child : loop->transform().Children())
+    if (child->gameObject().Name().rfind("Piece_", 0) == 0) pieces.push_back(child);
+  ASSERT_GT(pieces.size(), 500u);
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const engine::Transform& a = *pieces[i];
+    const engine::Transform& b = *pieces[(i + 1) % pieces.size()];
+    SCOPED_TRACE(a.gameObject().Name());
+    const engine::Vec3 fa = a.Forward(), fb = b.Forward();
+    const float turn = engine::math::Angle(engine::Vec3(fa.x, 0, fa.z), engine::Vec3(fb.x, 0, fb.z));
+    EXPECT_LT(turn, 3.0f) << "a hard corner";
+    EXPECT_GT(a.Up().y, std::cos(7.0f * engine::math::kDeg2Rad)) << "banked too steeply";
+    EXPECT_NEAR(engine::math::Distance(a.Position() * engine::Vec3(1, 0, 1), b.Position() * engine::Vec3(1, 0, 1)),
+                4.0f, 0.5f)
+        << "uneven pieces";
+    const engine::Vec3 mid = (a.Position() + b.Position()) * 0.5f;
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast(mid + engine::Vec3(0, 5, 0), {0, -1, 0}, hit, 10,
+                                         engine::Physics::kDefaultRaycastLayers, engine::Physics::Triggers::Ignore));
+    const std::string& surface = hit.collider->gameObject().Name();
+    EXPECT_TRUE(surface == "Surface" || surface == "Straight") << "no road at the joint: " << surface;
+  }
 }
 
 }  // namespace
 
 namespace {
 
+class PlayerFlow : public ContentTest {
+ protected:
+  void RunUntilScene(const std::string& name) {
+    for (int frame = 0; frame < 600 && runtime().Scenes().ActiveSceneName() != name; ++frame) runtime().RunFrames(1);
+    ASSERT_EQ(runtime().Scenes().ActiveSceneName(), name);
+    runtime().RunFrames(2);
+  }
+  static void Click(const std::string& button) {
+    engine::GameObject* object = engine::GameObject::Find(button);
+    ASSERT_NE(object, nullptr) << button;
+    object->GetComponent<engine::Button>()->onClick.Invoke();
+  }
+};
+
 // A first run as the player sees it: the loader brings up the garage, its start button
 // opens the city, and the selected car appears at the city's spawn point.
-TEST_F(ContentTest, LoaderOpensTheGarageWhoseStartButtonOpensTheCityWithTheCar) {
+TEST_F(PlayerFlow, LoaderOpensTheGarageWhoseStartButtonOpensTheCityWithTheCar) {
   runtime().GetSystem<engine::PreferenceSystem>();
   LoadScene("Loading");
-  for (int frame = 0; frame < 600 && runtime().Scenes().ActiveSceneName() != "Garage"; ++frame) runtime().RunFrames(1);
-  ASSERT_EQ(runtime().Scenes().ActiveSceneName(), "Garage");
-  runtime().RunFrames(2);
+  RunUntilScene("Garage");
   auto* loader = engine::FindObjectOfType<game::LoadingScript>();
   ASSERT_NE(loader, nullptr);
   ASSERT_NE(loader->Audio.Get(), nullptr);
   ASSERT_TRUE(loader->Audio->clip());
   EXPECT_EQ(loader->Audio->clip()->Name(), "menu_music");
   EXPECT_TRUE(loader->Audio->IsPlaying()) << "the garage has its menu music";
-  engine::GameObject* start = engine::GameObject::Find("StartButton");
-  ASSERT_NE(start, nullptr);
-  start->GetComponent<engine::Button>()->onClick.Invoke();
-  for (int frame = 0; frame < 600 && runtime().Scenes().ActiveSceneName() != "City_v2"; ++frame) runtime().RunFrames(1);
-  ASSERT_EQ(runtime().Scenes().ActiveSceneName(), "City_v2");
-  runtime().RunFrames(2);
+  Click("StartButton");
+  RunUntilScene("City_v2");
   auto* spawner = engine::FindObjectOfType<game::SpawnCar>();
   ASSERT_NE(spawner, nullptr);
   ASSERT_NE(spawner->SpawnedCar(), nullptr);
   EXPECT_TRUE(spawner->SpawnedCar()->CompareTag("Player"));
+}
+
+// Parking opened from the city's pause panel is never a dead screen: the selected car is
+// there and drives.
+TEST_F(PlayerFlow, ParkingFromThePausePanelHasThePlayersCarAndItDrives) {
+  runtime().GetSystem<engine::PreferenceSystem>();
+  LoadScene("Loading");
+  RunUntilScene("Garage");
+  Click("StartButton");
+  RunUntilScene("City_v2");
+  Click("PauseButton");
+  Click("ParkingButton");
+  RunUntilScene("Parking");
+  auto* spawner = engine::FindObjectOfType<game::SpawnCar>();
+  ASSERT_NE(spawner, nullptr);
+  ASSERT_NE(spawner->SpawnedCar(), nullptr) << "Parking opened without a car";
+  runtime().RunSeconds(2.5f);
+  auto* car = spawner->SpawnedCar()->GetComponent<game::Dravik_CarControllerV3>();
+  ASSERT_NE(car, nullptr);
+  EXPECT_EQ(game::Dravik_SceneManager::Instance()->activePlayerVehicle.Get(), car);
+  EXPECT_TRUE(car->canControl);
+  car->externalController = true;
+  car->StartEngine(true);
+  car->gasInput = 1;
+  const engine::Vec3 from = car->transform().Position();
+  runtime().RunSeconds(3);
+  EXPECT_GT(glm::dot(car->transform().Position() - from, engine::GameObject::Find("SpawnPoint")->transform().Forward()),
+            10.0f);
 }
 
 }  // namespace

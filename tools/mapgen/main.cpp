@@ -48,9 +48,10 @@ int main(int argc, char** argv) {
   mapgen::BuildAirportScene(airport, materials);
   mapgen::BuildParkingScene(parking, materials);
   mapgen::AddMapShell(cityScene, {false, true, {6.25f, 4, -262}, {12, 0, 0}});
-  mapgen::AddMapShell(airport, {false, true, {0, 4, 262}, {12, 180, 0}});
-  // The parking game enables SpawnCar when a level begins.
-  mapgen::AddMapShell(parking, {false, false, {0, 5, -112}, {15, 0, 0}});
+  mapgen::AddMapShell(airport, {false, true, {144, 4, 183}, {12, 72, 0}});
+  // Until the parking game is there to enable SpawnCar when a level begins, the car is
+  // spawned at the lot's entrance as the map opens, so the map is never without one.
+  mapgen::AddMapShell(parking, {false, true, {0, 5, -112}, {15, 0, 0}});
   // The layout file is the build's mark that the maps are done, so it is written last.
   const bool ok = mapgen::WriteFacadeTextures(root, error) && scenekit::WriteScene(root, cityScene, error) &&
                   scenekit::WriteScene(root, airport, error) &&
