@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/RenderSystem.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ToastPanel.h"
 #include "engine/ui/UiGlRenderer.h"
 
 namespace engine {
@@ -124,6 +126,7 @@ const UiDrawList& UiSystem::BuildDrawList(const std::vector<Canvas*>& roots) {
     walker.Visit(canvas->gameObject(), 0);
   }
   gui_.Draw(drawList_);
+  if (const auto toast = DeviceBridge::Active().CurrentToast()) ToastPanel::Draw(*toast, ScreenSize(), drawList_);
   return drawList_;
 }
 
@@ -151,6 +154,8 @@ void UiSystem::Render() {
   const auto roots = RootCanvases();
   Layout(roots);
   BuildDrawList(roots);
+  // The toast ages by real time, so it goes on time in slow motion and in a paused game too.
+  DeviceBridge::Active().AdvanceToast(Time::UnscaledDeltaTime());
   // Drawn over the scene only where the scene itself is drawn.
   RenderSystem* scene = RenderSystem::Find();
   if (scene == nullptr || !scene->HasGpu()) return;

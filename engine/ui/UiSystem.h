@@ -3,7 +3,8 @@
 // canvas and routes this frame's pointers (from the input system) through the
 // scene's event system, creating one when a canvas is live and none exists;
 // typed text goes to the focused input field. In the render phase, after the
-// scene (RenderSystem), it lays out again, builds the draw list and, when the
+// scene (RenderSystem), it lays out again, builds the draw list (canvases, the
+// immediate-mode pass, then the device bridge's toast on top) and, when the
 // scene is drawn with GL, draws it over the scene. Headless runs do all but
 // the drawing.
 #include <functional>
@@ -38,7 +39,7 @@ class UiSystem : public System {
   void Layout();
   // Drawn graphics in drawing order (what pointers are tested against, last first).
   std::vector<Graphic*> Graphics() const;
-  // The frame's geometry: canvases, then the immediate-mode pass on top.
+  // The frame's geometry: canvases, then the immediate-mode pass, then the toast on top.
   const UiDrawList& BuildDrawList();
   const UiDrawList& DrawList() const { return drawList_; }
   ImmediateGui& Gui() { return gui_; }

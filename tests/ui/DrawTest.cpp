@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/DeviceBridge.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/ToastPanel.h"
 #include "tests/ui/UiTest.h"
 
 using engine::Color;
@@ -330,6 +332,51 @@ TEST_F(DrawTest, ImmediateGuiLabelsAndButtonsDrawOnTopInDepthOrder) {
   engine::Destroy(back);
   Frame();
   for (const auto& v : Build().Vertices()) EXPECT_NE(v.color, Color::Red().ToVec4());
+}
+
+// The device bridge's toast is drawn by the engine on the desktop: a dark panel with the
+// text, centred near the bottom, over every canvas; it fades out and is gone on time.
+TEST_F(DrawTest, ToastDrawsOverTheCanvasesNearTheBottomAndFadesOut) {
+  engine::DeviceBridge::SetActive(nullptr);
+  auto& bridge = engine::DeviceBridge::Active();
+  Colored("Panel", nullptr, {0, 0}, {800, 600}, Color::Blue());
+  const std::string texts[] = {"Could not load chalosmap.orbisk",
+                               // Logical order, shaped on the way to the screen: "saved".
+                               "\u0630\u062E\u06CC\u0631\u0647 \u0634\u062F"};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    bridge.ShowToast(text, engine::ToastLength::Short);
+    runtime().RunSeconds(0.5f);
+    const auto& list = ui().DrawList();
+    ASSERT_FALSE(list.Vertices().empty());
+    EXPECT_EQ(list.Vertices().front().color, Color::Blue().ToVec4()) << "the canvas first, the toast over it";
+    const auto place = engine::ToastPanel::Place(*bridge.CurrentToast(), {800, 600});
+    EXPECT_NEAR(place.panel.Center().x, 400, 1) << "centred";
+    EXPECT_LT(place.panel.Max().y, 300) << "in the lower half";
+    EXPECT_EQ(place.opacity, 1.f);
+    // Panel and glyphs come last and lie on the panel; the glyphs are white.
+    const auto& commands = list.Commands();
+    ASSERT_GE(commands.size(), 2u);
+    EXPECT_NE(commands.back().atlas, nullptr) << "text on top";
+    size_t glyphs = 0;
+    for (uint32_t i = commands.back().firstIndex; i < commands.back().firstIndex + commands.back().indexCount; ++i) {
+      const auto& v = list.Vertices()[list.Indices()[i]];
+      EXPECT_TRUE(place.panel.Contains({v.position.x, v.position.y})) << v.position.x << ", " << v.position.y;
+      EXPECT_EQ(v.color, Color::White().ToVec4());
+      ++glyphs;
+    }
+    EXPECT_GT(glyphs, 6u * 5u) << "the text's letters are drawn";
+    // Fading out over its last half second, gone after its 2 s.
+    runtime().RunSeconds(1.25f);
+    ASSERT_TRUE(bridge.CurrentToast().has_value());
+    const float fading = engine::ToastPanel::Place(*bridge.CurrentToast(), {800, 600}).opacity;
+    EXPECT_GT(fading, 0.f);
+    EXPECT_LT(fading, 1.f);
+    EXPECT_LT(ui().DrawList().Vertices().back().color.a, 1.f);
+    runtime().RunSeconds(0.4f);
+    EXPECT_FALSE(bridge.CurrentToast().has_value());
+    EXPECT_EQ(ui().DrawList().Vertices().size(), 4u) << "only the canvas is left";
+  }
 }
 
 }  // namespace

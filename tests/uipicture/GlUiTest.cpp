@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/DeviceBridge.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/ShapeForDisplay.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/ToastPanel.h"
 #include "engine/ui/Toggle.h"
 #include "tests/ui/UiTest.h"
 
@@ -234,6 +236,29 @@ TEST_F(GlUiTest, CanvasDrawsOverTheSceneWithWidgetsAndPersianText) {
   EXPECT_TRUE(Near(picture->GetPixel(static_cast<int>(filled.x), static_cast<int>(filled.y)), {0.9f, 0.1f, 0.1f}))
       << "world-space bar";
   EXPECT_FALSE(Near(picture->GetPixel(static_cast<int>(empty.x), static_cast<int>(empty.y)), {0.9f, 0.1f, 0.1f}));
+}
+
+// A toast the desktop bridge is asked for (a map that failed to load) is drawn over the
+// canvas: light letters on a dark panel near the bottom, in the middle.
+TEST_F(GlUiTest, ToastIsDrawnOverTheCanvas) {
+  BuildScene();
+  DeviceBridge::SetActive(nullptr);
+  DeviceBridge::Active().ShowToast("Could not load chalosmap.orbisk", ToastLength::Short);
+  Frame(30);
+  ASSERT_TRUE(DeviceBridge::Active().CurrentToast().has_value());
+  const auto place = ToastPanel::Place(*DeviceBridge::Active().CurrentToast(), {kWidth, kHeight});
+  const auto picture = Shoot("ui-toast");
+  ASSERT_NE(picture, nullptr);
+  const Rect& panel = place.panel;
+  EXPECT_TRUE(Near(picture->GetPixel(static_cast<int>(panel.x + 4), static_cast<int>(panel.y + 4)),
+                   {0.12f, 0.12f, 0.13f}, 0.08f))
+      << "the panel's dark corner over the bright dialog";
+  int light = 0;
+  for (int x = static_cast<int>(panel.x); x < static_cast<int>(panel.Max().x); ++x)
+    for (int y = static_cast<int>(panel.y); y < static_cast<int>(panel.Max().y); ++y)
+      light += picture->GetPixel(x, y).r > 0.7f ? 1 : 0;
+  EXPECT_GT(light, 300) << "the toast's letters";
+  DeviceBridge::SetActive(nullptr);
 }
 
 }  // namespace
