@@ -13,8 +13,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
-#include "shell/GameSetup.h"
-#include "vehicle/Dravik_Settings.h"
+#include "game/GameSetup.h"
+#include "vehicle/settings/Dravik_Settings.h"
 
 namespace app {
 

@@ -11,7 +11,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/PreferenceSystem.h"
-#include "shell/DATA.h"
+#include "shell/save/DATA.h"
 
 namespace {
 

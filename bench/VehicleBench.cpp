@@ -10,8 +10,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "tests/vehicle/TestCarTemplate.h"
-#include "vehicle/Dravik.h"
-#include "vehicle/Dravik_Settings.h"
+#include "vehicle/registry/Dravik.h"
+#include "vehicle/settings/Dravik_Settings.h"
 
 namespace {
 

@@ -1,3 +1,15 @@
+# A folder's headers are reached as "<folder>/..." only by the targets that link its
+# library: the include root of each is a directory in the build tree holding nothing but a
+# link to that folder, so including a header of a library not linked fails to compile.
+function(expose_folder target folder)
+  set(root ${PROJECT_BINARY_DIR}/include/${folder})
+  if(NOT IS_SYMLINK ${root}/${folder})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  endif()
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
 # A module is a folder of sources compiled into one static library. Sources are
 # globbed so that adding a file needs no edit here.
 function(game_module target dir)
@@ -7,6 +19,13 @@ function(game_module target dir)
   endif()
   add_library(${target} STATIC ${sources})
   target_link_libraries(${target} PUBLIC project_options ${ARGN})
+endfunction()
+
+# A game subsystem: the folder <name>/ as the library game_<name>, seeing its own headers
+# and those of the libraries it is given (docs/layout.md holds which may call which).
+function(game_subsystem name)
+  game_module(game_${name} ${name} ${ARGN})
+  expose_folder(game_${name} ${name})
 endfunction()
 
 # One test executable per folder under tests/, discovered test by test; called from

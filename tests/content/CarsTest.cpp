@@ -11,7 +11,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/content/ContentTest.h"
-#include "vehicle/Dravik_CarControllerV3.h"
+#include "vehicle/car/Dravik_CarControllerV3.h"
 
 namespace {
 

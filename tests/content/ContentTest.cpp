@@ -10,9 +10,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/PreferenceSystem.h"
 #include "engine/render/RenderAssets.h"
-#include "shell/ComponentTypes.h"
-#include "shell/DATA.h"
-#include "shell/SpawnCar.h"
+#include "game/ComponentTypes.h"
+#include "shell/save/DATA.h"
+#include "shell/flow/SpawnCar.h"
 
 ContentTest::ContentTest() {
   game::RegisterComponentTypes();

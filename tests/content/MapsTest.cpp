@@ -14,10 +14,10 @@
 #include "engine/ui/Button.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "shell/LoadingScript.h"
-#include "shell/SpawnCar.h"
-#include "vehicle/Dravik_CarControllerV3.h"
-#include "vehicle/Dravik_SceneManager.h"
+#include "shell/flow/LoadingScript.h"
+#include "shell/flow/SpawnCar.h"
+#include "vehicle/car/Dravik_CarControllerV3.h"
+#include "vehicle/registry/Dravik_SceneManager.h"
 #include "tests/content/ContentTest.h"
 
 namespace {

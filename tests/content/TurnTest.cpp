@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "tests/content/ContentTest.h"
-#include "vehicle/Dravik_CarControllerV3.h"
+#include "vehicle/car/Dravik_CarControllerV3.h"
 
 namespace {
 

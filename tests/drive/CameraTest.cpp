@@ -9,11 +9,11 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
-#include "vehicle/Dravik_CameraConfig.h"
-#include "vehicle/Dravik_CinematicCamera.h"
-#include "vehicle/Dravik_FixedCamera.h"
-#include "vehicle/Dravik_HoodCamera.h"
-#include "vehicle/Dravik_WheelCamera.h"
+#include "vehicle/camera/Dravik_CameraConfig.h"
+#include "vehicle/camera/Dravik_CinematicCamera.h"
+#include "vehicle/camera/Dravik_FixedCamera.h"
+#include "vehicle/camera/Dravik_HoodCamera.h"
+#include "vehicle/camera/Dravik_WheelCamera.h"
 
 namespace {
 

@@ -13,14 +13,14 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/FirstRunDefaults.h"
-#include "shell/GameSetup.h"
+#include "shell/save/FirstRunDefaults.h"
+#include "game/GameSetup.h"
 #include "tests/support/EngineTest.h"
-#include "vehicle/Dravik_Camera.h"
-#include "vehicle/Dravik_CarControllerV3.h"
-#include "vehicle/Dravik_MobileButtons.h"
-#include "vehicle/Dravik_SceneManager.h"
-#include "vehicle/Dravik_Settings.h"
+#include "vehicle/camera/Dravik_Camera.h"
+#include "vehicle/car/Dravik_CarControllerV3.h"
+#include "vehicle/hud/Dravik_MobileButtons.h"
+#include "vehicle/registry/Dravik_SceneManager.h"
+#include "vehicle/settings/Dravik_Settings.h"
 
 namespace {
 

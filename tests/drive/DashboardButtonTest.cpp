@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
 #include "tests/drive/DriveTest.h"
-#include "vehicle/Dravik_UIDashboardButton.h"
+#include "vehicle/hud/Dravik_UIDashboardButton.h"
 
 namespace {
 

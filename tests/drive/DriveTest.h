@@ -9,12 +9,12 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "shell/ComponentTypes.h"
-#include "shell/DATA.h"
-#include "shell/SavedKeys.h"
+#include "game/ComponentTypes.h"
+#include "shell/save/DATA.h"
+#include "shell/save/SavedKeys.h"
 #include "tests/vehicle/VehicleTest.h"
-#include "vehicle/Dravik_Camera.h"
-#include "vehicle/Dravik_MobileButtons.h"
+#include "vehicle/camera/Dravik_Camera.h"
+#include "vehicle/hud/Dravik_MobileButtons.h"
 
 class DriveTest : public VehicleTest {
  protected:

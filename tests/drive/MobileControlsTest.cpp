@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "tests/drive/DriveTest.h"
-#include "vehicle/Dravik_UIController.h"
-#include "vehicle/Dravik_UISteeringWheelController.h"
+#include "vehicle/hud/Dravik_UIController.h"
+#include "vehicle/hud/Dravik_UISteeringWheelController.h"
 
 namespace {
 

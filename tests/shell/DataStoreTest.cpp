@@ -6,7 +6,7 @@
 
 #include "engine/platform/Cipher.h"
 #include "engine/platform/PreferenceSystem.h"
-#include "shell/DATA.h"
+#include "shell/save/DATA.h"
 #include "tests/support/EngineTest.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Screen.h"
-#include "shell/DATA.h"
-#include "shell/SavedKeys.h"
+#include "shell/save/DATA.h"
+#include "shell/save/SavedKeys.h"
 #include "tests/shell/ShellTest.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include "engine/assets/DataScenes.h"
 #include "engine/audio/AudioAssets.h"
 #include "engine/render/RenderAssets.h"
-#include "shell/ComponentTypes.h"
-#include "shell/DATA.h"
+#include "game/ComponentTypes.h"
+#include "shell/save/DATA.h"
 #include "tests/shell/ShellTest.h"
 
 namespace game {

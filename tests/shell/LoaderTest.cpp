@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "shell/DATA.h"
+#include "shell/save/DATA.h"
 #include "tests/shell/ShellTest.h"
 
 namespace game {

@@ -6,8 +6,8 @@
 
 #include "engine/assets/DataScenes.h"
 #include "engine/assets/MapBundle.h"
-#include "shell/ComponentTypes.h"
-#include "shell/StopGame.h"
+#include "game/ComponentTypes.h"
+#include "shell/flow/StopGame.h"
 #include "tests/shell/ShellTest.h"
 
 namespace game {

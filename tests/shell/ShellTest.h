@@ -17,14 +17,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
-#include "shell/FirstInitCity.h"
-#include "shell/GoToCity.h"
-#include "shell/LoadingScript.h"
-#include "shell/SActiveDeveloperMode.h"
-#include "shell/SDeveloperMode.h"
-#include "shell/SpawnCar.h"
+#include "shell/flow/FirstInitCity.h"
+#include "shell/flow/GoToCity.h"
+#include "shell/flow/LoadingScript.h"
+#include "shell/devmode/SActiveDeveloperMode.h"
+#include "shell/devmode/SDeveloperMode.h"
+#include "shell/flow/SpawnCar.h"
 #include "tests/support/EngineTest.h"
-#include "vehicle/Dravik_Settings.h"
+#include "vehicle/settings/Dravik_Settings.h"
 
 namespace game {
 

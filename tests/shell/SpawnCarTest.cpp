@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Math.h"
-#include "shell/DATA.h"
+#include "shell/save/DATA.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/shell/ShellTest.h"
-#include "vehicle/Dravik_CarControllerV3.h"
-#include "vehicle/Dravik_SceneManager.h"
+#include "vehicle/car/Dravik_CarControllerV3.h"
+#include "vehicle/registry/Dravik_SceneManager.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/DATA.h"
+#include "shell/save/DATA.h"
 #include "tests/vehicle/VehicleTest.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "tests/vehicle/VehicleTest.h"
-#include "vehicle/Dravik_Camera.h"
+#include "vehicle/camera/Dravik_Camera.h"
 
 namespace {
 

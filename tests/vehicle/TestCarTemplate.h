@@ -10,8 +10,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
-#include "vehicle/Dravik_CarControllerV3.h"
-#include "vehicle/Dravik_WheelCollider.h"
+#include "vehicle/car/Dravik_CarControllerV3.h"
+#include "vehicle/car/Dravik_WheelCollider.h"
 
 namespace vehicle_test {
 

@@ -14,11 +14,11 @@
 #include "engine/physics/WheelCollider.h"
 #include "tests/support/EngineTest.h"
 #include "tests/vehicle/TestCarTemplate.h"
-#include "vehicle/Dravik.h"
-#include "vehicle/Dravik_CarControllerV3.h"
-#include "vehicle/Dravik_SceneManager.h"
-#include "vehicle/Dravik_Settings.h"
-#include "vehicle/Dravik_WheelCollider.h"
+#include "vehicle/registry/Dravik.h"
+#include "vehicle/car/Dravik_CarControllerV3.h"
+#include "vehicle/registry/Dravik_SceneManager.h"
+#include "vehicle/settings/Dravik_Settings.h"
+#include "vehicle/car/Dravik_WheelCollider.h"
 
 class VehicleTest : public EngineTest {
  protected:

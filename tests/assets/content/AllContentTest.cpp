@@ -17,7 +17,7 @@
 #include "engine/assets/ObjectBuilder.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Scene.h"
-#include "shell/GameSetup.h"
+#include "game/GameSetup.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -1,0 +1,44 @@
+#include "game/GameSetup.h"
+
+#include "engine/assets/DataScenes.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioAssets.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/TerrainData.h"
+#include "engine/platform/PreferenceSystem.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "game/ComponentTypes.h"
+#include "vehicle/settings/Dravik_Settings.h"
+#include "vehicle/settings/SharedVehicleSettings.h"
+
+namespace game {
+
+void GameSetup::Install(engine::Runtime& runtime) {
+  // Type and kind tables are process-wide; filling them again is harmless but pointless.
+  static const bool registered = [] {
+    RegisterComponentTypes();
+    engine::RenderAssets::Register();
+    engine::AudioAssets::Register();
+    engine::Resources::RegisterType<engine::PhysicMaterial>();
+    engine::Resources::RegisterType<engine::TerrainData>();
+    engine::Resources::RegisterType<Dravik_Settings>();
+    return true;
+  }();
+  (void)registered;
+  engine::DataScenes::Install(runtime);
+  runtime.GetSystem<engine::InputSystem>();
+  runtime.GetSystem<engine::PhysicsWorld>();
+  runtime.GetSystem<engine::PreferenceSystem>();
+  runtime.GetSystem<engine::AudioSystem>();
+  runtime.GetSystem<engine::UiSystem>();
+  runtime.GetSystem<engine::RenderSystem>();
+  SharedVehicleSettings::Of(runtime);
+}
+
+}  // namespace game

@@ -1,0 +1,480 @@
+#include "vehicle/camera/Dravik_Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/LayerTable.h"
+#include "engine/core/Find.h"
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/QualitySettings.h"
+#include "shell/save/DATA.h"
+#include "shell/save/SavedKeys.h"
+#include "vehicle/camera/Dravik_CameraConfig.h"
+#include "vehicle/car/Dravik_CarControllerV3.h"
+#include "vehicle/camera/Dravik_CinematicCamera.h"
+#include "vehicle/camera/Dravik_FixedCamera.h"
+#include "vehicle/camera/Dravik_HoodCamera.h"
+#include "vehicle/registry/Dravik_SceneManager.h"
+#include "vehicle/settings/Dravik_Settings.h"
+#include "vehicle/camera/Dravik_WheelCamera.h"
+
+namespace game {
+
+using engine::Quat;
+using engine::Vec3;
+namespace math = engine::math;
+
+namespace {
+
+constexpr float kAutoChangeSeconds = 10.f;
+
+bool SameVector(const Vec3& a, const Vec3& b) { return math::SqrMagnitude(a - b) < 1e-10f; }
+
+// The first hit along the segment that is neither a trigger nor part of the car.
+bool FirstObstacle(const Vec3& from, const Vec3& to, uint32_t mask, const engine::Transform* car,
+                   engine::RaycastHit* out) {
+  const Vec3 span = to - from;
+  const float length = math::Magnitude(span);
+  if (length <= 0.f) return false;
+  auto hits = engine::PhysicsWorld::Current().RaycastAll(from, span / length, length, mask,
+                                                          engine::QueryTriggerInteraction::Ignore);
+  std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
+  for (const auto& hit : hits) {
+    if (hit.collider == nullptr || hit.collider->isTrigger) continue;
+    if (car != nullptr && hit.collider->transform().IsChildOf(*car)) continue;
+    *out = hit;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void Dravik_Camera::Fields(engine::FieldVisitor& v) {
+  Field(v, "useHoodCameraMode", useHoodCameraMode);
+  Field(v, "useWheelCameraMode", useWheelCameraMode);
+  Field(v, "useFixedCameraMode", useFixedCameraMode);
+  Field(v, "useCinematicCameraMode", useCinematicCameraMode);
+  Field(v, "useTopCameraMode", useTopCameraMode);
+  Field(v, "useOrbitInTPSCameraMode", useOrbitInTPSCameraMode);
+  Field(v, "useOrbitInHoodCameraMode", useOrbitInHoodCameraMode);
+  Field(v, "useOrthoForTopCamera", useOrthoForTopCamera);
+  Field(v, "useOcclusion", useOcclusion);
+  Field(v, "occlusionLayerMask", occlusionLayerMask);
+  Field(v, "useAutoChangeCamera", useAutoChangeCamera);
+  Field(v, "topCameraAngle", topCameraAngle);
+  Field(v, "maximumZDistanceOffset", maximumZDistanceOffset);
+  Field(v, "topCameraDistance", topCameraDistance);
+  Field(v, "TPSDistance", TPSDistance);
+  Field(v, "TPSHeight", TPSHeight);
+  Field(v, "TPSHeightDamping", TPSHeightDamping);
+  Field(v, "TPSRotationDamping", TPSRotationDamping);
+  Field(v, "TPSTiltMaximum", TPSTiltMaximum);
+  Field(v, "TPSTiltMultiplier", TPSTiltMultiplier);
+  Field(v, "TPSYawAngle", TPSYawAngle);
+  Field(v, "TPSPitchAngle", TPSPitchAngle);
+  Field(v, "TPSMinimumFOV", TPSMinimumFOV);
+  Field(v, "TPSMaximumFOV", TPSMaximumFOV);
+  Field(v, "hoodCameraFOV", hoodCameraFOV);
+  Field(v, "wheelCameraFOV", wheelCameraFOV);
+  Field(v, "minimumOrtSize", minimumOrtSize);
+  Field(v, "maximumOrtSize", maximumOrtSize);
+  Field(v, "minOrbitY", minOrbitY);
+  Field(v, "maxOrbitY", maxOrbitY);
+  Field(v, "orbitXSpeed", orbitXSpeed);
+  Field(v, "orbitYSpeed", orbitYSpeed);
+  Field(v, "pivot", pivot);
+  Field(v, "IsRearCar", IsRearCar);
+}
+
+void Dravik_Camera::Awake() {
+  engine::QualitySettings::SetAntiAliasing(0);
+  engine::QualitySettings::SetVSyncCount(0);
+  engine::QualitySettings::SetTargetFrameRate(60);
+  thisCam_ = GetComponentInChildren<engine::Camera>(true);
+  // A far clip that is missing from the save (reads 0) or not beyond the near clip would
+  // make no view at all; the camera keeps its own then.
+  const float far = DATA::GetFloat(SavedKeys::kCameraFar);
+  if (thisCam_ && std::isfinite(far) && far > thisCam_->nearClipPlane) thisCam_->farClipPlane = far;
+  OnMessageOf<engine::GameObject*>("SetTarget", [this](engine::GameObject* target) { SetTarget(target); });
+  OnMessageOf<bool>("ToggleCamera", [this](bool state) { ToggleCamera(state); });
+  OnMessage("ChangeCamera", [this] { ChangeCamera(); });
+  OnMessage("ResetCarPos", [this] { ResetCarPos(); });
+}
+
+void Dravik_Camera::OnEnable() {
+  // The scene's registry may be made later by its first caller; a rig announced before
+  // then would never be known, so the rig makes sure there is one to hear it.
+  Dravik_SceneManager::Instance();
+  if (OnZelmarCameraSpawned.HandlerCount() > 0) OnZelmarCameraSpawned.Invoke(&gameObject());
+  Dravik_CarControllerV3::OnDravikPlayerCollision.Subscribe(
+      this, [this](Dravik_CarControllerV3* car, const engine::Collision& collision) {
+        if (car != nullptr && car == playerCar_.Get()) Collision(collision);
+      });
+  lastCameraPosition_ = lastTargetPosition_ = transform().Position();
+}
+
+void Dravik_Camera::OnDisable() { Dravik_CarControllerV3::OnDravikPlayerCollision.Unsubscribe(this); }
+
+void Dravik_Camera::SetTarget(engine::GameObject* target) {
+  playerCar_ = target ? target->GetComponent<Dravik_CarControllerV3>() : nullptr;
+  GetTarget();
+}
+
+void Dravik_Camera::RemoveTarget() {
+  transform().SetParent(nullptr, true);
+  playerCar_.Reset();
+  playerRigid_.Reset();
+}
+
+Dravik_CarControllerV3* Dravik_Camera::playerCar() const { return playerCar_.Get(); }
+
+void Dravik_Camera::ToggleCamera(bool state) { isRendering = state; }
+
+void Dravik_Camera::GetTarget() {
+  Dravik_CarControllerV3* car = playerCar_.Get();
+  if (car == nullptr) return;
+  if (const auto* config = car->GetComponent<Dravik_CameraConfig>()) {
+    TPSDistance = config->distance;
+    TPSHeight = config->height;
+  }
+  playerRigid_ = car->GetComponent<engine::Rigidbody>();
+  hoodCam_ = car->GetComponentInChildren<Dravik_HoodCamera>();
+  wheelCam_ = car->GetComponentInChildren<Dravik_WheelCamera>();
+  fixedCam_ = engine::FindObjectOfType<Dravik_FixedCamera>();
+  cinematicCam_ = engine::FindObjectOfType<Dravik_CinematicCamera>();
+  ResetCamera();
+}
+
+bool Dravik_Camera::TargetComplete() const {
+  const Dravik_CarControllerV3* car = playerCar_.Get();
+  return car != nullptr && playerRigid_ && car->gameObject().ActiveInHierarchy();
+}
+
+engine::Transform* Dravik_Camera::PivotTransform() const { return pivot ? &pivot->transform() : nullptr; }
+
+void Dravik_Camera::Update() {
+  engine::Camera* cam = thisCam_.Get();
+  if (cam != nullptr) {
+    engine::GameObject& camObject = cam->gameObject();
+    if (isRendering && !camObject.ActiveSelf()) camObject.SetActive(true);
+    if (!isRendering) {
+      if (camObject.ActiveSelf()) camObject.SetActive(false);
+      return;
+    }
+  } else if (!isRendering) {
+    return;
+  }
+  if (!playerCar_ || !playerRigid_) {
+    GetTarget();
+    return;
+  }
+  const float dt = engine::Time::DeltaTime();
+  playerSpeed_ = math::Lerp(playerSpeed_, playerCar_->speed, dt * 5.f);
+  playerVelocity_ = playerCar_->transform().InverseTransformDirection(playerRigid_->Velocity());
+  if (impactWave_ > 0) impactWave_ -= 5.f * dt;
+  if (cam != nullptr) cam->fieldOfView = math::Lerp(cam->fieldOfView, wantedFOV, dt * 5.f);
+}
+
+void Dravik_Camera::LateUpdate() {
+  // A rig switched off stops following too.
+  if (!isRendering || !TargetComplete()) return;
+  switch (cameraMode) {
+    case CameraMode::TPS:
+      UpdateTPS();
+      if (useOrbitInTPSCameraMode) UpdateOrbit();
+      break;
+    case CameraMode::FPS:
+      UpdateHood();
+      if (useOrbitInHoodCameraMode) UpdateOrbit();
+      break;
+    case CameraMode::WHEEL: UpdateWheel(); break;
+    case CameraMode::FIXED: UpdateFixed(); break;
+    case CameraMode::CINEMATIC: UpdateCinematic(); break;
+    case CameraMode::TOP: UpdateTop(); break;
+  }
+  if (cameraMode != lastCameraMode_) ResetCamera();
+  lastCameraMode_ = cameraMode;
+
+  autoChangeTimer_ += engine::Time::DeltaTime();
+  const Dravik_Settings* settings = Dravik_Settings::Instance();
+  if (settings != nullptr && engine::Input::GetKeyDown(settings->changeCameraKB)) ChangeCamera();
+  if (useAutoChangeCamera && autoChangeTimer_ > kAutoChangeSeconds) {
+    autoChangeTimer_ = 0;
+    ChangeCamera();
+  }
+}
+
+void Dravik_Camera::ChangeCamera() {
+  // The cycle reads the target's mounts; a rig without a car has nothing to switch to.
+  if (!playerCar_) return;
+  cameraSwitchCount_ = (cameraSwitchCount_ + 1) % 6;
+  switch (cameraSwitchCount_) {
+    case 0: cameraMode = CameraMode::TPS; break;
+    case 1:
+      if (useHoodCameraMode && hoodCam_) cameraMode = CameraMode::FPS;
+      else ChangeCamera();
+      break;
+    case 2:
+      if (useWheelCameraMode && wheelCam_) cameraMode = CameraMode::WHEEL;
+      else ChangeCamera();
+      break;
+    case 3:
+      if (useFixedCameraMode && fixedCam_) cameraMode = CameraMode::FIXED;
+      else ChangeCamera();
+      break;
+    case 4:
+      if (useCinematicCameraMode && cinematicCam_) cameraMode = CameraMode::CINEMATIC;
+      else ChangeCamera();
+      break;
+    case 5:
+      if (useTopCameraMode) cameraMode = CameraMode::TOP;
+      else ChangeCamera();
+      break;
+    default: break;
+  }
+}
+
+void Dravik_Camera::ChangeCamera(CameraMode mode) { cameraMode = mode; }
+
+void Dravik_Camera::ResetCamToTps() { cameraMode = CameraMode::TPS; }
+
+void Dravik_Camera::ResetCarPos() {
+  if (Dravik_CarControllerV3* car = playerCar_.Get()) car->ResetCarFromButton();
+}
+
+void Dravik_Camera::OnDrag(const engine::PointerEventData& data) {
+  orbitX_ += data.delta.x * orbitXSpeed * 0.02f;
+  orbitY_ -= data.delta.y * orbitYSpeed * 0.02f;
+  orbitResetTimer_ = 0;
+}
+
+void Dravik_Camera::ResetCamera() {
+  if (fixedCam_) fixedCam_->canTrackNow = false;
+  tiltAngle_ = 0;
+  collisionPos_ = Vec3(0.f);
+  collisionRot_ = math::Identity();
+  engine::Camera* cam = thisCam_.Get();
+  if (cam != nullptr) {
+    cam->transform().SetLocalPosition(Vec3(0.f));
+    cam->transform().SetLocalRotation(math::Identity());
+  }
+  if (engine::Transform* p = PivotTransform()) {
+    p->SetLocalPosition(collisionPos_);
+    p->SetLocalRotation(collisionRot_);
+  }
+  lastCameraPosition_ = transform().Position();
+  lastTargetPosition_ = targetPosition_;
+  orbitX_ = orbitY_ = 0;
+  if (cam != nullptr) cam->orthographic = false;
+
+  const auto mountAt = [this](engine::Transform* mount) {
+    transform().SetParent(mount, false);
+    transform().SetLocalPosition(Vec3(0.f));
+    transform().SetLocalRotation(math::Identity());
+  };
+  switch (cameraMode) {
+    case CameraMode::TPS:
+      transform().SetParent(nullptr, true);
+      wantedFOV = TPSMaximumFOV;
+      break;
+    case CameraMode::FPS:
+      if (hoodCam_) mountAt(&hoodCam_->transform());
+      wantedFOV = hoodCameraFOV;
+      break;
+    case CameraMode::WHEEL:
+      if (wheelCam_) mountAt(&wheelCam_->transform());
+      wantedFOV = wheelCameraFOV;
+      break;
+    case CameraMode::FIXED:
+      if (fixedCam_) {
+        mountAt(&fixedCam_->transform());
+        fixedCam_->canTrackNow = true;
+      }
+      wantedFOV = 60.f;
+      break;
+    case CameraMode::CINEMATIC:
+      if (cinematicCam_ && cinematicCam_->pivot) mountAt(&cinematicCam_->pivot->transform());
+      wantedFOV = 30.f;
+      break;
+    case CameraMode::TOP: {
+      transform().SetParent(nullptr, true);
+      wantedFOV = minimumOrtSize;
+      if (engine::Transform* p = PivotTransform()) {
+        p->SetLocalPosition(Vec3(0.f));
+        p->SetLocalRotation(math::Identity());
+      }
+      if (Dravik_CarControllerV3* car = playerCar_.Get()) {
+        const Vec3 carPosition = car->transform().Position();
+        targetPosition_ = carPosition + car->transform().Forward() * topZOffset_;
+        transform().SetPosition(carPosition);
+        lastCameraPosition_ = carPosition;
+        lastTargetPosition_ = targetPosition_;
+      }
+      break;
+    }
+  }
+}
+
+void Dravik_Camera::UpdateTPS() {
+  const engine::Transform& car = playerCar_->transform();
+  const float dt = engine::Time::DeltaTime();
+  // Looking back leaves no room for the orbit.
+  if (IsRearCar) orbitX_ = orbitY_ = 0;
+
+  const float yaw = (IsRearCar ? 180.f : 0.f) + (useOrbitInTPSCameraMode ? orbitX_ : 0.f);
+  const float pitch = useOrbitInTPSCameraMode ? orbitY_ : 0.f;
+  Quat wantedRotation = car.Rotation() * math::AngleAxis(yaw, math::Up()) * math::AngleAxis(pitch, math::Right());
+  const Dravik_Settings* settings = Dravik_Settings::Instance();
+  if (settings != nullptr && engine::Input::GetKey(settings->lookBackKB)) {
+    wantedRotation = wantedRotation * math::AngleAxis(180.f, math::Up());
+  }
+  if (engine::Time::Now() < 1.0) {
+    currentRotation_ = wantedRotation;
+  } else {
+    currentRotation_ = math::Lerp(currentRotation_, wantedRotation, TPSRotationDamping * dt);
+  }
+
+  const float vx = playerVelocity_.x;
+  tiltAngle_ = TPSTiltMultiplier * TPSTiltMaximum * math::Clamp(-vx, -1.f, 1.f) * std::min(std::fabs(vx) / 50.f, 1.f);
+
+  const float k = 1.f - 0.25f * std::min(math::Magnitude(playerRigid_->Velocity()) * 3.6f / 100.f, 1.f);
+  const Vec3 carPosition = car.Position();
+  targetPosition_ = carPosition - (currentRotation_ * math::Forward()) * TPSDistance * k + math::Up() * TPSHeight * k;
+  transform().SetPosition(targetPosition_);
+
+  if (engine::Camera* cam = thisCam_.Get()) {
+    cam->transform().SetLocalPosition(
+        math::Lerp(cam->transform().LocalPosition(), Vec3(tiltAngle_ / 10.f, 0.f, 0.f), dt * 3.f));
+  }
+
+  transform().LookAt(carPosition);
+  const Vec3 looked = transform().EulerAngles();
+  const Vec3 current = math::ToEuler(currentRotation_);
+  transform().SetEulerAngles(Vec3(current.x + TPSPitchAngle * k, looked.y,
+                                  TPSYawAngle - math::Clamp(tiltAngle_, -TPSTiltMaximum, TPSTiltMaximum)));
+
+  lastCameraPosition_ = transform().Position();
+  lastTargetPosition_ = targetPosition_;
+
+  collisionPos_ = math::Lerp(collisionPos_, Vec3(0.f), engine::Time::UnscaledDeltaTime() * 5.f);
+  if (dt != 0.f) collisionRot_ = math::Lerp(collisionRot_, math::Identity(), dt * 5.f);
+  if (engine::Transform* p = PivotTransform()) {
+    p->SetLocalPosition(math::Lerp(p->LocalPosition(), collisionPos_, dt * 10.f));
+    p->SetLocalRotation(math::Lerp(p->LocalRotation(), collisionRot_, dt * 10.f));
+  }
+
+  wantedFOV = TPSMinimumFOV + (TPSMaximumFOV - TPSMinimumFOV) * std::min(std::fabs(playerSpeed_) / 150.f, 1.f) +
+              5.f * std::cos(impactWave_);
+
+  if (useOcclusion) OccludeRay(carPosition);
+}
+
+void Dravik_Camera::UpdateOrbit() {
+  orbitY_ = math::Clamp(orbitY_, minOrbitY, maxOrbitY);
+  orbitRotation_ = math::Euler(orbitY_, orbitX_, 0.f);
+  if (playerSpeed_ > 10.f && std::fabs(orbitX_) > 1.f) orbitResetTimer_ += engine::Time::DeltaTime();
+  if (playerSpeed_ > 10.f && orbitResetTimer_ >= 2.f) {
+    orbitX_ = orbitY_ = 0;
+    orbitResetTimer_ = 0;
+  }
+}
+
+void Dravik_Camera::UpdateHood() {
+  const float dt = engine::Time::DeltaTime();
+  transform().SetRotation(math::Lerp(transform().Rotation(), playerCar_->transform().Rotation() * orbitRotation_, dt * 5.f));
+  if (engine::Camera* cam = thisCam_.Get()) {
+    const Quat slide = math::Euler(0.f, math::Clamp(playerVelocity_.x, -25.f, 25.f), 0.f);
+    cam->transform().SetLocalRotation(math::Lerp(cam->transform().LocalRotation(), slide, dt * 3.f));
+  }
+}
+
+void Dravik_Camera::UpdateWheel() {
+  if (useOcclusion && IsOccluded(playerCar_->transform().Position())) cameraMode = CameraMode::TPS;
+}
+
+void Dravik_Camera::UpdateFixed() {
+  if (!fixedCam_) return;
+  if (fixedCam_->transform().Parent() != nullptr) fixedCam_->transform().SetParent(nullptr, true);
+  if (useOcclusion && IsOccluded(playerCar_->transform().Position())) fixedCam_->ChangePosition();
+}
+
+void Dravik_Camera::UpdateCinematic() {
+  if (!cinematicCam_) return;
+  if (cinematicCam_->transform().Parent() != nullptr) cinematicCam_->transform().SetParent(nullptr, true);
+  wantedFOV = cinematicCam_->targetFOV;
+  if (useOcclusion && IsOccluded(playerCar_->transform().Position())) cameraMode = CameraMode::TPS;
+}
+
+void Dravik_Camera::UpdateTop() {
+  const engine::Transform& car = playerCar_->transform();
+  targetPosition_ = car.Position() + car.Forward() * topZOffset_;
+  engine::Camera* cam = thisCam_.Get();
+  if (cam != nullptr) cam->orthographic = useOrthoForTopCamera;
+  const float s = std::min(std::fabs(playerSpeed_) / 100.f, 1.f);
+  topZOffset_ = maximumZDistanceOffset * s;
+  wantedFOV = minimumOrtSize + (maximumOrtSize - minimumOrtSize) * s;
+  if (cam != nullptr) cam->orthographicSize = wantedFOV;
+  transform().SetPosition(SmoothApproach(lastCameraPosition_, lastTargetPosition_, targetPosition_,
+                                         std::max(std::fabs(playerSpeed_ * 0.5f), 0.1f)));
+  transform().SetRotation(math::Euler(topCameraAngle));
+  lastCameraPosition_ = transform().Position();
+  lastTargetPosition_ = targetPosition_;
+  if (engine::Transform* p = PivotTransform()) p->SetLocalPosition(Vec3(0.f, 0.f, -topCameraDistance));
+}
+
+Vec3 Dravik_Camera::SmoothApproach(const Vec3& pastPosition, const Vec3& pastTargetPosition, const Vec3& target,
+                                   float speed) const {
+  const Vec3 here = transform().Position();
+  const Vec3 zero(0.f);
+  if (engine::Time::TimeScale() == 0.f || speed == 0.f || !std::isfinite(speed)) return here;
+  if (SameVector(pastPosition, zero) || SameVector(pastTargetPosition, zero) || SameVector(target, zero)) return here;
+  const float t = engine::Time::DeltaTime() * speed + 0.00001f;
+  const Vec3 v = (target - pastTargetPosition) / t;
+  const Vec3 f = pastPosition - pastTargetPosition + v;
+  const Vec3 result = target - v + f * std::exp(-t);
+  if (SameVector(result, zero) || !math::IsFinite(result)) return here;
+  return result;
+}
+
+void Dravik_Camera::OccludeRay(const Vec3& from) {
+  engine::RaycastHit hit;
+  if (FirstObstacle(from, transform().Position(), static_cast<uint32_t>(occlusionLayerMask),
+                    &playerCar_->transform(), &hit)) {
+    transform().SetPosition(hit.point + hit.normal * 0.2f);
+  }
+}
+
+bool Dravik_Camera::IsOccluded(const Vec3& from) const {
+  uint32_t mask = ~0u;
+  const Dravik_Settings* settings = Dravik_Settings::Instance();
+  // A vehicle layer name that names no layer leaves every layer in.
+  const int vehicleLayer = settings ? engine::LayerTable::NameToLayer(settings->DravikLayer) : -1;
+  if (vehicleLayer >= 0 && vehicleLayer < 32) mask &= ~(1u << vehicleLayer);
+  engine::RaycastHit hit;
+  return FirstObstacle(from, transform().Position(), mask, &playerCar_->transform(), &hit);
+}
+
+void Dravik_Camera::Collision(const engine::Collision& collision) {
+  if (!IsActiveAndEnabled() || !isRendering || cameraMode != CameraMode::TPS) return;
+  if (collision.contacts.empty()) return;
+  const Vec3 n = collision.contacts.front().normal;
+  const Vec3 d = collision.relativeVelocity * (1.f - std::fabs(math::Dot(transform().Up(), n)));
+  const float impact = math::Magnitude(d) * std::fabs(math::Dot(math::Normalized(d), n));
+  if (impact < 5.f) return;
+  const Vec3 collisionDirection = transform().InverseTransformDirection(d) / 30.f;
+  collisionPos_ -= collisionDirection * 5.f;
+  collisionRot_ = math::Euler(-10.f * collisionDirection.z, -10.f * collisionDirection.y, -10.f * collisionDirection.x);
+  if (engine::Camera* cam = thisCam_.Get()) {
+    wantedFOV = cam->fieldOfView - std::min(math::Magnitude(collision.relativeVelocity), 15.f);
+  }
+  impactWave_ = std::min(impact * 50.f, 10.f);
+}
+
+}  // namespace game

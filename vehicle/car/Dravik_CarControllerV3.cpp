@@ -1,0 +1,411 @@
+#include "vehicle/car/Dravik_CarControllerV3.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collision.h"
+#include "shell/save/DATA.h"
+#include "vehicle/camera/Dravik_Camera.h"
+#include "shell/save/SavedKeys.h"
+#include "vehicle/registry/Dravik_SceneManager.h"
+#include "vehicle/settings/Dravik_Settings.h"
+#include "vehicle/car/Dravik_WheelCollider.h"
+
+namespace game {
+
+using engine::math::Clamp;
+using engine::math::Clamp01;
+
+engine::Event<Dravik_CarControllerV3*> Dravik_CarControllerV3::OnDravikPlayerSpawned;
+engine::Event<Dravik_CarControllerV3*> Dravik_CarControllerV3::OnDravikPlayerDestroyed;
+engine::Event<Dravik_CarControllerV3*, const engine::Collision&> Dravik_CarControllerV3::OnDravikPlayerCollision;
+
+namespace {
+
+// Relative speed below which a contact is not a crash (m/s).
+constexpr float kMinimumCollisionForce = 5.f;
+
+// Saved 0..2 choice → strength; other values leave the field as it is.
+void FromSavedChoice(std::string_view key, float& field) {
+  static constexpr float kStrengths[] = {0.4f, 0.9f, 1.2f};
+  const int choice = DATA::GetInt(key);
+  if (choice >= 0 && choice <= 2) field = kStrengths[choice];
+}
+
+bool HasComponentNamed(const engine::GameObject& object, std::string_view typeName) {
+  for (const auto& c : object.Components()) {
+    if (!c->IsDestroyed() && typeName == c->TypeName()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void Dravik_CarControllerV3::Fields(engine::FieldVisitor& v) {
+  using engine::Field;
+  Field(v, "FrontLeftWheelTransform", FrontLeftWheelTransform);
+  Field(v, "FrontRightWheelTransform", FrontRightWheelTransform);
+  Field(v, "RearLeftWheelTransform", RearLeftWheelTransform);
+  Field(v, "RearRightWheelTransform", RearRightWheelTransform);
+  Field(v, "FrontLeftWheelCollider", FrontLeftWheelCollider);
+  Field(v, "FrontRightWheelCollider", FrontRightWheelCollider);
+  Field(v, "RearLeftWheelCollider", RearLeftWheelCollider);
+  Field(v, "RearRightWheelCollider", RearRightWheelCollider);
+  Field(v, "ExtraRearWheelsTransform", ExtraRearWheelsTransform);
+  Field(v, "ExtraRearWheelsCollider", ExtraRearWheelsCollider);
+  Field(v, "SteeringWheel", SteeringWheel);
+  Field(v, "COM", COM);
+  Field(v, "chassis", chassis);
+  Field(v, "damageFilter", damageFilter);
+  Field(v, "engineTorqueCurve", engineTorqueCurve);
+  Field(v, "engineStartClip", engineStartClip);
+  Field(v, "externalController", externalController);
+  Field(v, "applyEngineTorqueToExtraRearWheelColliders", applyEngineTorqueToExtraRearWheelColliders);
+  Field(v, "steeringWheelRotateAround", steeringWheelRotateAround);
+  Field(v, "steeringWheelAngleMultiplier", steeringWheelAngleMultiplier);
+  Field(v, "_wheelTypeChoise", _wheelTypeChoise);
+  Field(v, "biasedWheelTorque", biasedWheelTorque);
+  Field(v, "canControl", canControl);
+  Field(v, "engineRunning", engineRunning);
+  Field(v, "engineTorque", engineTorque);
+  Field(v, "brakeTorque", brakeTorque);
+  Field(v, "minEngineRPM", minEngineRPM);
+  Field(v, "maxEngineRPM", maxEngineRPM);
+  Field(v, "engineInertia", engineInertia);
+  Field(v, "useRevLimiter", useRevLimiter);
+  Field(v, "useExhaustFlame", useExhaustFlame);
+  Field(v, "useClutchMarginAtFirstGear", useClutchMarginAtFirstGear);
+  Field(v, "steerAngle", steerAngle);
+  Field(v, "highspeedsteerAngle", highspeedsteerAngle);
+  Field(v, "highspeedsteerAngleAtspeed", highspeedsteerAngleAtspeed);
+  Field(v, "antiRollFrontHorizontal", antiRollFrontHorizontal);
+  Field(v, "antiRollRearHorizontal", antiRollRearHorizontal);
+  Field(v, "antiRollVertical", antiRollVertical);
+  Field(v, "maxspeed", maxspeed);
+  Field(v, "useFuelConsumption", useFuelConsumption);
+  Field(v, "fuelTankCapacity", fuelTankCapacity);
+  Field(v, "fuelTank", fuelTank);
+  Field(v, "fuelConsumptionRate", fuelConsumptionRate);
+  Field(v, "useEngineHeat", useEngineHeat);
+  Field(v, "engineHeat", engineHeat);
+  Field(v, "engineCoolingWaterThreshold", engineCoolingWaterThreshold);
+  Field(v, "engineHeatRate", engineHeatRate);
+  Field(v, "engineCoolRate", engineCoolRate);
+  Field(v, "totalGears", totalGears);
+  Field(v, "gearShiftingDelay", gearShiftingDelay);
+  Field(v, "gearShiftingThreshold", gearShiftingThreshold);
+  Field(v, "clutchInertia", clutchInertia);
+  Field(v, "autoGenerateGearCurves", autoGenerateGearCurves);
+  Field(v, "autoGenerateTargetSpeedsForChangingGear", autoGenerateTargetSpeedsForChangingGear);
+  Field(v, "audioType", audioType);
+  Field(v, "CarVolume", CarVolume);
+  Field(v, "chassisVerticalLean", chassisVerticalLean);
+  Field(v, "chassisHorizontalLean", chassisHorizontalLean);
+  Field(v, "useDamage", useDamage);
+  Field(v, "randomizeVertices", randomizeVertices);
+  Field(v, "damageRadius", damageRadius);
+  Field(v, "maximumDamage", maximumDamage);
+  Field(v, "damageMultiplier", damageMultiplier);
+  Field(v, "repairNow", repairNow);
+  Field(v, "repaired", repaired);
+  Field(v, "ABS", ABS);
+  Field(v, "TCS", TCS);
+  Field(v, "ESP", ESP);
+  Field(v, "steeringHelper", steeringHelper);
+  Field(v, "tractionHelper", tractionHelper);
+  Field(v, "ABSThreshold", ABSThreshold);
+  Field(v, "TCSStrength", TCSStrength);
+  Field(v, "ESPThreshold", ESPThreshold);
+  Field(v, "ESPStrength", ESPStrength);
+  Field(v, "steerHelperLinearVelStrength", steerHelperLinearVelStrength);
+  Field(v, "steerHelperAngularVelStrength", steerHelperAngularVelStrength);
+  Field(v, "tractionHelperStrength", tractionHelperStrength);
+  Field(v, "applyCounterSteering", applyCounterSteering);
+  Field(v, "counterSteeringFactor", counterSteeringFactor);
+  Field(v, "useNOS", useNOS);
+  Field(v, "useTurbo", useTurbo);
+  Field(v, "NoS", NoS);
+}
+
+Dravik_Settings* Dravik_CarControllerV3::SettingsAsset() const { return Dravik_Settings::Instance(); }
+
+bool Dravik_CarControllerV3::runEngineOnCreation() const {
+  const Dravik_Settings* s = SettingsAsset();
+  return s != nullptr && s->runEngineOnCreation;
+}
+
+bool Dravik_CarControllerV3::autoReverse() const {
+  const Dravik_Settings* s = SettingsAsset();
+  return s != nullptr && s->autoReverse;
+}
+
+void Dravik_CarControllerV3::Awake() {
+  // Sent by the enter/exit handling of the on-foot player.
+  OnMessageOf<bool>("SetEngine", [this](bool on) { SetEngine(on); });
+  OnMessageOf<bool>("SetCanControl", [this](bool on) { SetCanControl(on); });
+  const Dravik_Settings* settings = SettingsAsset();
+  if (settings == nullptr) {
+    engine::Log::Error(engine::Str("Car ", gameObject().Name(), " needs the vehicle settings and is disabled"));
+    SetEnabled(false);
+    return;
+  }
+  // Keeping the screen awake only matters on phones; the desktop never dims while playing.
+  ApplyCitySettings();
+  automaticGear = CompareTag("Player") ? settings->useAutomaticGear : true;
+  if (CompareTag("Player")) playerCamera_ = Dravik_SceneManager::Instance()->activePlayerCamera;
+  CarVolume = DATA::GetFloat(SavedKeys::kEffectVol);
+  if (settings->overrideFixedTimeStep) engine::Time::SetFixedDeltaTime(settings->fixedTimeStep);
+
+  rigid_ = GetComponent<engine::Rigidbody>();
+  if (rigid_) rigid_->maxAngularVelocity = settings->maxAngularVelocity;
+
+  allWheelColliders_.clear();
+  for (Dravik_WheelCollider* wheel : GetComponentsInChildren<Dravik_WheelCollider>(true)) {
+    allWheelColliders_.emplace_back(wheel);
+  }
+  const auto giveModel = [](const engine::Ref<Dravik_WheelCollider>& wheel,
+                            const engine::Ref<engine::GameObject>& model) {
+    if (wheel) wheel->wheelModel = model;
+  };
+  giveModel(FrontLeftWheelCollider, FrontLeftWheelTransform);
+  giveModel(FrontRightWheelCollider, FrontRightWheelTransform);
+  giveModel(RearLeftWheelCollider, RearLeftWheelTransform);
+  giveModel(RearRightWheelCollider, RearRightWheelTransform);
+  for (size_t i = 0; i < ExtraRearWheelsCollider.size() && i < ExtraRearWheelsTransform.size(); ++i) {
+    giveModel(ExtraRearWheelsCollider[i], ExtraRearWheelsTransform[i]);
+  }
+  orgSteerAngle_ = steerAngle;
+  SetTorqueCurves();  // refuses fewer than one gear with a log line
+
+  if (settings->runEngineOnCreation || externalController) {
+    engineRunning = true;
+    fuelInput = 1;
+  }
+  ApplyBehaviorPreset();
+}
+
+void Dravik_CarControllerV3::ApplyCitySettings() {
+  if (engine::Runtime::Current().Scenes().ActiveSceneName() == "Garage" || !CompareTag("Player")) return;
+  useNOS = false;
+  useRevLimiter = false;
+  brakeTorque *= 3.f;
+  useFuelConsumption = false;
+  if (HasComponentNamed(gameObject(), "Drivable_Customs")) {
+    useDamage = false;
+    useExhaustFlame = false;
+    return;
+  }
+  useExhaustFlame = true;
+  const int damageState = DATA::GetInt(SavedKeys::kDamageState);
+  if (damageState == 0) useDamage = true;
+  if (damageState == 1) useDamage = false;
+  FromSavedChoice(SavedKeys::kDamagePower, randomizeVertices);
+  FromSavedChoice(SavedKeys::kDamageProxy, damageRadius);
+  FromSavedChoice(SavedKeys::kDamageInterplate, maximumDamage);
+}
+
+void Dravik_CarControllerV3::ApplyBehaviorPreset() {
+  using Behavior = Dravik_Settings::BehaviorType;
+  const auto antiRollAtLeast = [this](float least) {
+    antiRollFrontHorizontal = std::max(antiRollFrontHorizontal, least);
+    antiRollRearHorizontal = std::max(antiRollRearHorizontal, least);
+  };
+  switch (SettingsAsset()->behaviorType) {
+    case Behavior::Simulator:
+      antiRollAtLeast(1000.f);
+      break;
+    case Behavior::Racing:
+      steeringHelper = true;
+      tractionHelper = true;
+      antiRollAtLeast(10000.f);
+      steerHelperLinearVelStrength = Clamp(steerHelperLinearVelStrength, 0.25f, 1.f);
+      steerHelperAngularVelStrength = Clamp(steerHelperAngularVelStrength, 0.25f, 1.f);
+      tractionHelperStrength = Clamp(tractionHelperStrength, 0.25f, 1.f);
+      break;
+    case Behavior::SemiArcade:
+      tractionHelper = true;
+      steeringHelper = true;
+      antiRollAtLeast(10000.f);
+      steerHelperAngularVelStrength = 1.f;
+      steerHelperLinearVelStrength = Clamp(steerHelperLinearVelStrength, 0.5f, 1.f);
+      tractionHelperStrength = Clamp(tractionHelperStrength, 0.25f, 1.f);
+      gearShiftingDelay = Clamp(gearShiftingDelay, 0.f, 0.1f);
+      ABS = TCS = ESP = false;
+      break;
+    case Behavior::Drift:
+      engineTorque = std::max(engineTorque, 2000.f);
+      antiRollAtLeast(1000.f);
+      highspeedsteerAngle = Clamp(highspeedsteerAngle, 40.f, 50.f);
+      highspeedsteerAngleAtspeed = Clamp(highspeedsteerAngleAtspeed, 100.f, maxspeed);
+      steerHelperAngularVelStrength = 0.05f;
+      steerHelperLinearVelStrength = 0.f;
+      tractionHelperStrength = 0.05f;
+      tractionHelper = steeringHelper = ABS = true;
+      TCS = ESP = false;
+      gearShiftingDelay = Clamp(gearShiftingDelay, 0.f, 0.15f);
+      if (rigid_) rigid_->angularDrag = Clamp(rigid_->angularDrag, 0.5f, 1.f);
+      break;
+    case Behavior::Fun:
+      steerHelperLinearVelStrength = Clamp(steerHelperLinearVelStrength, 0.5f, 1.f);
+      steerHelperAngularVelStrength = 1.f;
+      tractionHelper = steeringHelper = true;
+      highspeedsteerAngle = Clamp(highspeedsteerAngle, 30.f, 50.f);
+      highspeedsteerAngleAtspeed = Clamp(highspeedsteerAngleAtspeed, 100.f, maxspeed);
+      antiRollAtLeast(20000.f);
+      gearShiftingDelay = Clamp(gearShiftingDelay, 0.f, 0.1f);
+      ABS = TCS = ESP = false;
+      break;
+    case Behavior::Custom:
+      break;
+  }
+}
+
+void Dravik_CarControllerV3::OnEnable() {
+  StartCoroutine(AnnounceSpawn());
+  currentGear = 0;
+  changingGear = false;
+}
+
+engine::Routine Dravik_CarControllerV3::AnnounceSpawn() {
+  co_await engine::EndOfFrame();
+  if (!externalController) OnDravikPlayerSpawned.Invoke(this);
+}
+
+void Dravik_CarControllerV3::OnDestroy() { OnDravikPlayerDestroyed.Invoke(this); }
+
+void Dravik_CarControllerV3::OnCollisionEnter(const engine::Collision& collision) {
+  if (engine::math::Magnitude(collision.relativeVelocity) < kMinimumCollisionForce) return;
+  Dravik_SceneManager* registry = Dravik_SceneManager::Find();
+  if (registry != nullptr && registry->activePlayerVehicle == this) OnDravikPlayerCollision.Invoke(this, collision);
+}
+
+float Dravik_CarControllerV3::EffectiveThrottleInput() {
+  if (fuelTank <= 0) {
+    if (engineRunning) {
+      fuelInput = 0;
+      engineRunning = false;
+    }
+    return 0;
+  }
+  if (fuelInput <= 0 || changingGear || cutGas) return 0;
+  float throttle = gasInput;
+  if (automaticGear && !semiAutomaticGear_) throttle = direction == 1 ? gasInput : brakeInput;
+  return Clamp01(throttle);
+}
+
+float Dravik_CarControllerV3::EffectiveBrakeInput() const {
+  float brake = brakeInput;
+  if (automaticGear && !semiAutomaticGear_) {
+    if (cutGas) return 0;
+    brake = direction == 1 ? brakeInput : gasInput;
+  }
+  return Clamp01(brake);
+}
+
+float Dravik_CarControllerV3::SteerInputWithCounterSteer() const {
+  return applyCounterSteering ? steerInput + rearSidewaysSlip_ * counterSteeringFactor : steerInput;
+}
+
+float Dravik_CarControllerV3::BoostMultiplier() {
+  return useNOS && NoS > 5 && EffectiveThrottleInput() >= 0.5f ? boostInput : 1.f;
+}
+
+void Dravik_CarControllerV3::OnOrOffIndicators() {
+  indicatorsOn = indicatorsOn == IndicatorsOn::All ? IndicatorsOn::Off : IndicatorsOn::All;
+}
+
+void Dravik_CarControllerV3::ResetCarFromButton() {
+  if (speed >= 5) return;
+  engine::Transform& t = transform();
+  t.SetRotation(engine::math::Euler(0, t.EulerAngles().y, 0));
+  t.SetPosition(t.Position() + engine::Vec3(0, 3, 0));
+}
+
+void Dravik_CarControllerV3::PreviewSmokeParticle(bool on) {
+  canControl = on;
+  permanentGas = on;
+  if (rigid_) rigid_->isKinematic = on;
+}
+
+void Dravik_CarControllerV3::FixedUpdate() {
+  const float step = engine::Time::DeltaTime();
+  isSleeping_ = rigid_ && engine::math::Magnitude(rigid_->Velocity()) < 0.01f &&
+                std::abs(SteerInputWithCounterSteer()) < 0.01f && std::abs(EffectiveThrottleInput()) < 0.01f &&
+                engine::math::Magnitude(rigid_->AngularVelocity()) < 0.01f;
+
+  SetTorqueCurves();
+  UpdateEngine();
+  // Engine sounds are mixed here once the car has its sound set.
+  if (canControl) {
+    UpdateGearBox();
+    UpdateClutch();
+  }
+  // Anti-roll bars and the counter-steer slip act here once the handling assists exist.
+  if (useRevLimiter && engineRPM_ >= maxEngineRPM) {
+    cutGas = true;
+  } else if (engineRPM_ < 0.95f * maxEngineRPM) {
+    cutGas = false;
+  }
+  UpdateNitro();
+  if (useFuelConsumption) {
+    fuelTank = Clamp(fuelTank - engineRPM_ / 10000.f * fuelConsumptionRate * step, 0.f, fuelTankCapacity);
+  }
+  if (useEngineHeat) UpdateEngineHeat();
+  // Steer, traction and stability helpers and the drift yaw torque follow with the assists.
+  if (rigid_ && COM) rigid_->SetCenterOfMass(transform().InverseTransformPoint(COM->transform().Position()));
+}
+
+void Dravik_CarControllerV3::Update() {
+  if (!externalController) {
+    if (canControl) {
+      ReadKeyboardInputs();
+    } else {
+      gasInput = 0;
+      brakeInput = 0;
+      handbrakeInput = 1;
+      boostInput = 1;
+    }
+  }
+  const float dt = engine::Time::DeltaTime();
+  indicatorTimer += dt;
+  const float throttle = EffectiveThrottleInput();
+  launched = Clamp01(throttle >= 0.1f ? launched + throttle * dt : launched - dt);
+}
+
+void Dravik_CarControllerV3::ReadKeyboardInputs() {
+  const Dravik_Settings* settings = SettingsAsset();
+  if (settings == nullptr) return;
+  const Dravik_Settings& s = *settings;
+  using engine::Input;
+  if (s.controllerType == Dravik_Settings::ControllerType::Keyboard) {
+    const float vertical = Input::GetAxis(s.verticalInput);
+    gasInput = vertical;
+    brakeInput = Clamp01(-vertical);
+    handbrakeInput = Input::GetKey(s.handbrakeKB) ? 1.f : 0.f;
+    steerInput = Input::GetAxis(s.horizontalInput);
+    boostInput = Input::GetKey(s.boostKB) ? 2.5f : 1.f;
+
+    if (Input::GetKeyDown(s.lowBeamHeadlightsKB)) lowBeamHeadLightsOn = !lowBeamHeadLightsOn;
+    if (Input::GetKeyDown(s.highBeamHeadlightsKB)) highBeamHeadLightsOn = true;
+    if (Input::GetKeyUp(s.highBeamHeadlightsKB)) highBeamHeadLightsOn = false;
+    if (Input::GetKeyDown(s.startEngineKB)) KillOrStartEngine();
+    const auto toggle = [this](const std::string& key, IndicatorsOn mode) {
+      if (Input::GetKeyDown(key)) indicatorsOn = indicatorsOn == mode ? IndicatorsOn::Off : mode;
+    };
+    toggle(s.rightIndicatorKB, IndicatorsOn::Right);
+    toggle(s.leftIndicatorKB, IndicatorsOn::Left);
+    toggle(s.hazardIndicatorKB, IndicatorsOn::All);
+    if (Input::GetKeyDown(s.NGear)) NGear = true;
+    if (Input::GetKeyUp(s.NGear)) NGear = false;
+    if (!automaticGear) {
+      if (Input::GetKeyDown(s.shiftGearUp)) GearShiftUp();
+      if (Input::GetKeyDown(s.shiftGearDown)) GearShiftDown();
+    }
+  }
+  if (permanentGas) gasInput = 1;
+}
+
+}  // namespace game
