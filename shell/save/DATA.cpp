@@ -1,7 +1,6 @@
 #include "shell/save/DATA.h"
 
 #include <memory>
-#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -9,27 +8,16 @@
 #include "engine/platform/DeviceBridge.h"
 #include "engine/platform/NumberText.h"
 #include "engine/platform/PreferenceSystem.h"
+#include "shell/save/SaveCipherState.h"
 #include "shell/save/SavedKeys.h"
 
 namespace game {
 namespace {
 
-struct StoreState {
-  std::string passPhrase{engine::Cipher::kDefaultPassPhrase};
-  // Built from passPhrase on first use; the derived key is the same for every call.
-  std::unique_ptr<engine::Cipher> cipher;
-  // Plain keys whose unreadable entry was already logged, so a value read every frame
-  // does not flood the log.
-  std::set<std::string, std::less<>> reported;
-};
-
-StoreState& State() {
-  static StoreState state;
-  return state;
-}
+SaveCipherState& State() { return engine::Runtime::Current().GetSystem<SaveCipherState>(); }
 
 const engine::Cipher& CurrentCipher() {
-  StoreState& state = State();
+  SaveCipherState& state = State();
   if (!state.cipher) state.cipher = std::make_unique<engine::Cipher>(state.passPhrase);
   return *state.cipher;
 }
@@ -153,7 +141,7 @@ std::optional<std::string> DATA::en(std::string_view text) { return CurrentCiphe
 std::optional<std::string> DATA::de(std::string_view text) { return CurrentCipher().Decipher(text); }
 
 void DATA::SetPassPhrase(std::string_view passPhrase) {
-  StoreState& state = State();
+  SaveCipherState& state = State();
   if (state.passPhrase == passPhrase) return;
   state.passPhrase = std::string(passPhrase);
   state.cipher.reset();

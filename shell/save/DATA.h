@@ -104,7 +104,7 @@ class DATA {
   // None for a text that is not valid Base64, cipher text of this pass phrase, or UTF-8.
   static std::optional<std::string> de(std::string_view text);
 
-  // The pass phrase setting; defaults to the built-in one. Saves made with one pass
+  // The pass phrase setting of this run; defaults to the built-in one. Saves made with one pass
   // phrase are missing under another.
   static void SetPassPhrase(std::string_view passPhrase);
   static const std::string& PassPhrase();

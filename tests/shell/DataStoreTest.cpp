@@ -162,6 +162,25 @@ TEST_F(DataStoreTest, AnotherPassPhraseSeesNoEarlierEntries) {
   EXPECT_EQ(DATA::GetInt("Bank"), 900);
 }
 
+TEST_F(DataStoreTest, ANewRunStartsWithTheBuiltInPassPhraseAndReportsFaultsAgain) {
+  StoreRaw("Bank", "not cipher text");
+  EXPECT_EQ(DATA::GetInt("Bank"), 0);
+  DATA::SetPassPhrase("abcdefghijklmnopqrs");
+  DATA::SetInt("Bank", 900);
+  runtime().RunFrames(1);  // the writes reach the file
+  engine::RuntimeOptions options;
+  options.dataDir = dataDir().string();
+  {
+    engine::Runtime secondRun(options);
+    EXPECT_EQ(DATA::PassPhrase(), engine::Cipher::kDefaultPassPhrase);
+    ClearLog();
+    EXPECT_EQ(DATA::GetInt("Bank"), 0);
+    EXPECT_TRUE(Logged("'Bank' cannot be deciphered"));
+  }
+  EXPECT_EQ(DATA::PassPhrase(), "abcdefghijklmnopqrs");
+  EXPECT_EQ(DATA::GetInt("Bank"), 900);
+}
+
 TEST_F(DataStoreTest, DeviceIdentifierOffAndroidIsTheBridgeText) { EXPECT_EQ(DATA::FUAD(), "ABC123ABC"); }
 
 }  // namespace

@@ -41,7 +41,8 @@ class SettingsTest : public VehicleTest {
       setenv(name, folder.c_str(), 1);
     }
   }
-  ~SettingsTest() override {
+  ~SettingsTest() override { RestoreRoots(); }
+  void RestoreRoots() {
     for (const auto& [name, value] : saved_) {
       if (value) {
         setenv(name.c_str(), value->c_str(), 1);
@@ -49,6 +50,7 @@ class SettingsTest : public VehicleTest {
         unsetenv(name.c_str());
       }
     }
+    saved_.clear();
   }
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
@@ -76,6 +78,17 @@ TEST_F(SettingsTest, WithoutTheResourceCarsRefuseToRunWithOneClearError) {
   int reports = 0;
   for (const auto& line : logLines()) reports += line.find("could not be loaded") != std::string::npos;
   EXPECT_EQ(reports, 1);
+}
+
+TEST_F(SettingsTest, TheNextRunTriesTheResourceAgain) {
+  DataRoots(dataDir().string());
+  Dravik_Settings::SetInstance(nullptr);
+  EXPECT_EQ(Dravik_Settings::Instance(), nullptr);
+  RestoreRoots();
+  engine::RuntimeOptions options;
+  options.dataDir = dataDir().string();
+  engine::Runtime nextRun(options);
+  EXPECT_NE(Dravik_Settings::Instance(), nullptr);
 }
 
 }  // namespace

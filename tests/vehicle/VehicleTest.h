@@ -29,7 +29,6 @@ class VehicleTest : public EngineTest {
     engine::PhysicsWorld::Current();
     game::Dravik_Settings::SetInstance(std::make_shared<game::Dravik_Settings>());
   }
-  ~VehicleTest() override { game::Dravik_Settings::SetInstance(nullptr); }
 
   game::Dravik_Settings& settings() { return *game::Dravik_Settings::Instance(); }
 

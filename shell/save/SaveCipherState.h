@@ -1,0 +1,25 @@
+#pragma once
+// What DATA keeps for one run of the game: the pass phrase, the cipher built from it and
+// the keys whose unreadable entry was already reported. Held by the runtime, so a later
+// run starts again from the built-in pass phrase and reports every fault afresh.
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/core/System.h"
+#include "engine/platform/Cipher.h"
+
+namespace game {
+
+class SaveCipherState final : public engine::System {
+ public:
+  std::string passPhrase{engine::Cipher::kDefaultPassPhrase};
+  // Built from passPhrase on first use; the derived key is the same for every call.
+  std::unique_ptr<engine::Cipher> cipher;
+  // Plain keys whose unreadable entry was already logged, so a value read every frame
+  // does not flood the log.
+  std::set<std::string, std::less<>> reported;
+};
+
+}  // namespace game
