@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -27,6 +28,12 @@ std::optional<T> Parse(std::string_view text) {
 std::string NumberText::FromInt(int value) { return Format(value); }
 std::string NumberText::FromFloat(float value) { return Format(value); }
 std::optional<int> NumberText::ToInt(std::string_view text) { return Parse<int>(text); }
-std::optional<float> NumberText::ToFloat(std::string_view text) { return Parse<float>(text); }
+// "nan" and "inf" parse, but no saved setting or amount means them: a volume or a price
+// that is not finite would pass every clamp and comparison unharmed.
+std::optional<float> NumberText::ToFloat(std::string_view text) {
+  const std::optional<float> value = Parse<float>(text);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
+  return value;
+}
 
 }  // namespace engine

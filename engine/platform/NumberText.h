@@ -12,7 +12,7 @@ class NumberText {
   static std::string FromInt(int value);
   static std::string FromFloat(float value);
   // The whole text must be the number: no spaces, no trailing characters. A leading "+"
-  // is not accepted; out-of-range values fail.
+  // is not accepted; out-of-range values fail, and so do "nan" and "inf".
   static std::optional<int> ToInt(std::string_view text);
   static std::optional<float> ToFloat(std::string_view text);
 };

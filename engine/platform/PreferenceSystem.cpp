@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/DataPaths.h"
+#include "engine/platform/DeviceBridge.h"
 
 namespace engine {
 namespace {
@@ -21,6 +22,19 @@ std::filesystem::path StoreFile() {
 
 }  // namespace
 
-PreferenceSystem::PreferenceSystem() : store_(StoreFile()) {}
+PreferenceSystem::PreferenceSystem() : store_(StoreFile()) { ReportProblem(); }
+
+void PreferenceSystem::Commit() {
+  store_.Commit();
+  ReportProblem();
+}
+
+void PreferenceSystem::ReportProblem() {
+  const bool failing = !store_.Problem().empty();
+  if (failing && !reported_) {
+    DeviceBridge::Active().ShowToast("Progress cannot be saved: " + store_.Problem(), ToastLength::Long);
+  }
+  reported_ = failing;
+}
 
 }  // namespace engine

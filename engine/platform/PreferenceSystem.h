@@ -2,7 +2,7 @@
 // Owns the preference store of the running engine and commits it at the end of every
 // frame and at pause, scene change and quit, so a crash loses at most the last frame.
 // The store lives in the runtime's data folder (RuntimeOptions::dataDir, else
-// DataPaths::DataFolder()). Reach it with
+// DataPaths::DataFolder()). When it cannot save, the player is told by a toast. Reach it with
 //   engine::Runtime::Current().GetSystem<engine::PreferenceSystem>().Store()
 #include "engine/core/System.h"
 #include "engine/platform/PreferenceStore.h"
@@ -17,15 +17,20 @@ class PreferenceSystem final : public System {
 
   // Last at frame end, after every other system has had its say.
   int Order() const override { return 1000; }
-  void FrameEnd() override { store_.Commit(); }
-  void SceneChanged(Scene& /*active*/) override { store_.Commit(); }
+  void FrameEnd() override { Commit(); }
+  void SceneChanged(Scene& /*active*/) override { Commit(); }
   void Pause(bool paused) override {
-    if (paused) store_.Commit();
+    if (paused) Commit();
   }
-  void Quit() override { store_.Commit(); }
+  void Quit() override { Commit(); }
 
  private:
+  void Commit();
+  // Toasts the store's problem when one begins.
+  void ReportProblem();
+
   PreferenceStore store_;
+  bool reported_ = false;
 };
 
 }  // namespace engine

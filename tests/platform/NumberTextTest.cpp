@@ -13,17 +13,24 @@ namespace {
 TEST(NumberText, FloatsRoundTripBitForBit) {
   using Limits = std::numeric_limits<float>;
   const float values[] = {0.0f,        -0.0f,       0.1f,           1.0f / 3.0f,   -2.5f,         500.0f,
-                          123456789.f, Limits::min(), Limits::denorm_min(), Limits::max(), -Limits::max(),
-                          Limits::infinity(), -Limits::infinity()};
+                          123456789.f, Limits::min(), Limits::denorm_min(), Limits::max(), -Limits::max()};
   for (const float value : values) {
     SCOPED_TRACE(value);
     const auto back = NumberText::ToFloat(NumberText::FromFloat(value));
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(std::bit_cast<uint32_t>(*back), std::bit_cast<uint32_t>(value));
   }
-  const auto nan = NumberText::ToFloat(NumberText::FromFloat(Limits::quiet_NaN()));
-  ASSERT_TRUE(nan.has_value());
-  EXPECT_TRUE(std::isnan(*nan));
+}
+
+// A saved "nan" or "inf" would pass std::clamp untouched and reach volumes and prices.
+TEST(NumberText, RefusesNumbersThatAreNotFinite) {
+  using Limits = std::numeric_limits<float>;
+  for (const float value : {Limits::quiet_NaN(), Limits::infinity(), -Limits::infinity()}) {
+    EXPECT_FALSE(NumberText::ToFloat(NumberText::FromFloat(value)).has_value()) << value;
+  }
+  for (const std::string_view text : {"nan", "NaN", "-nan", "inf", "-inf", "INF", "infinity", "nan(123)"}) {
+    EXPECT_FALSE(NumberText::ToFloat(text).has_value()) << text;
+  }
 }
 
 TEST(NumberText, WritesShortPlainTexts) {

@@ -143,16 +143,23 @@ TEST(PreferenceStoreRecovery, LockedFileIsLeftAloneAndTheRunUsesMemory) {
   sqlite3_close(holder);
 }
 
-TEST(PreferenceStoreRecovery, UncreatableFileFallsBackToMemory) {
+// A folder that is missing is no damage: changes are kept and saved once it is there.
+TEST(PreferenceStoreRecovery, UncreatableFileKeepsChangesAndIsWrittenOnceItCanBe) {
   TempFolder folder;
   const fs::path file = folder / "missing-folder" / "preferences.db";
   LogCapture log;
-  PreferenceStore store(file);
-  EXPECT_TRUE(store.File().empty());
+  PreferenceStore store(file, PreferenceStoreOptions{"", std::chrono::milliseconds(0)});
+  EXPECT_EQ(store.File(), file);
+  EXPECT_FALSE(store.Problem().empty());
   store.SetString("k", "v");
-  EXPECT_TRUE(store.Commit());
+  EXPECT_FALSE(store.Commit());
   EXPECT_EQ(store.GetString("k"), "v");
-  EXPECT_TRUE(log.Contains("kept in memory", LogLevel::Error)) << log.All();
+  EXPECT_TRUE(log.Contains("cannot be created", LogLevel::Error)) << log.All();
+  EXPECT_FALSE(log.Contains("damaged")) << log.All();
+
+  fs::create_directory(folder / "missing-folder");
+  EXPECT_TRUE(store.Commit());
+  EXPECT_EQ(PreferenceStore(file).GetString("k"), "v");
 }
 
 }  // namespace

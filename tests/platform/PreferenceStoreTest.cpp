@@ -26,7 +26,7 @@ TEST_F(PreferenceStoreTest, TypedValuesRoundTrip) {
   using Limits = std::numeric_limits<float>;
   const int ints[] = {0, 1, -1, 15000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
   const float floats[] = {0.0f, -0.0f, 0.1f, 1.0f / 3.0f, 500.0f, Limits::denorm_min(), Limits::max(),
-                          -Limits::infinity()};
+                          -Limits::max()};
   const std::string strings[] = {"", "null", "True", "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85",
                                  "'); DROP TABLE preferences; --", std::string("a\0b", 3), std::string(5000, 'z')};
 

@@ -1,6 +1,10 @@
 #include "engine/platform/PreferenceSystem.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -50,6 +54,27 @@ TEST_F(PreferenceSystemTest, DeviceQuitEndsTheRunAndCommits) {
   bridge.RequestQuit();
   EXPECT_TRUE(runtime().QuitRequested());
   EXPECT_EQ(OnDisk("Bank"), 500);
+}
+
+// A data folder whose path cannot even be checked: the game still starts, and says so.
+TEST(PreferenceSystemStart, AStoreThatCannotBeSavedStartsTheGameWithAToast) {
+  const auto folder = std::filesystem::temp_directory_path() / ("openroad-loop-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  std::filesystem::create_directory_symlink(folder / "b", folder / "a");
+  std::filesystem::create_directory_symlink(folder / "a", folder / "b");
+  auto bridge = std::make_shared<DesktopDeviceBridge>();
+  DeviceBridge::SetActive(bridge);
+  {
+    Runtime runtime(RuntimeOptions{true, (folder / "a").string()});
+    PreferenceStore& store = runtime.GetSystem<PreferenceSystem>().Store();
+    ASSERT_TRUE(bridge->CurrentToast().has_value());
+    EXPECT_NE(bridge->CurrentToast()->text.find("cannot be saved"), std::string::npos) << bridge->CurrentToast()->text;
+    store.SetInt("Bank", 100);
+    runtime.RunFrames(3);
+    EXPECT_EQ(store.GetInt("Bank"), 100);
+  }
+  DeviceBridge::SetActive(nullptr);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

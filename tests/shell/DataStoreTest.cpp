@@ -7,6 +7,7 @@
 #include "engine/platform/Cipher.h"
 #include "engine/platform/PreferenceSystem.h"
 #include "shell/save/DATA.h"
+#include "shell/save/SavedKeys.h"
 #include "tests/support/EngineTest.h"
 
 namespace game {
@@ -150,6 +151,15 @@ TEST_F(DataStoreTest, DamagedEntryReadsAsDefaultAndIsLoggedOnce) {
   StoreRaw("Ok", *DATA::en("Maybe"));
   EXPECT_FALSE(DATA::GetBool("Ok"));
   EXPECT_EQ(DATA::GetString("Ok"), "Maybe");
+}
+
+// A store re-enciphered by hand may hold "nan" or "inf"; std::clamp lets both through to a volume.
+TEST_F(DataStoreTest, NumbersThatAreNotFiniteReadAsTheDefault) {
+  for (const char* text : {"nan", "inf", "-inf", "infinity"}) {
+    StoreRaw(SavedKeys::kMenuVol, *DATA::en(text));
+    EXPECT_EQ(DATA::GetFloat(SavedKeys::kMenuVol), 0.f) << text;
+  }
+  EXPECT_TRUE(Logged("does not hold number text"));
 }
 
 TEST_F(DataStoreTest, AnotherPassPhraseSeesNoEarlierEntries) {
