@@ -4,6 +4,8 @@
 
 #include <regex>
 
+#include "engine/core/EchoText.h"
+
 namespace app {
 
 namespace {
@@ -37,7 +39,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   try {
     cli.parse(argc, argv);
     if (!window.empty() && !ParseWindowSize(window, o.windowWidth, o.windowHeight))
-      throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT, such as 1280x720, got '" + window + "'");
+      throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT, such as 1280x720, got '" + engine::EchoText::Of(window) + "'");
     if (!o.screenshot.empty() && o.frames == 0)
       throw CLI::ValidationError("--screenshot", "needs --frames N to know which frame to save");
   } catch (const CLI::ParseError& error) {

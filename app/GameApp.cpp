@@ -3,8 +3,11 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <cstring>
 #include <memory>
 
+#include "app/QuitSignals.h"
+#include "engine/core/EchoText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputScript.h"
@@ -64,6 +67,7 @@ class FrameClock {
 }  // namespace
 
 int RunGame(const AppOptions& options) {
+  QuitSignals::Install();
   if (!options.dataDir.empty()) engine::DataPaths::SetDataFolder(options.dataDir);
 
   std::unique_ptr<engine::Window> window;
@@ -86,7 +90,7 @@ int RunGame(const AppOptions& options) {
   if (options.touchControls) UseTouchControls();
   if (!options.inputScript.empty() && !StartInputScript(runtime, options.inputScript)) return 2;
   if (!runtime.Scenes().LoadScene(options.scene)) {
-    engine::Log::Error("Could not load the scene '" + options.scene + "'");
+    engine::Log::Error("Could not load the scene '" + engine::EchoText::Of(options.scene) + "'");
     return 1;
   }
 
@@ -95,6 +99,10 @@ int RunGame(const AppOptions& options) {
     if (window) {
       window->PollEvents();
       if (window->QuitRequested()) runtime.RequestQuit();
+    }
+    if (const int signal = QuitSignals::Received(); signal != 0 && !runtime.QuitRequested()) {
+      engine::Log::Info(engine::Str("Quitting on signal ", signal, " (", strsignal(signal), ")"));
+      runtime.RequestQuit();
     }
     if (runtime.QuitRequested()) break;
     if (!options.screenshot.empty() && frame == options.frames - 1)

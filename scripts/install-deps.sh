@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libepoxy-dev libgl1-mesa-dri libegl1 xvfb xauth
   libbullet-dev librecast-dev
   libopenal-dev libsndfile1-dev libmpg123-dev
-  libsqlite3-dev libssl-dev libzip-dev
+  libsqlite3-dev libssl-dev libzip-dev zlib1g-dev
   libfreetype-dev libfribidi-dev fonts-noto-core
   nlohmann-json3-dev libstb-dev libglm-dev libcli11-dev libtinygltf-dev
   libgtest-dev libgmock-dev libbenchmark-dev

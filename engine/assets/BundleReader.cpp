@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
+#include <string_view>
 #include <set>
 
 #include "engine/assets/AssetLoaders.h"
 #include "engine/assets/ContentPath.h"
+#include "engine/core/EchoText.h"
 
 namespace engine {
 namespace {
@@ -20,6 +23,34 @@ bool IsDataFile(const std::string& name) {
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return false;
   const std::string extension = name.substr(dot);
   return extension == ".json" || AssetLoaders::IsKnownExtension(extension);
+}
+
+uint64_t LittleEndian(std::string_view data, size_t at, int bytes) {
+  uint64_t value = 0;
+  for (int i = bytes - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(data[at + static_cast<size_t>(i)]);
+  return value;
+}
+
+// The entry count the archive's end record claims (its zip64 record's where the short
+// field is full), or none without an end record. libzip reads and checks every entry of
+// the central directory before it tells the count, which for millions takes seconds.
+std::optional<uint64_t> ClaimedEntries(std::string_view data) {
+  constexpr size_t kEndRecord = 22, kLocator = 20, kZip64Record = 56;
+  constexpr size_t kLongestComment = 0xFFFF;
+  if (data.size() < kEndRecord) return std::nullopt;
+  const size_t lowest = data.size() > kEndRecord + kLongestComment ? data.size() - kEndRecord - kLongestComment : 0;
+  for (size_t at = data.size() - kEndRecord + 1; at-- > lowest;) {
+    if (LittleEndian(data, at, 4) != 0x06054b50) continue;
+    uint64_t entries = LittleEndian(data, at + 10, 2);
+    if (entries == 0xFFFF && at >= kLocator && LittleEndian(data, at - kLocator, 4) == 0x07064b50) {
+      const uint64_t record = LittleEndian(data, at - kLocator + 8, 8);
+      if (record + kZip64Record <= data.size() && LittleEndian(data, record, 4) == 0x06064b50) {
+        entries = LittleEndian(data, record + 32, 8);
+      }
+    }
+    return entries;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -109,6 +140,10 @@ bool BundleReader::OpenArchive() {
     Fail("empty file, not a map bundle");
     return false;
   }
+  if (const auto claimed = ClaimedEntries(data_); claimed && *claimed > limits_.entries) {
+    Fail("more than " + std::to_string(limits_.entries) + " entries");
+    return false;
+  }
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(data_.data(), data_.size(), 0, &error);
@@ -146,25 +181,25 @@ bool BundleReader::OpenArchive() {
     if (!name.empty() && name.back() == '/') {
       name.pop_back();
       if (!ContentPath::IsSafe(name)) {
-        Fail("entry \"" + std::string(stat.name) + "\" reaches outside the bundle");
+        Fail("entry \"" + EchoText::Of(stat.name) + "\" reaches outside the bundle");
         return false;
       }
       continue;  // a folder
     }
     if (!ContentPath::IsSafe(name)) {
-      Fail("entry \"" + name + "\" reaches outside the bundle");
+      Fail("entry \"" + EchoText::Of(name) + "\" reaches outside the bundle");
       return false;
     }
     if (!IsDataFile(name)) {
-      Fail("entry \"" + name + "\" is not a data file");
+      Fail("entry \"" + EchoText::Of(name) + "\" is not a data file");
       return false;
     }
     if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && stat.encryption_method != ZIP_EM_NONE) {
-      Fail("entry \"" + name + "\" is encrypted");
+      Fail("entry \"" + EchoText::Of(name) + "\" is encrypted");
       return false;
     }
     if (stat.size > limits_.entryBytes) {
-      Fail("entry \"" + name + "\" is larger than " + Mib(limits_.entryBytes));
+      Fail("entry \"" + EchoText::Of(name) + "\" is larger than " + Mib(limits_.entryBytes));
       return false;
     }
     total += stat.size;
@@ -173,7 +208,7 @@ bool BundleReader::OpenArchive() {
       return false;
     }
     if (!seen.insert(name).second) {
-      Fail("entry \"" + name + "\" appears twice");
+      Fail("entry \"" + EchoText::Of(name) + "\" appears twice");
       return false;
     }
     entries_.push_back(Entry{i, std::move(name), stat.size});
@@ -186,7 +221,7 @@ bool BundleReader::OpenArchive() {
 bool BundleReader::ReadEntry(const Entry& entry) {
   zip_file_t* file = zip_fopen_index(archive_, entry.index, 0);
   if (file == nullptr) {
-    Fail("entry \"" + entry.name + "\" cannot be opened (" + zip_strerror(archive_) + ")");
+    Fail("entry \"" + EchoText::Of(entry.name) + "\" cannot be opened (" + zip_strerror(archive_) + ")");
     return false;
   }
   std::string content(entry.size, '\0');
@@ -202,7 +237,7 @@ bool BundleReader::ReadEntry(const Entry& entry) {
   const std::string why = zip_file_strerror(file);
   const int closed = zip_fclose(file);
   if (got != entry.size || tail != 0 || closed != 0) {
-    Fail("entry \"" + entry.name + "\" is damaged or truncated (" + why + ")");
+    Fail("entry \"" + EchoText::Of(entry.name) + "\" is damaged or truncated (" + why + ")");
     return false;
   }
   files_.emplace(entry.name, std::move(content));

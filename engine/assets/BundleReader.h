@@ -18,6 +18,8 @@ struct BundleLimits {
   uint64_t entries = 4096;
   uint64_t entryBytes = 64ull << 20;
   uint64_t totalBytes = 512ull << 20;
+  // Pictures and parsed documents once decoded, in all.
+  uint64_t decodedBytes = 1ull << 30;
 };
 
 class BundleReader {

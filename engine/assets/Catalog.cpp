@@ -6,6 +6,7 @@
 #include "engine/assets/JsonText.h"
 #include "engine/assets/ObjectBuilder.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/EchoText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonFields.h"
 #include "engine/core/Scene.h"
@@ -14,7 +15,7 @@ namespace engine {
 
 namespace {
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) { return "\"" + EchoText::Of(text) + "\""; }
 
 // Loads begun inside other loads (a template field naming another template, a resource
 // naming a resource): each level costs stack, so a hostile chain of files must end early.
@@ -40,8 +41,9 @@ class Nesting {
 
 }  // namespace
 
-Catalog::Catalog(std::vector<std::shared_ptr<const ContentSource>> sources, std::shared_ptr<Catalog> fallback)
-    : sources_(std::move(sources)), fallback_(std::move(fallback)) {}
+Catalog::Catalog(std::vector<std::shared_ptr<const ContentSource>> sources, std::shared_ptr<Catalog> fallback,
+                 uint64_t decodeBytes)
+    : sources_(std::move(sources)), fallback_(std::move(fallback)), budget_(decodeBytes) {}
 
 Catalog::~Catalog() = default;
 
@@ -63,7 +65,10 @@ std::shared_ptr<const Catalog::Document> Catalog::ReadDocument(const Found& foun
   auto document = std::make_shared<Document>();
   document->describe = found.describe;
   std::string problem;
-  if (!JsonText::Parse(text, document->json, problem)) {
+  const auto admit = [&found](uint64_t parsedBytes, std::string& refusal) {
+    return found.owner->Budget().Charge(parsedBytes, "the parsed file", refusal);
+  };
+  if (!JsonText::Parse(text, document->json, problem, admit)) {
     error = found.describe + ": " + problem;
     return nullptr;
   }

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetLoaders.h"
+#include "engine/assets/DecodeBudget.h"
 #include "engine/core/Asset.h"
 
 namespace engine {
@@ -38,13 +39,16 @@ class Catalog : public std::enable_shared_from_this<Catalog> {
     std::string describe;
   };
 
-  Catalog(std::vector<std::shared_ptr<const ContentSource>> sources, std::shared_ptr<Catalog> fallback);
+  // What is decoded from the catalog's own sources is charged to a budget of `decodeBytes`.
+  Catalog(std::vector<std::shared_ptr<const ContentSource>> sources, std::shared_ptr<Catalog> fallback,
+          uint64_t decodeBytes = DecodeBudget::kUnlimited);
   ~Catalog();
   Catalog(const Catalog&) = delete;
   Catalog& operator=(const Catalog&) = delete;
 
   Found Locate(const std::string& relative);
-  // Reads and parses a located file; null with "<file>: <reason>" in `error`.
+  // Reads and parses a located file, charging its parsed size to its owner's budget; null
+  // with "<file>: <reason>" in `error`.
   static std::shared_ptr<const Document> ReadDocument(const Found& found, std::string& error);
 
   // Each is null with one message in `error` ("no template named ...", "<file>: <place>: <reason>").
@@ -56,6 +60,9 @@ class Catalog : public std::enable_shared_from_this<Catalog> {
   std::shared_ptr<Asset> AssetFor(std::type_index type, const std::string& name, std::string& error);
   // The template a prototype root came from; empty for any other object.
   std::string TemplateNameOf(const GameObject* root) const;
+
+  // Pictures and parsed documents of this catalog's own files are charged here.
+  DecodeBudget& Budget() { return budget_; }
 
   // Drops the sources and parsed texts; loaded prototypes and assets stay.
   void ReleaseFiles();
@@ -71,6 +78,7 @@ class Catalog : public std::enable_shared_from_this<Catalog> {
 
   std::vector<std::shared_ptr<const ContentSource>> sources_;
   std::shared_ptr<Catalog> fallback_;
+  DecodeBudget budget_;
   std::map<std::string, std::shared_ptr<const Document>> documents_;
   std::map<std::string, Prototype> prototypes_;
   std::map<std::string, std::shared_ptr<Asset>> resources_;

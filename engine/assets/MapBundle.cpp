@@ -5,6 +5,7 @@
 #include "engine/assets/BundleSource.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/ContentPath.h"
+#include "engine/core/EchoText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/DataPaths.h"
@@ -60,15 +61,16 @@ std::shared_ptr<BundleLoad> MapBundle::LoadFromFileAsync(const std::filesystem::
 
 std::shared_ptr<BundleLoad> MapBundle::LoadFromMapsAsync(const std::string& fileName) {
   if (!ContentPath::IsSafe(fileName) || fileName.find('/') != std::string::npos) {
-    return Refused("\"" + fileName + "\" is not a bundle file name");
+    return Refused("\"" + EchoText::Of(fileName) + "\" is not a bundle file name");
   }
   return LoadFromFileAsync(DataPaths::DataFolder() / kMapsFolder / fileName);
 }
 
 MapBundle::MapBundle(std::string name, std::shared_ptr<BundleSource> files, std::shared_ptr<Catalog> library)
-    : name_(std::move(name)), files_(files), content_(std::make_shared<Catalog>(
-                                                 std::vector<std::shared_ptr<const ContentSource>>{files},
-                                                 std::move(library))) {}
+    : name_(std::move(name)),
+      files_(files),
+      content_(std::make_shared<Catalog>(std::vector<std::shared_ptr<const ContentSource>>{files}, std::move(library),
+                                         BundleLimits{}.decodedBytes)) {}
 
 MapBundle::~MapBundle() = default;
 

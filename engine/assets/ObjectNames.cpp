@@ -1,11 +1,12 @@
 #include "engine/assets/ObjectNames.h"
 
+#include "engine/core/EchoText.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) { return "\"" + EchoText::Of(text) + "\""; }
 
 // The one child of `parent` called `name`; null with `error` for none or several.
 GameObject* Child(GameObject& parent, std::string_view name, std::string_view path, std::string& error) {

@@ -1,4 +1,5 @@
 #include "engine/core/JsonFields.h"
+#include "engine/core/EchoText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -258,7 +259,7 @@ void JsonLoadVisitor::CheckFrame(const Frame& frame) {
   if (!frame.node->is_object()) return;
   for (const auto& [key, value] : frame.node->items()) {
     if (std::find(frame.visited.begin(), frame.visited.end(), key) == frame.visited.end()) {
-      Fail(frame.path.empty() ? key : frame.path + "." + key, "unknown field");
+      Fail(frame.path.empty() ? EchoText::Of(key) : frame.path + "." + EchoText::Of(key), "unknown field");
     }
   }
 }

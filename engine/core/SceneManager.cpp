@@ -1,4 +1,5 @@
 #include "engine/core/SceneManager.h"
+#include "engine/core/EchoText.h"
 
 #include <algorithm>
 
@@ -54,13 +55,13 @@ std::unique_ptr<Scene> SceneManager::Build(const std::string& name, const Builde
 bool SceneManager::LoadScene(const std::string& name) {
   const auto builder = FindBuilder(name);
   if (!builder) {
-    Log::Error(Str("Scene '", name, "' does not exist"));
+    Log::Error(Str("Scene '", EchoText::Of(name), "' does not exist"));
     return false;
   }
   std::string error;
   auto scene = Build(name, *builder, error);
   if (!scene) {
-    Log::Error(Str("Scene '", name, "' could not be loaded: ", error));
+    Log::Error(Str("Scene '", EchoText::Of(name), "' could not be loaded: ", error));
     return false;
   }
   Replace(name, std::move(scene));
@@ -69,7 +70,7 @@ bool SceneManager::LoadScene(const std::string& name) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, int framesToLoad) {
   if (!FindBuilder(name)) {
-    Log::Error(Str("Scene '", name, "' does not exist"));
+    Log::Error(Str("Scene '", EchoText::Of(name), "' does not exist"));
     return nullptr;
   }
   auto op = std::make_shared<AsyncOperation>();
@@ -96,7 +97,7 @@ void SceneManager::Replace(const std::string& name, std::unique_ptr<Scene> scene
 const std::string& SceneManager::ActiveSceneName() const { return Runtime::Current().ActiveScene().Name(); }
 
 void SceneManager::Fail(Pending& p, std::string error) {
-  Log::Error(Str("Scene '", p.name, "' could not be loaded: ", error));
+  Log::Error(Str("Scene '", EchoText::Of(p.name), "' could not be loaded: ", error));
   p.operation->failed = true;
   p.operation->error = std::move(error);
   p.operation->isDone = true;

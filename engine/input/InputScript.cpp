@@ -5,9 +5,9 @@
 #include <cmath>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <utility>
 
+#include "engine/core/EchoText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -55,7 +55,7 @@ class LineParser {
     if (kind == "tilt") return {TiltLine()};
     if (kind == "axis") return {AxisLine()};
     if (kind == "button") return {ButtonLine()};
-    Fail(Str("unknown event '", kind, "' (expected key, pointer, scroll, touch, tilt, axis or button)"));
+    Fail(Str("unknown event '", EchoText::Of(kind), "' (expected key, pointer, scroll, touch, tilt, axis or button)"));
   }
 
  private:
@@ -69,12 +69,12 @@ class LineParser {
     if (tokens_.size() < 4) Fail(Str("expected '<seconds> ", form, "'"));
     if (tokens_[2] == "down") return true;
     if (tokens_[2] == "up") return false;
-    Fail(Str("expected down or up, not '", tokens_[2], "'"));
+    Fail(Str("expected down or up, not '", EchoText::Of(tokens_[2]), "'"));
   }
 
   float Value(std::size_t index) const {
     const std::optional<double> value = Number(tokens_[index]);
-    if (!value) Fail(Str("'", tokens_[index], "' is not a number"));
+    if (!value) Fail(Str("'", EchoText::Of(tokens_[index]), "' is not a number"));
     return static_cast<float>(*value);
   }
 
@@ -84,7 +84,7 @@ class LineParser {
     const bool down = DownOrUp("key down|up <key>");
     const std::string name = Join(tokens_, 3, tokens_.size());
     const std::optional<KeyCode> key = KeyCodeFromName(name);
-    if (!key) Fail(Str("unknown key '", name, "'"));
+    if (!key) Fail(Str("unknown key '", EchoText::Of(name), "'"));
     return InputEvent::Key(*key, down);
   }
 
@@ -92,7 +92,7 @@ class LineParser {
   std::vector<InputEvent> PointerLine() {
     NeedCount(5, "pointer down|move|up <x> <y>");
     const std::string_view action = tokens_[2];
-    if (action != "down" && action != "move" && action != "up") Fail(Str("expected down, move or up, not '", action, "'"));
+    if (action != "down" && action != "move" && action != "up") Fail(Str("expected down, move or up, not '", EchoText::Of(action), "'"));
     const Vec2 position = Position(3);
     const Vec2 motion = pointer_ ? position - *pointer_ : Vec2(0.f);
     pointer_ = position;
@@ -120,10 +120,10 @@ class LineParser {
     } else if (action == "cancel") {
       type = InputEventType::TouchCancel;
     } else {
-      Fail(Str("expected down, move, up or cancel, not '", action, "'"));
+      Fail(Str("expected down, move, up or cancel, not '", EchoText::Of(action), "'"));
     }
     const float finger = Value(3);
-    if (finger != std::floor(finger) || finger < 0 || finger > 1e9f) Fail(Str("finger '", tokens_[3], "' is not a whole number"));
+    if (finger != std::floor(finger) || finger < 0 || finger > 1e9f) Fail(Str("finger '", EchoText::Of(tokens_[3]), "' is not a whole number"));
     return InputEvent::Touch(type, static_cast<std::int64_t>(finger), Position(4));
   }
 
@@ -164,7 +164,7 @@ InputScript InputScript::Parse(std::string_view text) {
     std::vector<std::string_view> tokens = Split(line);
     if (tokens.empty() || tokens[0].starts_with('#')) continue;
     const std::optional<double> time = Number(tokens[0]);
-    if (!time) throw InputScriptError(Str("line ", lineNumber, ": '", tokens[0], "' is not a time in seconds"), lineNumber);
+    if (!time) throw InputScriptError(Str("line ", lineNumber, ": '", EchoText::Of(tokens[0]), "' is not a time in seconds"), lineNumber);
     if (*time < 0) throw InputScriptError(Str("line ", lineNumber, ": time ", *time, " is negative"), lineNumber);
     if (*time < previousTime) {
       throw InputScriptError(Str("line ", lineNumber, ": time ", *time, " is earlier than the line before (", previousTime, ")"),
@@ -180,14 +180,25 @@ InputScript InputScript::Parse(std::string_view text) {
 }
 
 InputScript InputScript::Load(const std::filesystem::path& path) {
+  const std::string name = EchoText::OfPath(path);
+  // A device or a pipe (/dev/zero, a FIFO) would be read for ever or wait for ever.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    throw InputScriptError(Str("input script ", name, ": ", error ? error.message() : "not a regular file"), 0);
+  }
   std::ifstream file(path, std::ios::binary);
-  if (!file) throw InputScriptError(Str("input script ", path.string(), ": cannot be read"), 0);
-  std::ostringstream text;
-  text << file.rdbuf();
+  if (!file) throw InputScriptError(Str("input script ", name, ": cannot be read"), 0);
+  std::string text(kMaxBytes + 1, '\0');
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (file.bad()) throw InputScriptError(Str("input script ", name, ": cannot be read"), 0);
+  text.resize(static_cast<size_t>(file.gcount()));
+  if (text.size() > kMaxBytes) {
+    throw InputScriptError(Str("input script ", name, ": larger than ", kMaxBytes >> 20, " MiB"), 0);
+  }
   try {
-    return Parse(text.str());
-  } catch (const InputScriptError& error) {
-    throw InputScriptError(Str("input script ", path.string(), " ", error.what()), error.Line());
+    return Parse(text);
+  } catch (const InputScriptError& parseError) {
+    throw InputScriptError(Str("input script ", name, " ", parseError.what()), parseError.Line());
   }
 }
 

@@ -45,7 +45,10 @@ class InputScript {
 
   // Throws InputScriptError naming the line ("line 3: unknown key 'Wx'").
   static InputScript Parse(std::string_view text);
-  // As Parse, with the file's path in the message.
+  static constexpr size_t kMaxBytes = 16u << 20;
+
+  // As Parse, with the file's path in the message. Only a regular file of at most
+  // kMaxBytes is read.
   static InputScript Load(const std::filesystem::path& path);
 
   const std::vector<Entry>& Entries() const { return entries_; }

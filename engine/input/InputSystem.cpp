@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/EchoText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -58,7 +59,7 @@ void InputSystem::Apply(const InputEvent& event) {
 
 bool InputSystem::Known(std::string_view name, bool known) {
   if (!known && reportedNames_.emplace(name).second) {
-    Log::Error(Str("Input: no axis or button named '", name, "'; it reads as 0"));
+    Log::Error(Str("Input: no axis or button named '", EchoText::Of(name), "'; it reads as 0"));
   }
   return known;
 }

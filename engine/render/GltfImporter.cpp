@@ -18,6 +18,7 @@ constexpr int kFilterNearest = 9728;
 
 struct Context {
   const GltfImporter::ReadFile* read = nullptr;
+  DecodeBudget* budget = nullptr;
   std::vector<std::shared_ptr<Texture>> images;
   std::string name;
 };
@@ -69,9 +70,10 @@ bool LoadImage(tinygltf::Image* image, const int index, std::string* err, std::s
                const unsigned char* bytes, int size, void* user) {
   auto* ctx = static_cast<Context*>(user);
   const std::string label = ctx->name + " image " + std::to_string(index);
-  auto texture = Texture::FromEncoded({bytes, static_cast<size_t>(std::max(size, 0))}, label);
+  std::string problem;
+  auto texture = Texture::Decode({bytes, static_cast<size_t>(std::max(size, 0))}, label, problem, ctx->budget);
   if (!texture) {
-    if (err) *err += label + " is not a readable image\n";
+    if (err) *err += label + ": " + problem + "\n";
     return false;
   }
   image->width = texture->Width();
@@ -348,9 +350,11 @@ std::vector<std::shared_ptr<Material>> GltfModel::MaterialsOf(size_t index) cons
 }
 
 std::optional<GltfModel> GltfImporter::FromBytes(std::string_view bytes, const std::string& name,
-                                                 const ReadFile& readSibling, std::string& error) {
+                                                 const ReadFile& readSibling, std::string& error,
+                                                 DecodeBudget* budget) {
   Context ctx;
   ctx.read = &readSibling;
+  ctx.budget = budget;
   ctx.name = name;
   tinygltf::TinyGLTF loader;
   loader.SetFsCallbacks({&FileExists, &ExpandFilePath, &ReadWholeFile, &WriteWholeFile, &ctx});

@@ -18,6 +18,8 @@
 
 namespace engine {
 
+class DecodeBudget;
+
 struct GltfModel {
   std::vector<std::shared_ptr<Mesh>> meshes;  // named as in the file ("mesh<i>" when unnamed)
   // Per mesh, the index into `materials` of each sub-mesh; -1 where the file names none.
@@ -40,9 +42,10 @@ class GltfImporter {
   // `name` is how messages call the model; a name ending in ".glb" (or bytes starting
   // with the glTF binary magic) is read as binary. Files outside the model's folder
   // (absolute paths, "..") are refused. `error` says what is wrong, without the name
-  // (LoadFile puts the path in front).
+  // (LoadFile puts the path in front). The pictures it holds are charged to `budget`.
   static std::optional<GltfModel> FromBytes(std::string_view bytes, const std::string& name,
-                                            const ReadFile& readSibling, std::string& error);
+                                            const ReadFile& readSibling, std::string& error,
+                                            DecodeBudget* budget = nullptr);
   static std::optional<GltfModel> LoadFile(const std::filesystem::path& path, std::string& error);
 };
 

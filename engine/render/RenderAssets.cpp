@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetLoaders.h"
 #include "engine/assets/ContentPath.h"
+#include "engine/assets/Catalog.h"
 #include "engine/assets/ContentSource.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/GltfImporter.h"
@@ -23,7 +24,7 @@ std::shared_ptr<Mesh> LoadMesh(const AssetFile& file, std::string& error) {
     std::string ignored;
     return ContentPath::IsSafe(folder + relative) && file.source.Read(folder + relative, out, ignored);
   };
-  auto model = GltfImporter::FromBytes(bytes, file.source.Describe(file.relative), sibling, error);
+  auto model = GltfImporter::FromBytes(bytes, file.source.Describe(file.relative), sibling, error, &file.catalog.Budget());
   if (!model) return nullptr;
   if (model->meshes.empty()) {
     error = "holds no mesh";
@@ -36,12 +37,9 @@ std::shared_ptr<Mesh> LoadMesh(const AssetFile& file, std::string& error) {
 std::shared_ptr<Texture> LoadTexture(const AssetFile& file, std::string& error) {
   std::string bytes;
   if (!file.source.Read(file.relative, bytes, error)) return nullptr;
-  auto texture = Texture::FromEncoded({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()},
-                                      file.source.Describe(file.relative));
-  if (!texture) {
-    error = "not a readable image";
-    return nullptr;
-  }
+  auto texture = Texture::Decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()},
+                                 file.source.Describe(file.relative), error, &file.catalog.Budget());
+  if (!texture) return nullptr;
   texture->SetName(file.name);
   return texture;
 }

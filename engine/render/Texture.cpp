@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/assets/DecodeBudget.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -38,19 +39,43 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::string& path) {
   return FromEncoded(bytes, path);
 }
 
-std::shared_ptr<Texture> Texture::FromEncoded(std::span<const uint8_t> bytes, const std::string& name) {
+std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, const std::string& name, std::string& error,
+                                         DecodeBudget* budget) {
+  if (bytes.size() > static_cast<size_t>(INT32_MAX)) {
+    error = "too large to be a picture";
+    return nullptr;
+  }
+  const int size = static_cast<int>(bytes.size());
   int w = 0, h = 0, channels = 0;
-  if (bytes.size() > static_cast<size_t>(INT32_MAX)) return nullptr;
+  if (stbi_info_from_memory(bytes.data(), size, &w, &h, &channels) == 0) {
+    error = Str("not a readable image: ", stbi_failure_reason());
+    return nullptr;
+  }
+  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
+    error = Str("a picture of ", w, "x", h, " pixels is larger than the ", kMaxSide, "x", kMaxSide, " a texture may be");
+    return nullptr;
+  }
+  const uint64_t decodedBytes = static_cast<uint64_t>(w) * static_cast<uint64_t>(h) * 4;
+  if (budget != nullptr && !budget->Charge(decodedBytes, Str("a picture of ", w, "x", h, " pixels"), error)) {
+    return nullptr;
+  }
   stbi_set_flip_vertically_on_load(1);
-  uint8_t* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+  uint8_t* data = stbi_load_from_memory(bytes.data(), size, &w, &h, &channels, 4);
   if (data == nullptr) {
-    Log::Error(Str("Texture: '", name, "' is not a readable image: ", stbi_failure_reason()));
+    error = Str("not a readable image: ", stbi_failure_reason());
     return nullptr;
   }
   auto texture = std::make_shared<Texture>(w, h);
   texture->SetName(name);
   std::copy(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4, texture->faces_[0].begin());
   stbi_image_free(data);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromEncoded(std::span<const uint8_t> bytes, const std::string& name) {
+  std::string error;
+  auto texture = Decode(bytes, name, error);
+  if (!texture) Log::Error(Str("Texture: '", name, "' ", error));
   return texture;
 }
 

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class DecodeBudget;
+
 enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Repeat, Clamp };
 
@@ -21,8 +23,18 @@ class Texture : public Asset {
 
   Texture(int width, int height, Color fill = Color::White());
   static std::shared_ptr<Texture> Cube(int size, Color fill = Color::White());
+  // The widest and tallest picture read from a file: a few kilobytes of PNG can claim
+  // 16384 x 16384 pixels, a gigabyte once decoded.
+  static constexpr int kMaxSide = 8192;  // px
+
   // Null (and an error logged) for a missing or unreadable file.
   static std::shared_ptr<Texture> LoadPng(const std::string& path);
+  // A PNG or JPEG picture. Its size is read from its header first: one beyond kMaxSide, or
+  // more than is left of `budget`, is refused before any pixel is decoded. Null with
+  // `error` for bytes that are not such a picture.
+  static std::shared_ptr<Texture> Decode(std::span<const uint8_t> bytes, const std::string& name, std::string& error,
+                                         DecodeBudget* budget = nullptr);
+  // As Decode, with the error logged.
   static std::shared_ptr<Texture> FromEncoded(std::span<const uint8_t> bytes, const std::string& name);
 
   int Width() const { return width_; }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/EchoText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Cipher.h"
@@ -30,7 +31,8 @@ void ReportOnce(std::string_view key, std::string_view problem) {
   auto& reported = State().reported;
   if (reported.find(key) != reported.end()) return;
   reported.emplace(key);
-  engine::Log::Warning(engine::Str("DATA: the saved entry '", key, "' ", problem, "; it reads as the default"));
+  engine::Log::Warning(
+      engine::Str("DATA: the saved entry '", engine::EchoText::Of(key), "' ", problem, "; it reads as the default"));
 }
 
 // The plain text of the entry, or none when the key is missing or its entry unreadable.

@@ -2,13 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <stb/stb_image.h>
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <array>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -60,6 +65,7 @@ TEST_F(AppTest, BadOptionsEndTheRunWithAMessage) {
       {"--screenshot shot.png", "needs --frames"},
       {"--frames -3", "--frames"},
       {"--input-script /no/such/script.txt", "--input-script"},
+      {"--input-script /dev/zero", "not a regular file"},
       {"--no-such-option", "no-such-option"},
   };
   for (const BadUse& c : cases) {
@@ -73,6 +79,44 @@ TEST_F(AppTest, AnUnknownSceneIsNamedInTheError) {
   const GameRun run = RunGame("--headless --frames 3 --scene NoSuchScene " + DataDir());
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find("NoSuchScene"), std::string::npos) << run.output;
+}
+
+// A newline in an option must not start a log line of its own.
+TEST_F(AppTest, EchoedOptionsCannotForgeALogLine) {
+  const GameRun run = RunGame("--headless --frames 3 --scene \"$(printf 'Nowhere\\n[info] forged')\" " + DataDir());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find("Nowhere\\n[info] forged"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("\n[info] forged"), std::string::npos) << run.output;
+}
+
+// Started as a service manager or a terminal would stop it: the quit path runs.
+TEST_F(AppTest, TerminateAndInterruptQuitCleanly) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    const auto log = dataDir_ / "run.log";
+    const std::string dataDir = dataDir_.string();
+    const std::string logFile = log.string();
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      const int out = open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(out, 1);
+      dup2(out, 2);
+      execl(GAME_EXECUTABLE, GAME_EXECUTABLE, "--headless", "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    // Running once its first frames have saved the first-run values.
+    for (int i = 0; i < 300 && !std::filesystem::exists(dataDir_ / "preferences.db-wal"); ++i) usleep(50'000);
+    usleep(300'000);
+    ASSERT_EQ(kill(pid, signal), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    std::ifstream in(log);
+    const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << "\n" << output;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+    EXPECT_NE(output.find("Quitting on signal " + std::to_string(signal)), std::string::npos) << output;
+    EXPECT_FALSE(std::filesystem::exists(dataDir_ / "preferences.db-wal")) << "the store was closed, its log folded in";
+  }
 }
 
 TEST_F(AppTest, AMalformedInputScriptIsReportedWithItsLine) {

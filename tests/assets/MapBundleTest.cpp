@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "engine/assets/BundleReader.h"
+#include "engine/assets/BundleSource.h"
+#include "engine/assets/Catalog.h"
 #include "engine/assets/MapBundle.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/GameObject.h"
@@ -101,6 +103,38 @@ void WriteAll(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
+void PutLittleEndian(std::string& out, uint64_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// The end of an archive that claims `entries` entries in its zip64 end record: a few
+// dozen bytes where a real archive of as many would take a hundred megabytes.
+std::string ClaimingEntries(uint64_t entries) {
+  std::string out;
+  PutLittleEndian(out, 0x06064b50, 4);  // zip64 end record
+  PutLittleEndian(out, 44, 8);
+  PutLittleEndian(out, 45, 2);
+  PutLittleEndian(out, 45, 2);
+  PutLittleEndian(out, 0, 4);
+  PutLittleEndian(out, 0, 4);
+  PutLittleEndian(out, entries, 8);
+  PutLittleEndian(out, entries, 8);
+  PutLittleEndian(out, entries * 46, 8);  // central directory size
+  PutLittleEndian(out, 0, 8);
+  PutLittleEndian(out, 0x07064b50, 4);  // its locator
+  PutLittleEndian(out, 0, 4);
+  PutLittleEndian(out, 0, 8);
+  PutLittleEndian(out, 1, 4);
+  PutLittleEndian(out, 0x06054b50, 4);  // end record, its counts in the zip64 record
+  PutLittleEndian(out, 0, 4);
+  PutLittleEndian(out, 0xFFFF, 2);
+  PutLittleEndian(out, 0xFFFF, 2);
+  PutLittleEndian(out, 0xFFFFFFFF, 4);
+  PutLittleEndian(out, 0xFFFFFFFF, 4);
+  PutLittleEndian(out, 0, 2);
+  return out;
+}
+
 std::vector<BadBundle> BadBundles() {
   return {
       {"missing", "gone.orbisk", [](const auto&) {}, "no map bundle there"},
@@ -158,6 +192,18 @@ std::vector<BadBundle> BadBundles() {
          WriteZip(p, files);
        },
        "entry \"plugins/cheat.so\" is not a data file"},
+      {"two million entries claimed", "crowd.orbisk", [](const auto& p) { WriteAll(p, ClaimingEntries(2'000'000)); },
+       "more than 4096 entries"},
+      {"end record claiming more entries than it has", "claim.orbisk",
+       [](const auto& p) {
+         WriteZip(p, MapFiles("claim"));
+         std::string bytes = ReadAll(p);
+         const size_t end = bytes.rfind("PK\x05\x06");
+         bytes[end + 8] = bytes[end + 10] = '\xF0';
+         bytes[end + 9] = bytes[end + 11] = '\x7F';
+         WriteAll(p, bytes);
+       },
+       "more than 4096 entries"},
       {"no scene of its name", "other.orbisk", [](const auto& p) { WriteZip(p, MapFiles("chalosmap")); },
        "holds no scene \"other\""},
       {"not a bundle file", "map.zip", [](const auto& p) { WriteZip(p, MapFiles("map")); }, "not a map bundle (.orbisk)"},
@@ -214,6 +260,40 @@ TEST_F(MapBundleTest, ReaderLimitsCountsAndSizesBeforeReading) {
   engine::BundleReader fits(Maps() / "many.orbisk");
   EXPECT_EQ(fits.Run(), engine::BundleReader::Result::Done) << fits.Error();
   EXPECT_EQ(fits.TakeFiles().size(), 3u);
+}
+
+namespace {
+
+// "[0,0,...]": two bytes of text for each value of the parsed tree.
+std::string Zeros(size_t count) {
+  std::string text = "[";
+  for (size_t i = 0; i < count; ++i) text += "0,";
+  text.back() = ']';
+  return text;
+}
+
+}  // namespace
+
+// Parsed JSON takes ten times its text and more: a document is refused on its estimated
+// parsed size before it is parsed, and a bundle's documents share what it may decode.
+TEST_F(MapBundleTest, DocumentsAreBoundedByWhatTheyTakeOnceParsed) {
+  auto files = MapFiles("fat");
+  files["templates/Tree.json"] = Zeros(8'000'000);  // 16 MB of text, several hundred MiB parsed
+  WriteZip(Maps() / "fat.orbisk", files);
+  auto load = MapBundle::LoadFromMapsAsync("fat.orbisk");
+  Finish(load);
+  ASSERT_NE(load->bundle, nullptr) << load->error;
+  EXPECT_FALSE(runtime().Scenes().LoadScene("fat"));
+  EXPECT_TRUE(Logged("once parsed")) << testing::PrintToString(logLines());
+  EXPECT_EQ(runtime().Scenes().ActiveSceneName(), "Garage");
+
+  std::map<std::string, std::string> many;
+  for (const char* name : {"A", "B", "C", "D"}) many[std::string("templates/") + name + ".json"] = Zeros(6000);
+  engine::Catalog bundle({std::make_shared<engine::BundleSource>("many.orbisk", many)}, nullptr, 1ull << 20);
+  std::string error;
+  for (const char* name : {"A", "B", "C"}) EXPECT_NE(bundle.TemplateDocument(name, error), nullptr) << error;
+  EXPECT_EQ(bundle.TemplateDocument("D", error), nullptr);
+  EXPECT_NE(error.find("may decode"), std::string::npos) << error;
 }
 
 TEST_F(MapBundleTest, LoadingABundleAgainReplacesTheLoadedOne) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/input/InputScript.h"
@@ -122,6 +123,32 @@ TEST_F(InputScriptPlayback, LoadNamesTheFileInItsErrors) {
     ADD_FAILURE() << "accepted";
   } catch (const InputScriptError& error) {
     EXPECT_NE(std::string(error.what()).find("bad.txt line 2: unknown key '?'"), std::string::npos) << error.what();
+  }
+}
+
+// /dev/zero would be read until memory runs out, a FIFO waited on for ever.
+TEST_F(InputScriptPlayback, OnlyRegularFilesOfBoundedSizeAreRead) {
+  const auto big = dataDir() / "big.txt";
+  std::ofstream(big) << "0 key down W\n";
+  std::filesystem::resize_file(big, InputScript::kMaxBytes + 1);  // sparse: costs no disk
+  struct Case {
+    std::filesystem::path path;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"/dev/zero", "not a regular file"},
+      {dataDir(), "not a regular file"},
+      {big, "larger than 16 MiB"},
+      {dataDir() / "no\nsuch.txt", "no\\nsuch.txt"},
+  };
+  for (const Case& c : cases) {
+    try {
+      InputScript::Load(c.path);
+      ADD_FAILURE() << c.path << " accepted";
+    } catch (const InputScriptError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+      EXPECT_EQ(std::string(error.what()).find('\n'), std::string::npos) << error.what();
+    }
   }
 }
 

@@ -153,6 +153,16 @@ TEST_F(DataStoreTest, DamagedEntryReadsAsDefaultAndIsLoggedOnce) {
   EXPECT_EQ(DATA::GetString("Ok"), "Maybe");
 }
 
+// A key is echoed in the warning: a 10 MB one must not reach the terminal whole.
+TEST_F(DataStoreTest, AHugeKeyIsCutInTheWarning) {
+  const std::string key(10 << 20, 'K');
+  StoreRaw(key, "%%%%");
+  EXPECT_EQ(DATA::GetInt(key), 0);
+  ASSERT_EQ(logLines().size(), 1u);
+  EXPECT_LT(logLines().front().size(), 1000u);
+  EXPECT_NE(logLines().front().find("(10485760 bytes)"), std::string::npos) << logLines().front().substr(0, 300);
+}
+
 // A store re-enciphered by hand may hold "nan" or "inf"; std::clamp lets both through to a volume.
 TEST_F(DataStoreTest, NumbersThatAreNotFiniteReadAsTheDefault) {
   for (const char* text : {"nan", "inf", "-inf", "infinity"}) {
