@@ -1,5 +1,7 @@
 #include "game/GameSetup.h"
 
+#include "engine/anim/AnimAssets.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/assets/DataScenes.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioAssets.h"
@@ -25,6 +27,7 @@ void GameSetup::Install(engine::Runtime& runtime) {
     RegisterComponentTypes();
     engine::RenderAssets::Register();
     engine::AudioAssets::Register();
+    engine::AnimAssets::Register();
     engine::Resources::RegisterType<engine::PhysicMaterial>();
     engine::Resources::RegisterType<engine::TerrainData>();
     engine::Resources::RegisterType<Dravik_Settings>();
@@ -34,6 +37,7 @@ void GameSetup::Install(engine::Runtime& runtime) {
   engine::DataScenes::Install(runtime);
   runtime.GetSystem<engine::InputSystem>();
   runtime.GetSystem<engine::PhysicsWorld>();
+  runtime.GetSystem<engine::AnimationSystem>();
   runtime.GetSystem<engine::PreferenceSystem>();
   runtime.GetSystem<engine::AudioSystem>();
   runtime.GetSystem<engine::UiSystem>();

@@ -286,6 +286,11 @@ bool GlRenderer::DrawMesh(const GlProgram& program, const DrawCommand& draw) {
   if (count == 0) return false;
   program.Set("uModel", draw.model);
   program.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(draw.model))));
+  const bool skinned = gpu->skinned && draw.skin != nullptr && draw.skinOwner != nullptr;
+  program.Set("uSkinned", skinned ? 1 : 0);
+  if (skinned)
+    program.BindTexture("uBones", GL_TEXTURE_2D,
+                        resources_.BoneTexture(*draw.skinOwner, *draw.skin, draw.skinVersion));
   glBindVertexArray(gpu->vao);
   glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                  reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));

@@ -1,5 +1,6 @@
 #include "engine/render/GlResources.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/Object.h"
@@ -9,6 +10,42 @@
 
 namespace engine {
 namespace {
+
+struct SkinVertex {
+  float bones[4];  // indices as floats: exact below 2^24, and GLES 3.0 reads them like any attribute
+  float weights[4];
+};
+
+// Bone indices and weights at attributes 5 and 6 of the bound vertex array, for meshes
+// whose every vertex has them; other meshes leave the attributes off.
+void UploadSkin(const engine::Mesh& mesh, GlResources::GpuMesh& gpu) {
+  const size_t n = mesh.Vertices().size();
+  gpu.skinned = n > 0 && mesh.BoneWeights().size() == n && !mesh.BindPoses().empty();
+  if (!gpu.skinned) {
+    glDisableVertexAttribArray(5);
+    glDisableVertexAttribArray(6);
+    return;
+  }
+  const int boneCount = static_cast<int>(mesh.BindPoses().size());
+  std::vector<SkinVertex> skin(n);
+  for (size_t i = 0; i < n; ++i) {
+    const BoneWeight& w = mesh.BoneWeights()[i];
+    for (int k = 0; k < 4; ++k) {
+      const bool valid = w.index[k] >= 0 && w.index[k] < boneCount;
+      skin[i].bones[k] = valid ? static_cast<float>(w.index[k]) : 0.f;
+      skin[i].weights[k] = valid ? w.weight[k] : 0.f;
+    }
+  }
+  if (gpu.skinBuffer == 0) glGenBuffers(1, &gpu.skinBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.skinBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(skin.size() * sizeof(SkinVertex)), skin.data(),
+               GL_STATIC_DRAW);
+  const auto stride = static_cast<GLsizei>(sizeof(SkinVertex));
+  glEnableVertexAttribArray(5);
+  glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SkinVertex, bones)));
+  glEnableVertexAttribArray(6);
+  glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SkinVertex, weights)));
+}
 
 struct Vertex {
   float position[3];
@@ -58,6 +95,7 @@ GlResources::~GlResources() {
   if (!Window::HasCurrentContext()) return;
   for (auto& [id, entry] : meshes_) Free(entry.gpu);
   for (auto& [id, entry] : textures_) Free(entry.gpu);
+  for (auto& [id, entry] : boneTextures_) Free(entry.gpu);
   glDeleteTextures(1, &white_);
   glDeleteTextures(1, &blackCube_);
 }
@@ -119,6 +157,7 @@ void GlResources::Upload(const engine::Mesh& mesh, GpuMesh& gpu) {
   glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
   glEnableVertexAttribArray(4);
   glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv2)));
+  UploadSkin(mesh, gpu);
   glBindVertexArray(0);
   gpu.version = mesh.Version();
 }
@@ -174,6 +213,24 @@ const GlResources::GpuTexture& GlResources::Target(const RenderTexture& texture)
   return gpu;
 }
 
+GLuint GlResources::BoneTexture(const Object& owner, const std::vector<glm::mat4>& bones, uint64_t version) {
+  auto& entry = EntryFor(boneTextures_, owner);
+  GpuTexture& gpu = entry.gpu;
+  if (gpu.texture != 0 && gpu.version == version) return gpu.texture;
+  if (gpu.texture == 0) glGenTextures(1, &gpu.texture);
+  glBindTexture(GL_TEXTURE_2D, gpu.texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  // One column of the matrix a texel, read back with texelFetch.
+  const auto width = static_cast<GLsizei>(std::max<size_t>(bones.size(), 1) * 4);
+  const glm::mat4 identity(1.f);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, width, 1, 0, GL_RGBA, GL_FLOAT,
+               bones.empty() ? &identity[0][0] : &bones[0][0][0]);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  gpu.version = version;
+  return gpu.texture;
+}
+
 void GlResources::Collect() {
   auto sweep = [](auto& map) {
     for (auto it = map.begin(); it != map.end();) {
@@ -187,12 +244,14 @@ void GlResources::Collect() {
   };
   sweep(meshes_);
   sweep(textures_);
+  sweep(boneTextures_);
 }
 
 void GlResources::Free(GpuMesh& gpu) {
   if (gpu.vao != 0) glDeleteVertexArrays(1, &gpu.vao);
   if (gpu.vertexBuffer != 0) glDeleteBuffers(1, &gpu.vertexBuffer);
   if (gpu.indexBuffer != 0) glDeleteBuffers(1, &gpu.indexBuffer);
+  if (gpu.skinBuffer != 0) glDeleteBuffers(1, &gpu.skinBuffer);
   gpu = {};
 }
 

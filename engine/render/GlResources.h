@@ -3,6 +3,8 @@
 // object's version changes. Copies of destroyed objects are freed by Collect().
 #include <epoxy/gl.h>
 
+#include <glm/mat4x4.hpp>
+
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -21,6 +23,8 @@ class GlResources {
     GLuint vao = 0;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
+    GLuint skinBuffer = 0;  // bone indices and weights, for skinned meshes only
+    bool skinned = false;
     std::vector<std::pair<GLsizei, GLsizei>> subMeshes;  // first index, index count
     uint64_t version = 0;
   };
@@ -41,6 +45,9 @@ class GlResources {
   GLuint Texture(const engine::Texture& texture);
   // The framebuffer a camera draws into; created with its colour texture.
   const GpuTexture& Target(const RenderTexture& texture);
+  // A float texture holding a skinned draw's bone matrices (four texels a bone), refreshed
+  // when `version` changes; `owner` identifies the palette (its renderer).
+  GLuint BoneTexture(const Object& owner, const std::vector<glm::mat4>& bones, uint64_t version);
   GLuint WhiteTexture() const { return white_; }
   GLuint BlackCube() const { return blackCube_; }
 
@@ -61,6 +68,7 @@ class GlResources {
 
   std::unordered_map<uint64_t, Entry<GpuMesh>> meshes_;
   std::unordered_map<uint64_t, Entry<GpuTexture>> textures_;
+  std::unordered_map<uint64_t, Entry<GpuTexture>> boneTextures_;
   GLuint white_ = 0;
   GLuint blackCube_ = 0;
 };

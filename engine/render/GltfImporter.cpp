@@ -114,6 +114,31 @@ class AccessorReader {
     return true;
   }
 
+  // Unsigned integer components as they are (bone indices), not normalised.
+  bool Integers(int index, int components, std::vector<int>& out) {
+    const tinygltf::Accessor* a = Check(index, components);
+    if (a == nullptr) return false;
+    const size_t size = static_cast<size_t>(tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(a->componentType)));
+    out.resize(a->count * static_cast<size_t>(components));
+    for (size_t i = 0; i < a->count; ++i)
+      for (int c = 0; c < components; ++c) {
+        const unsigned char* p = Element(*a, i) + static_cast<size_t>(c) * size;
+        int v = 0;
+        switch (a->componentType) {
+          case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: v = *p; break;
+          case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
+            uint16_t s;
+            std::memcpy(&s, p, 2);
+            v = s;
+            break;
+          }
+          default: return Fail(index, "holds bone indices of a type they cannot have");
+        }
+        out[i * static_cast<size_t>(components) + static_cast<size_t>(c)] = v;
+      }
+    return true;
+  }
+
   bool Indices(int index, std::vector<uint32_t>& out) {
     const tinygltf::Accessor* a = Check(index, 1);
     if (a == nullptr) return false;
@@ -254,8 +279,9 @@ struct MeshBuilder {
   std::vector<Vec4> tangents;
   std::vector<Vec2> uv, uv2;
   std::vector<Color> colors;
+  std::vector<BoneWeight> bones;
   std::vector<std::vector<uint32_t>> subMeshes;
-  bool allNormals = true, allTangents = true, anyUv = false, anyUv2 = false, anyColors = false;
+  bool allNormals = true, allTangents = true, anyUv = false, anyUv2 = false, anyColors = false, anyBones = false;
 
   bool Add(AccessorReader& reader, const tinygltf::Primitive& p, std::string& error) {
     if (p.mode != kModeTriangles && p.mode != -1) {
@@ -305,6 +331,22 @@ struct MeshBuilder {
     } else {
       colors.resize(positions.size(), Color::White());
     }
+    const int joints = Attribute(p, "JOINTS_0"), weights = Attribute(p, "WEIGHTS_0");
+    std::vector<int> jointIndices;
+    if (joints >= 0 && weights >= 0 && reader.Count(joints) == count && reader.Count(weights) == count &&
+        reader.Integers(joints, 4, jointIndices) && reader.Floats(weights, 4, f)) {
+      anyBones = true;
+      for (size_t i = 0; i < count; ++i) {
+        BoneWeight w;
+        for (size_t k = 0; k < 4; ++k) {
+          w.index[k] = jointIndices[i * 4 + k];
+          w.weight[k] = f[i * 4 + k];
+        }
+        bones.push_back(w);
+      }
+    } else {
+      bones.resize(positions.size(), BoneWeight{});
+    }
     error.clear();
 
     std::vector<uint32_t> indices;
@@ -332,6 +374,34 @@ struct MeshBuilder {
   }
 
 };
+
+// The skin's bind poses (mirrored like the vertices) onto the mesh its node draws.
+bool ReadSkin(AccessorReader& reader, const tinygltf::Model& model, const tinygltf::Skin& skin, Mesh& mesh,
+              std::vector<std::string>& names, std::string& error) {
+  std::vector<Mat4> bindPoses(skin.joints.size(), Mat4(1.f));
+  if (skin.inverseBindMatrices >= 0) {
+    std::vector<float> f;
+    if (!reader.Floats(skin.inverseBindMatrices, 16, f)) return false;
+    if (f.size() / 16 < skin.joints.size()) {
+      error = "fewer bind matrices than bones";
+      return false;
+    }
+    for (size_t j = 0; j < skin.joints.size(); ++j)
+      for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) {
+          const float v = f[j * 16 + static_cast<size_t>(c * 4 + r)];
+          // Mirror x . M . mirror x: entries with exactly one x index change sign.
+          bindPoses[j][c][r] = (c == 0) != (r == 0) ? -v : v;
+        }
+  }
+  names.clear();
+  for (int joint : skin.joints)
+    names.push_back(joint >= 0 && static_cast<size_t>(joint) < model.nodes.size()
+                        ? model.nodes[static_cast<size_t>(joint)].name
+                        : std::string());
+  mesh.SetBindPoses(std::move(bindPoses));
+  return true;
+}
 
 }  // namespace
 
@@ -409,9 +479,21 @@ std::optional<GltfModel> GltfImporter::FromBytes(std::string_view bytes, const s
     else
       mesh->RecalculateNormals();
     if (builder.allTangents && !source.primitives.empty()) mesh->SetTangents(std::move(builder.tangents));
+    if (builder.anyBones) mesh->SetBoneWeights(std::move(builder.bones));
     mesh->RecalculateBounds();
     out.meshes.push_back(std::move(mesh));
     out.subMeshMaterials.push_back(std::move(materials));
+  }
+  out.boneNames.resize(out.meshes.size());
+  for (const tinygltf::Node& node : model.nodes) {
+    if (node.mesh < 0 || static_cast<size_t>(node.mesh) >= out.meshes.size() || node.skin < 0 ||
+        static_cast<size_t>(node.skin) >= model.skins.size())
+      continue;
+    if (!ReadSkin(reader, model, model.skins[static_cast<size_t>(node.skin)], *out.meshes[static_cast<size_t>(node.mesh)],
+                  out.boneNames[static_cast<size_t>(node.mesh)], error)) {
+      error = "skin " + std::to_string(node.skin) + ": " + error;
+      return std::nullopt;
+    }
   }
   error.clear();
   return out;

@@ -26,6 +26,9 @@ struct GltfModel {
   std::vector<std::vector<int>> subMeshMaterials;
   std::vector<std::shared_ptr<Material>> materials;
   std::vector<std::shared_ptr<Texture>> textures;  // one per glTF image; null when unreadable
+  // Per mesh drawn with a skin, the names of its bones in bind-pose order (empty otherwise).
+  // Skinned meshes carry their bone weights (JOINTS_0, WEIGHTS_0) and bind poses.
+  std::vector<std::vector<std::string>> boneNames;
 
   // The first mesh of that name, or null.
   std::shared_ptr<Mesh> FindMesh(std::string_view name) const;

@@ -13,6 +13,8 @@ std::shared_ptr<Mesh> Mesh::Clone() const {
   copy->uv_ = uv_;
   copy->uv2_ = uv2_;
   copy->colors_ = colors_;
+  copy->boneWeights_ = boneWeights_;
+  copy->bindPoses_ = bindPoses_;
   copy->subMeshes_ = subMeshes_;
   copy->bounds_ = bounds_;
   return copy;
@@ -25,6 +27,8 @@ void Mesh::Clear() {
   uv_.clear();
   uv2_.clear();
   colors_.clear();
+  boneWeights_.clear();
+  bindPoses_.clear();
   for (auto& list : subMeshes_) list.clear();
   bounds_ = {};
   Changed();
@@ -52,6 +56,15 @@ void Mesh::SetUv(std::vector<Vec2> uv) {
 }
 void Mesh::SetColors(std::vector<Color> colors) {
   colors_ = std::move(colors);
+  Changed();
+}
+
+void Mesh::SetBoneWeights(std::vector<BoneWeight> weights) {
+  boneWeights_ = std::move(weights);
+  Changed();
+}
+void Mesh::SetBindPoses(std::vector<Mat4> bindPoses) {
+  bindPoses_ = std::move(bindPoses);
   Changed();
 }
 

@@ -13,6 +13,12 @@
 
 namespace engine {
 
+// Up to four bones moving a vertex; weights sum to 1 (unused slots weigh 0).
+struct BoneWeight {
+  int index[4] = {0, 0, 0, 0};
+  float weight[4] = {1, 0, 0, 0};
+};
+
 class Mesh : public Asset {
  public:
   const char* AssetKind() const override { return "Mesh"; }
@@ -28,6 +34,10 @@ class Mesh : public Asset {
   // Second texture coordinates: where each vertex lies in its renderer's lightmap.
   const std::vector<Vec2>& Uv2() const { return uv2_; }
   const std::vector<Color>& Colors() const { return colors_; }
+  // Skinning: per-vertex bones (indices into the skinned renderer's bone list) and, per
+  // bone, the mesh-to-bone matrix of the pose the mesh was modelled in.
+  const std::vector<BoneWeight>& BoneWeights() const { return boneWeights_; }
+  const std::vector<Mat4>& BindPoses() const { return bindPoses_; }
   int VertexCount() const { return static_cast<int>(vertices_.size()); }
 
   // Per-vertex arrays other than the positions must be empty or match the vertex count
@@ -38,6 +48,8 @@ class Mesh : public Asset {
   void SetUv(std::vector<Vec2> uv);
   void SetUv2(std::vector<Vec2> uv);
   void SetColors(std::vector<Color> colors);
+  void SetBoneWeights(std::vector<BoneWeight> weights);
+  void SetBindPoses(std::vector<Mat4> bindPoses);
 
   int SubMeshCount() const { return static_cast<int>(subMeshes_.size()); }
   void SetSubMeshCount(int count);
@@ -68,6 +80,8 @@ class Mesh : public Asset {
   std::vector<Vec2> uv_;
   std::vector<Vec2> uv2_;
   std::vector<Color> colors_;
+  std::vector<BoneWeight> boneWeights_;
+  std::vector<Mat4> bindPoses_;
   std::vector<std::vector<uint32_t>> subMeshes_{1};
   Bounds bounds_;
   uint64_t version_ = 1;

@@ -1,6 +1,7 @@
 #pragma once
 // What one frame asks the GPU to draw, as plain values: built on the CPU by the
 // Renderer from the scene's components, executed by GlRenderer.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace engine {
 
 class Mesh;
 class Material;
+class Object;
 class RenderTexture;
 class Texture;
 
@@ -30,6 +32,11 @@ struct DrawCommand {
   const Texture* lightmap = nullptr;     // baked light, or null
   const Texture* lightmapDir = nullptr;  // its directions, or null
   Vec4 lightmapScaleOffset{1, 1, 0, 0};
+  // Skinned draws: each bone's mesh-to-world matrix (`model` is then identity), the
+  // renderer that owns them and a version that changes whenever they do.
+  const std::vector<Mat4>* skin = nullptr;
+  const Object* skinOwner = nullptr;
+  uint64_t skinVersion = 0;
 };
 
 struct LightCommand {

@@ -17,6 +17,24 @@ vec3 ApplyFog(vec3 color, float distance) {
 }
 )";
 
+// GPU skinning: with uSkinned set, positions and normals are moved by up to four bones
+// whose mesh-to-world matrices sit in uBones, one column a texel.
+constexpr const char* kSkin = R"(
+layout(location = 5) in vec4 aBones;
+layout(location = 6) in vec4 aWeights;
+uniform int uSkinned;
+uniform highp sampler2D uBones;
+mat4 Bone(float index) {
+  int c = int(index + 0.5) * 4;
+  return mat4(texelFetch(uBones, ivec2(c, 0), 0), texelFetch(uBones, ivec2(c + 1, 0), 0),
+              texelFetch(uBones, ivec2(c + 2, 0), 0), texelFetch(uBones, ivec2(c + 3, 0), 0));
+}
+mat4 SkinMatrix() {
+  return Bone(aBones.x) * aWeights.x + Bone(aBones.y) * aWeights.y + Bone(aBones.z) * aWeights.z +
+         Bone(aBones.w) * aWeights.w;
+}
+)";
+
 constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -32,9 +50,16 @@ out vec2 vUv;
 out vec4 vColor;
 out vec2 vUv2;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec4 local = vec4(aPosition, 1.0);
+  vec3 normal = aNormal;
+  if (uSkinned != 0) {
+    mat4 skin = SkinMatrix();
+    local = skin * local;
+    normal = mat3(skin) * normal;
+  }
+  vec4 world = uModel * local;
   vWorldPosition = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
+  vNormal = uNormalMatrix * normal;
   vUv = aUv;
   vColor = aColor;
   vUv2 = aUv2;
@@ -214,7 +239,11 @@ constexpr const char* kDepthVertex = R"(
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
-void main() { gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0); }
+void main() {
+  vec4 local = vec4(aPosition, 1.0);
+  if (uSkinned != 0) local = SkinMatrix() * local;
+  gl_Position = uViewProjection * uModel * local;
+}
 )";
 
 constexpr const char* kDepthFragment = R"(
@@ -265,12 +294,14 @@ const char* ShaderLibrary::Body(ShaderProgramKind kind, ShaderStage stage) {
   static const std::string lit = Join({kLitFragmentHead, kFog, kLitFragmentMain});
   static const std::string unlit = Join({kUnlitFragmentHead, kFog, kUnlitFragmentMain});
   static const std::string projector = Join({kProjectorFragmentHead, kFog, kProjectorFragmentMain});
+  static const std::string meshVertex = Join({kSkin, kMeshVertex});
+  static const std::string depthVertex = Join({kSkin, kDepthVertex});
   const bool vertex = stage == ShaderStage::Vertex;
   switch (kind) {
-    case ShaderProgramKind::Lit: return vertex ? kMeshVertex : lit.c_str();
-    case ShaderProgramKind::Unlit: return vertex ? kMeshVertex : unlit.c_str();
-    case ShaderProgramKind::Projector: return vertex ? kMeshVertex : projector.c_str();
-    case ShaderProgramKind::Depth: return vertex ? kDepthVertex : kDepthFragment;
+    case ShaderProgramKind::Lit: return vertex ? meshVertex.c_str() : lit.c_str();
+    case ShaderProgramKind::Unlit: return vertex ? meshVertex.c_str() : unlit.c_str();
+    case ShaderProgramKind::Projector: return vertex ? meshVertex.c_str() : projector.c_str();
+    case ShaderProgramKind::Depth: return vertex ? depthVertex.c_str() : kDepthFragment;
     case ShaderProgramKind::Sky: return vertex ? kSkyVertex : kSkyFragment;
   }
   return "";

@@ -9,6 +9,7 @@
 //   Unlit:     _Color, _TintColor, _MainTex (+ _MainTex_ST)
 //   Projector: _Color, _ShadowTex or _MainTex, _IntenceVal
 //   Sky:       _Tint, _Tex (cube)
+// Lit, Unlit, Projector and Depth also skin on the GPU: uSkinned, uBones (see kSkin).
 #include <string>
 
 namespace engine {
