@@ -1,0 +1,25 @@
+#pragma once
+// The template of a generated character ("Characters/Humanoid<i>"): a root with the
+// Animator (player controller, shared avatar) and a Ragdoll (off until the character's
+// code turns it on), the bone tree, the skinned body and one object per outfit slot under
+// "Outfit" (inactive unless the look wears that slot).
+#include <nlohmann/json.hpp>
+
+#include "tools/chargen/Body.h"
+#include "tools/scenekit/SceneNode.h"
+
+namespace chargen {
+
+inline constexpr const char* kBodyMaterial = "Materials/Characters/Body";
+inline constexpr const char* kAvatar = "Characters/Avatar";
+inline constexpr const char* kRagdoll = "Characters/Ragdoll";
+
+std::string BodyMeshName(const Look& look);                            // "Characters/Body0"
+std::string OutfitMeshName(const Look& look, const std::string& slot);  // "Characters/Outfit/Hair0"
+std::string TemplateName(const Look& look);                           // "Characters/Humanoid0"
+
+void BuildCharacter(const Look& look, scenekit::SceneNode& root);
+nlohmann::json AvatarJson();
+nlohmann::json RagdollJson();
+
+}  // namespace chargen

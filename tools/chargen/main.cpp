@@ -1,0 +1,57 @@
+// chargen <output folder>: writes the generated people: the humanoid's skinned body and
+// outfit meshes per look (meshes/Characters/...), their templates
+// (templates/Characters/Humanoid<i>.json), the avatar, ragdoll profile, clips and
+// controllers as resource assets, their material, and catalog/Characters.json last as
+// the build's mark that they are done. Run by the build.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "tools/chargen/Body.h"
+#include "tools/chargen/CharacterTemplate.h"
+#include "tools/chargen/Clips.h"
+#include "tools/chargen/Controllers.h"
+#include "tools/chargen/GltfWriter.h"
+#include "tools/scenekit/DataWriter.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: chargen <output folder>\n");
+    return 2;
+  }
+  const std::filesystem::path root = argv[1];
+  const std::filesystem::path resources = root / "resources";
+  std::string error;
+  bool ok = true;
+  const auto resource = [&](const std::string& name, const nlohmann::json& body) {
+    ok = ok && scenekit::WriteJson(resources / (name + ".json"), body, error);
+  };
+  for (const chargen::ClipSpec& clip : chargen::Clips()) resource(chargen::ClipAsset(clip.name), chargen::ClipJson(clip));
+  for (const auto& [name, body] : chargen::Controllers()) resource(name, body);
+  resource(chargen::kAvatar, chargen::AvatarJson());
+  resource(chargen::kRagdoll, chargen::RagdollJson());
+
+  scenekit::MaterialSet materials;
+  materials[chargen::kBodyMaterial] = scenekit::MaterialData{"Standard", {1, 1, 1, 1}, {0, 0, 0, 1}, 0.12f, "", 1};
+  nlohmann::json catalog = nlohmann::json::array();
+  for (const chargen::Look& look : chargen::Looks()) {
+    if (!ok) break;
+    const auto mesh = [&](const std::string& name, const chargen::SkinnedMesh& m) {
+      ok = ok && chargen::WriteSkinnedGlb(root / "meshes" / (name + ".glb"), name, m, error);
+    };
+    mesh(chargen::BodyMeshName(look), chargen::BuildBody(look));
+    for (const std::string& slot : chargen::OutfitSlots())
+      mesh(chargen::OutfitMeshName(look, slot), chargen::BuildOutfit(slot, look));
+    scenekit::SceneNode character("Humanoid");
+    chargen::BuildCharacter(look, character);
+    ok = ok && scenekit::WriteTemplate(root, chargen::TemplateName(look), character, error);
+    catalog.push_back({{"template", chargen::TemplateName(look)}, {"wears", look.wears}});
+  }
+  ok = ok && scenekit::WriteMaterials(root, materials, error) &&
+       scenekit::WriteJson(root / "catalog" / "Characters.json", catalog, error);
+  if (!ok) {
+    std::fprintf(stderr, "chargen: %s\n", error.c_str());
+    return 1;
+  }
+  return 0;
+}
