@@ -107,10 +107,14 @@ SkinnedMesh BuildBody(const Look& look) {
   for (const char* side : {"Left", "Right"}) {
     const std::string l(side);
     const auto at = [&](const char* part) { return At((l + part).c_str()); };
-    // Shoulder caps carry the shirt over the joint.
-    m.Ellipsoid(at("UpperArm"), glm::vec3(0.062f, 0.062f, 0.062f) * g, 8, 5, look.shirt,
-                MeshBuilder::Blend(B((l + "Shoulder").c_str()), B((l + "UpperArm").c_str()), at("Shoulder"),
-                                   at("UpperArm"), 1.f));
+    // The shoulder: from the top of the trunk out to the arm's joint, rounded there.
+    const glm::vec3 top = At("UpperChest") + glm::vec3(0, 0.085f, 0);
+    m.Tube(glm::vec3(at("Shoulder").x * 0.5f, top.y, 0), at("UpperArm"), glm::vec2(0.055f, 0.06f) * g,
+           glm::vec2(0.05f, 0.052f) * g, glm::vec3(0, 1, 0), 8, look.shirt,
+           MeshBuilder::Blend(B("UpperChest"), B((l + "UpperArm").c_str()), glm::vec3(at("Shoulder").x * 0.5f, top.y, 0),
+                              at("UpperArm"), 0.9f));
+    m.Ellipsoid(at("UpperArm"), glm::vec3(0.05f, 0.052f, 0.052f) * g, 8, 5, look.shirt,
+                MeshBuilder::Rigid(B((l + "UpperArm").c_str())));
     Segment(m, (l + "UpperArm").c_str(), at("UpperArm"), at("LowerArm"), glm::vec2(0.052f, 0.056f) * g,
             glm::vec2(0.042f, 0.045f) * g, glm::vec3(0, 1, 0), look.shirt);
     Segment(m, (l + "LowerArm").c_str(), at("LowerArm"), at("Hand"), glm::vec2(0.042f, 0.045f) * g,
