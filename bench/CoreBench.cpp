@@ -1,5 +1,8 @@
-// Per-frame dispatch cost of many components, and template copies.
+// Per-frame dispatch cost of many components, finds by tag, and template copies.
 #include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Dispatcher.h"
@@ -34,6 +37,46 @@ void BM_UpdateDispatch(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_UpdateDispatch)->Arg(10000);
+
+// A component that overrides no per-frame phase, as most scene components are (renderers,
+// colliders, markers).
+class Marker : public engine::Component {
+  ENGINE_COMPONENT(Marker)
+};
+
+// 10,000 components of which one in ten overrides Update; the figure is per pass.
+void BM_UpdatePassMostlyIdle(benchmark::State& state) {
+  engine::Runtime runtime;
+  for (int i = 0; i < 10000; ++i) {
+    engine::GameObject* o = engine::GameObject::Create("S");
+    if (i % 10 == 0) {
+      o->AddComponent<Spinner>();
+    } else {
+      o->AddComponent<Marker>();
+    }
+  }
+  runtime.Tick(0.f);
+  for (auto _ : state) runtime.Callbacks().UpdatePass();
+}
+BENCHMARK(BM_UpdatePassMostlyIdle)->Unit(benchmark::kMicrosecond);
+
+// 20 finds by tag in a scene of 10,000 objects, each tag held by one object near the end
+// of the creation order; one inactive holder is skipped for an active one.
+void BM_TwentyFindsByTagIn10kObjects(benchmark::State& state) {
+  engine::Runtime runtime;
+  std::vector<std::string> tags;
+  for (int i = 0; i < 20; ++i) tags.push_back("Tag" + std::to_string(i));
+  for (int i = 0; i < 10000; ++i) engine::GameObject::Create("Building")->AddComponent<Marker>();
+  engine::GameObject* hidden = engine::GameObject::Create("Hidden");
+  hidden->SetTag(tags[0]);
+  hidden->SetActive(false);
+  for (const auto& tag : tags) engine::GameObject::Create("Holder")->SetTag(tag);
+  runtime.Tick(0.f);
+  for (auto _ : state) {
+    for (const auto& tag : tags) benchmark::DoNotOptimize(engine::GameObject::FindWithTag(tag));
+  }
+}
+BENCHMARK(BM_TwentyFindsByTagIn10kObjects)->Unit(benchmark::kMicrosecond);
 
 // A whole frame with no fixed step, to show the fixed cost around the passes.
 void BM_FrameWith10kComponents(benchmark::State& state) {
