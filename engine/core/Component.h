@@ -2,31 +2,61 @@
 // Base of every behaviour attached to a game object. See docs/components.md for how a
 // component is written (fields, lifecycle, routines, delayed calls, messages).
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeSlot.h"
 
 namespace engine {
 
 class Collider;
+class Component;
 struct Collision;
 
-// Declares the type name and the factory the engine uses to copy and load a component.
-#define ENGINE_COMPONENT(Type)                                                       \
- public:                                                                             \
-  static constexpr const char* kTypeName = #Type;                                    \
-  const char* TypeName() const override { return kTypeName; }                        \
-  std::shared_ptr<::engine::Component> NewSameType() const override {                \
-    return std::make_shared<Type>();                                                 \
-  }                                                                                  \
-                                                                                     \
+// The per-step phases the dispatcher calls, one bit each.
+enum PhaseBits : uint8_t {
+  kFixedUpdatePhase = 1,
+  kUpdatePhase = 2,
+  kLateUpdatePhase = 4,
+  kAllPhases = kFixedUpdatePhase | kUpdatePhase | kLateUpdatePhase,
+};
+
+namespace detail {
+// A phase is overridden when the type's member for it is declared below Component.
+template <class F, class U, class L>
+constexpr uint8_t PhasesDeclaredBelow(void (F::*)(), void (U::*)(), void (L::*)()) {
+  return static_cast<uint8_t>((std::is_same_v<F, Component> ? 0 : kFixedUpdatePhase) |
+                              (std::is_same_v<U, Component> ? 0 : kUpdatePhase) |
+                              (std::is_same_v<L, Component> ? 0 : kLateUpdatePhase));
+}
+}  // namespace detail
+
+// Declares the type name and the factory the engine uses to copy and load a component,
+// which per-step phases the type overrides, and its type number for typed lookups. A class
+// derived from it without its own declaration is called in every phase and found by cast.
+#define ENGINE_COMPONENT(Type)                                                                          \
+ public:                                                                                                \
+  static constexpr const char* kTypeName = #Type;                                                       \
+  const char* TypeName() const override { return kTypeName; }                                           \
+  std::shared_ptr<::engine::Component> NewSameType() const override { return std::make_shared<Type>(); } \
+  uint8_t OverriddenPhases() const override {                                                           \
+    if (typeid(*this) != typeid(Type)) return ::engine::kAllPhases;                                     \
+    return ::engine::detail::PhasesDeclaredBelow(&Type::FixedUpdate, &Type::Update, &Type::LateUpdate); \
+  }                                                                                                     \
+  int ExactTypeSlot() const override {                                                                  \
+    return typeid(*this) == typeid(Type) ? ::engine::detail::TypeSlot<Type>() : -1;                     \
+  }                                                                                                     \
+                                                                                                        \
  private:
 
 class Component : public Object {
@@ -34,6 +64,12 @@ class Component : public Object {
   ~Component() override;
   virtual const char* TypeName() const = 0;
   virtual std::shared_ptr<Component> NewSameType() const = 0;
+  // PhaseBits of the per-step calls this type overrides, read once when it goes live.
+  virtual uint8_t OverriddenPhases() const { return kAllPhases; }
+  // detail::TypeSlot of the exact type, or -1 when it is not known.
+  virtual int ExactTypeSlot() const { return -1; }
+  // ExactTypeSlot(), kept from when the component was attached.
+  int TypeNumber() const { return typeNumber_; }
   // Editor-set fields with their defaults (see Fields.h).
   virtual void Fields(FieldVisitor&) {}
   // Lower runs first within each callback pass; ties run in creation order.
@@ -125,6 +161,8 @@ class Component : public Object {
   bool pendingDestroy_ = false;
   uint64_t sequence_ = 0;
   int order_ = 0;  // ExecutionOrder(), read when the component goes live
+  uint8_t phases_ = 0;  // OverriddenPhases(), read when the component goes live
+  int typeNumber_ = -1;
   std::vector<std::pair<std::string, std::function<void(const std::any&)>>> messageHandlers_;
 };
 

@@ -28,6 +28,7 @@ struct DispatcherAccess {
   static bool Started(const Component* c) { return c->started_; }
   static int Order(const Component* c) { return c->order_; }
   static uint64_t Sequence(const Component* c) { return c->sequence_; }
+  static uint8_t Phases(const Component* c) { return c->phases_; }
 };
 
 namespace {
@@ -36,11 +37,25 @@ bool RunsBefore(const Component* a, const Component* b) {
   if (oa != ob) return oa < ob;
   return DispatcherAccess::Sequence(a) < DispatcherAccess::Sequence(b);
 }
+
+// Adds the sorted `fresh` components that override `phase` (all of them for kAllPhases)
+// to the sorted `list`.
+void MergeInto(std::vector<Component*>& list, const std::vector<Component*>& fresh, uint8_t phase) {
+  const size_t middle = list.size();
+  for (Component* c : fresh) {
+    if (phase == kAllPhases || (DispatcherAccess::Phases(c) & phase) != 0) list.push_back(c);
+  }
+  if (list.size() == middle) return;
+  std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(middle), list.end(), RunsBefore);
+}
+
+bool Gone(const Component* c) { return !DispatcherAccess::Live(c); }
 }  // namespace
 
 void Dispatcher::Add(Component* component) {
   component->live_ = true;
   component->order_ = component->ExecutionOrder();
+  component->phases_ = component->OverriddenPhases();
   pending_.push_back(component);
 }
 
@@ -71,8 +86,7 @@ void Dispatcher::RunPendingStarts() {
 
 void Dispatcher::Merge() {
   if (removed_) {
-    std::erase_if(live_, [](const Component* c) { return !c->live_; });
-    std::erase_if(pending_, [](const Component* c) { return !c->live_; });
+    for (auto* list : {&live_, &fixedUpdates_, &updates_, &lateUpdates_, &pending_}) std::erase_if(*list, Gone);
     std::erase_if(startQueue_, [](Component* c) {
       if (c->live_) return false;
       c->startQueued_ = false;
@@ -87,9 +101,10 @@ void Dispatcher::Merge() {
   std::erase_if(pending_, [this](Component* c) {
     return std::binary_search(live_.begin(), live_.end(), c, RunsBefore);
   });
-  const size_t middle = live_.size();
-  live_.insert(live_.end(), pending_.begin(), pending_.end());
-  std::inplace_merge(live_.begin(), live_.begin() + static_cast<std::ptrdiff_t>(middle), live_.end(), RunsBefore);
+  MergeInto(live_, pending_, kAllPhases);
+  MergeInto(fixedUpdates_, pending_, kFixedUpdatePhase);
+  MergeInto(updates_, pending_, kUpdatePhase);
+  MergeInto(lateUpdates_, pending_, kLateUpdatePhase);
   pending_.clear();
 }
 
@@ -101,12 +116,12 @@ void Dispatcher::Compact() {
 }
 
 template <class F>
-void Dispatcher::Pass(const char* phase, F call) {
+void Dispatcher::Pass(const std::vector<Component*>& list, const char* phase, F call) {
   Merge();
   passing_ = true;
-  const size_t count = live_.size();
+  const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = live_[i];
+    Component* c = list[i];
     if (!c->live_ || !c->started_) continue;
     try {
       call(c);
@@ -120,13 +135,13 @@ void Dispatcher::Pass(const char* phase, F call) {
 }
 
 void Dispatcher::FixedUpdatePass() {
-  Pass("FixedUpdate", [](Component* c) { c->FixedUpdate(); });
+  Pass(fixedUpdates_, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
 }
 void Dispatcher::UpdatePass() {
-  Pass("Update", [](Component* c) { c->Update(); });
+  Pass(updates_, "Update", [](Component* c) { c->Update(); });
 }
 void Dispatcher::LateUpdatePass() {
-  Pass("LateUpdate", [](Component* c) { c->LateUpdate(); });
+  Pass(lateUpdates_, "LateUpdate", [](Component* c) { c->LateUpdate(); });
 }
 
 void Dispatcher::ForEachLive(const std::function<void(Component&)>& f) {

@@ -1,6 +1,8 @@
 #pragma once
 // Keeps the components that are enabled on active objects, in execution order, and calls
-// their per-step callbacks. Components enabled during a pass join at the next pass.
+// their per-step callbacks. Components enabled during a pass join at the next pass. Each
+// phase walks only the components whose type overrides it (found once, when a component
+// goes live), so the many components with nothing to do per step cost nothing per step.
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -27,10 +29,14 @@ class Dispatcher {
 
  private:
   template <class F>
-  void Pass(const char* phase, F call);
+  void Pass(const std::vector<Component*>& list, const char* phase, F call);
   void Merge();
 
   std::vector<Component*> live_;
+  // The live components that override each phase, in the same order as live_.
+  std::vector<Component*> fixedUpdates_;
+  std::vector<Component*> updates_;
+  std::vector<Component*> lateUpdates_;
   std::vector<Component*> pending_;
   std::vector<Component*> startQueue_;
   bool removed_ = false;

@@ -16,7 +16,7 @@ T* FindObjectOfType(bool includeInactive = false) {
     for (const auto& o : scene->Objects()) {
       if (o->IsDestroyed() || (!includeInactive && !o->ActiveInHierarchy())) continue;
       for (const auto& c : o->Components()) {
-        auto* typed = dynamic_cast<T*>(c.get());
+        auto* typed = detail::ComponentAs<T>(c.get());
         if (typed != nullptr && !c->IsDestroyed() && (includeInactive || c->Enabled())) return typed;
       }
     }
@@ -31,7 +31,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     for (const auto& o : scene->Objects()) {
       if (o->IsDestroyed() || (!includeInactive && !o->ActiveInHierarchy())) continue;
       for (const auto& c : o->Components()) {
-        auto* typed = dynamic_cast<T*>(c.get());
+        auto* typed = detail::ComponentAs<T>(c.get());
         if (typed != nullptr && !c->IsDestroyed() && (includeInactive || c->Enabled())) out.push_back(typed);
       }
     }

@@ -19,6 +19,13 @@ GameObject* GameObject::Create(std::string name, Scene* scene) {
   return scene->CreateObject(std::move(name));
 }
 
+void GameObject::SetTag(std::string tag) {
+  if (tag == tag_) return;
+  if (scene_ != nullptr) scene_->UnindexTag(*this);
+  tag_ = std::move(tag);
+  if (scene_ != nullptr) scene_->IndexTag(*this);
+}
+
 void GameObject::SetLayer(int layer) {
   if (layer < 0 || layer > 31) {
     Log::Error(Str("Layer ", layer, " for '", Name(), "' is outside 0..31"));
@@ -38,6 +45,7 @@ bool GameObject::IsGone(const Component* c) { return c->IsDestroyed(); }
 Component* GameObject::AttachComponent(std::shared_ptr<Component> component) {
   Component* raw = component.get();
   raw->owner_ = this;
+  raw->typeNumber_ = raw->ExactTypeSlot();
   if (Runtime* rt = Runtime::TryCurrent()) raw->sequence_ = rt->Callbacks().NextSequence();
   components_.push_back(std::move(component));
   if (activeInHierarchy_ && !ObjectLifecycle::ActivationSuspended()) ObjectLifecycle::Activate(*raw);
@@ -126,14 +134,30 @@ GameObject* GameObject::Find(std::string_view name) {
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-  return FirstActive([tag](GameObject& o) { return o.CompareTag(tag); });
+  if (tag == "Untagged") return FirstActive([tag](GameObject& o) { return o.CompareTag(tag); });
+  for (Scene* scene : Runtime::Current().LiveScenes()) {
+    const auto* tagged = scene->Tagged(tag);
+    if (tagged == nullptr) continue;
+    for (GameObject* o : *tagged) {
+      if (o->ActiveInHierarchy() && !o->IsDestroyed()) return o;
+    }
+  }
+  return nullptr;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
   std::vector<GameObject*> out;
   for (Scene* scene : Runtime::Current().LiveScenes()) {
-    for (const auto& o : scene->Objects()) {
-      if (o->ActiveInHierarchy() && !o->IsDestroyed() && o->CompareTag(tag)) out.push_back(o.get());
+    if (tag == "Untagged") {
+      for (const auto& o : scene->Objects()) {
+        if (o->ActiveInHierarchy() && !o->IsDestroyed() && o->CompareTag(tag)) out.push_back(o.get());
+      }
+      continue;
+    }
+    const auto* tagged = scene->Tagged(tag);
+    if (tagged == nullptr) continue;
+    for (GameObject* o : *tagged) {
+      if (o->ActiveInHierarchy() && !o->IsDestroyed()) out.push_back(o);
     }
   }
   return out;

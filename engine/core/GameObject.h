@@ -4,16 +4,31 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeSlot.h"
 
 namespace engine {
 
 class Component;
 class Scene;
+
+namespace detail {
+// The component as a T, or null. A final component type is told by its type number (an
+// integer compare); other types, and components of unknown number, by dynamic_cast.
+template <class T, class C>
+T* ComponentAs(C* component) {
+  if constexpr (std::is_final_v<T> && std::is_base_of_v<C, T>) {
+    const int number = component->TypeNumber();
+    if (number >= 0) return number == TypeSlot<T>() ? static_cast<T*>(component) : nullptr;
+  }
+  return dynamic_cast<T*>(component);
+}
+}  // namespace detail
 
 class GameObject final : public Object {
  public:
@@ -26,7 +41,7 @@ class GameObject final : public Object {
   Scene* GetScene() const { return scene_; }
 
   const std::string& Tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag);
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int Layer() const { return layer_; }
   void SetLayer(int layer);
@@ -48,7 +63,7 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_) {
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !IsGone(c.get())) return typed;
+      if (auto* typed = detail::ComponentAs<T>(c.get()); typed && !IsGone(c.get())) return typed;
     }
     return nullptr;
   }
@@ -56,7 +71,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !IsGone(c.get())) out.push_back(typed);
+      if (auto* typed = detail::ComponentAs<T>(c.get()); typed && !IsGone(c.get())) out.push_back(typed);
     }
     return out;
   }
@@ -92,7 +107,7 @@ class GameObject final : public Object {
   // The same, for this object and all its active descendants.
   void BroadcastMessage(std::string_view name, const std::any& argument = {});
 
-  // Active objects only.
+  // Active objects only. Tags are indexed: a find by tag costs the same in any scene size.
   static GameObject* Find(std::string_view name);
   static GameObject* FindWithTag(std::string_view tag);
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
@@ -120,6 +135,7 @@ class GameObject final : public Object {
   Scene* scene_ = nullptr;
   std::vector<std::shared_ptr<Component>> components_;
   std::string tag_ = "Untagged";
+  uint64_t placeInScene_ = 0;  // rises along the scene's object list
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;

@@ -48,27 +48,29 @@ class CloneCodec final : public ReferenceCodec {
 // Each original component with its copy, whose fields are filled once the whole tree exists.
 using ComponentPairs = std::vector<std::pair<const Component*, Component*>>;
 
-GameObject* CopyTree(const GameObject& original, Scene& scene, GameObject* parent, ComponentPairs& components,
-                     CloneCodec& codec) {
-  GameObject* copy = scene.CreateObject(original.Name(), parent);
-  copy->SetTag(original.Tag());
-  copy->SetLayer(original.Layer());
-  copy->SetActive(original.ActiveSelf());
+// Fills `copy` (already made in the copy's scene) with the original's state, components
+// and, below it, copies of its children.
+void CopyTree(const GameObject& original, GameObject& copy, ComponentPairs& components, CloneCodec& codec) {
+  copy.SetTag(original.Tag());
+  copy.SetLayer(original.Layer());
+  copy.SetActive(original.ActiveSelf());
   const Transform& from = original.transform();
-  copy->transform().SetLocalPosition(from.LocalPosition());
-  copy->transform().SetLocalRotation(from.LocalRotation());
-  copy->transform().SetLocalScale(from.LocalScale());
-  codec.remap[&original] = copy;
+  copy.transform().SetLocalPosition(from.LocalPosition());
+  copy.transform().SetLocalRotation(from.LocalRotation());
+  copy.transform().SetLocalScale(from.LocalScale());
+  codec.remap[&original] = &copy;
   for (const auto& component : original.Components()) {
     if (component->IsDestroyed()) continue;
     auto fresh = component->NewSameType();
     fresh->SetEnabled(component->Enabled());
-    Component* attached = copy->AttachComponent(std::move(fresh));
+    Component* attached = copy.AttachComponent(std::move(fresh));
     codec.remap[component.get()] = attached;
     components.emplace_back(component.get(), attached);
   }
-  for (const Transform* child : from.Children()) CopyTree(child->gameObject(), scene, copy, components, codec);
-  return copy;
+  for (const Transform* child : from.Children()) {
+    const GameObject& childOriginal = child->gameObject();
+    CopyTree(childOriginal, *copy.GetScene()->CreateObject(childOriginal.Name(), &copy), components, codec);
+  }
 }
 
 void CopyFieldsWith(const Component& from, Component& to, ReferenceCodec& codec) {
@@ -88,13 +90,21 @@ GameObject* Instantiate(const GameObject& original, const Vec3& position, const 
                                                                                    : rt.ActiveScene();
   ComponentPairs components;
   CloneCodec codec;
-  ObjectLifecycle::SuspendActivation();
-  GameObject* root = CopyTree(original, scene, nullptr, components, codec);
-  root->SetName(original.Name() + "(Clone)");
-  for (const auto& [from, to] : components) CopyFieldsWith(*from, *to, codec);
-  if (parent != nullptr) root->transform().SetParent(parent, false);
-  root->transform().SetPositionAndRotation(position, rotation);
-  ObjectLifecycle::ResumeActivation();
+  GameObject* root = nullptr;
+  {
+    const ActivationPause pause;
+    root = scene.CreateObject(original.Name() + "(Clone)");
+    try {
+      CopyTree(original, *root, components, codec);
+      for (const auto& [from, to] : components) CopyFieldsWith(*from, *to, codec);
+      if (parent != nullptr) root->transform().SetParent(parent, false);
+      root->transform().SetPositionAndRotation(position, rotation);
+    } catch (...) {
+      // Nothing of the copy has run a callback yet; it goes without any.
+      ObjectLifecycle::DestroyObjectNow(*root);
+      throw;
+    }
+  }
   if (!ObjectLifecycle::ActivationSuspended()) InstantiateAccess::Refresh(*root);
   return root;
 }

@@ -10,20 +10,19 @@
 
 namespace engine {
 namespace {
-int& SuspendDepth() {
-  static int depth = 0;
-  return depth;
-}
-
 void CollectTree(GameObject& root, std::vector<GameObject*>& out) {
   out.push_back(&root);
   for (Transform* child : root.transform().Children()) CollectTree(child->gameObject(), out);
 }
 }  // namespace
 
-void ObjectLifecycle::SuspendActivation() { ++SuspendDepth(); }
-void ObjectLifecycle::ResumeActivation() { --SuspendDepth(); }
-bool ObjectLifecycle::ActivationSuspended() { return SuspendDepth() > 0; }
+ActivationPause::ActivationPause() : runtime_(&Runtime::Current()) { ++runtime_->activationPauses_; }
+ActivationPause::~ActivationPause() { --runtime_->activationPauses_; }
+
+bool ObjectLifecycle::ActivationSuspended() {
+  const Runtime* rt = Runtime::TryCurrent();
+  return rt != nullptr && rt->activationPauses_ > 0;
+}
 
 void ObjectLifecycle::Activate(Component& c) {
   if (c.IsDestroyed() || c.pendingDestroy_) return;
@@ -58,6 +57,7 @@ void ObjectLifecycle::DestroyComponentNow(Component& c) {
   if (c.awoken_) CallSafely(c, "OnDestroy", [&c] { c.OnDestroy(); });
   rt.Routines().StopAll(c);
   c.MarkDestroyed();
+  rt.purgeDue_ = true;
 }
 
 void ObjectLifecycle::DestroyObjectNow(GameObject& root) {
@@ -91,6 +91,7 @@ void ObjectLifecycle::DestroyObjectNow(GameObject& root) {
     root.transform().parent_ = nullptr;
   }
   for (GameObject* o : tree) o->MarkDestroyed();
+  rt.purgeDue_ = true;
 }
 
 }  // namespace engine

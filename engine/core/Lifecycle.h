@@ -4,6 +4,7 @@ namespace engine {
 
 class Component;
 class GameObject;
+class Runtime;
 
 struct ObjectLifecycle {
   // Awake (once) and, when enabled, OnEnable; the object is active in a live scene.
@@ -14,10 +15,22 @@ struct ObjectLifecycle {
   // by the scene's purge.
   static void DestroyObjectNow(GameObject& root);
   static void DestroyComponentNow(Component& c);
-  // While suspended, trees being built (templates copied, scenes loaded) run no callbacks.
-  static void SuspendActivation();
-  static void ResumeActivation();
+  // True while an ActivationPause of the current runtime is alive.
   static bool ActivationSuspended();
+};
+
+// While one is alive, trees being built (templates copied, objects parented) run no
+// callbacks. A scope guard, so that a build that throws part-way cannot leave every later
+// object of the run asleep.
+class ActivationPause {
+ public:
+  ActivationPause();
+  ~ActivationPause();
+  ActivationPause(const ActivationPause&) = delete;
+  ActivationPause& operator=(const ActivationPause&) = delete;
+
+ private:
+  Runtime* runtime_;
 };
 
 }  // namespace engine

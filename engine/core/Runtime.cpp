@@ -55,8 +55,6 @@ Runtime& Runtime::Current() {
 
 Runtime* Runtime::TryCurrent() { return CurrentRuntime(); }
 
-std::vector<Scene*> Runtime::LiveScenes() { return {active_.get(), persistent_.get()}; }
-
 void Runtime::AddSystem(std::type_index type, std::unique_ptr<System> system) {
   systemsByType_[type] = system.get();
   systems_.push_back(std::move(system));
@@ -141,7 +139,7 @@ void Runtime::DestroyPending() {
   // OnDestroy may destroy more; a few rounds settle it.
   for (int round = 0; round < 8; ++round) {
     auto due = scheduler_->TakeDueDestructions();
-    if (due.empty()) break;
+    if (due.empty() && !purgeDue_) break;
     for (const auto& object : due) {
       if (auto* go = dynamic_cast<GameObject*>(object.get())) {
         ObjectLifecycle::DestroyObjectNow(*go);
@@ -149,14 +147,14 @@ void Runtime::DestroyPending() {
         ObjectLifecycle::DestroyComponentNow(*c);
       }
     }
-    dispatcher_->Compact();
-    for (Scene* scene : {active_.get(), persistent_.get(), templates_.get()}) {
-      for (auto& o : scene->objects_) {
-        std::erase_if(o->components_, [](const std::shared_ptr<Component>& c) { return c->IsDestroyed(); });
-      }
-      std::erase_if(scene->objects_, [](const std::shared_ptr<GameObject>& o) { return o->IsDestroyed(); });
-    }
+    Purge();
   }
+}
+
+void Runtime::Purge() {
+  purgeDue_ = false;
+  dispatcher_->Compact();
+  for (Scene* scene : {active_.get(), persistent_.get(), templates_.get()}) scene->ReleaseDestroyed();
 }
 
 void Runtime::DontDestroyOnLoad(GameObject& object) {

@@ -8,6 +8,7 @@
 //   UI events (systems) → pending starts → Update calls → routines and delayed calls →
 //   animation (systems) → LateUpdate calls → render (systems) → end-of-frame routines →
 //   deferred destruction → scene switch → frame end (systems: preference commit).
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/System.h"
 #include "engine/core/Time.h"
@@ -58,10 +60,12 @@ class Runtime {
   // Where templates live: never live, never receive callbacks.
   Scene& TemplateStore() { return *templates_; }
   // The active scene, then the objects kept across loads.
-  std::vector<Scene*> LiveScenes();
+  std::array<Scene*, 2> LiveScenes() { return {active_.get(), persistent_.get()}; }
   SceneManager& Scenes() { return scenes_; }
   Dispatcher& Callbacks() { return *dispatcher_; }
   Scheduler& Routines() { return *scheduler_; }
+  // Components listed by type while enabled (see Registry.h).
+  Registry& Registered() { return registry_; }
 
   template <class S>
   S& GetSystem() {
@@ -88,6 +92,8 @@ class Runtime {
 
  private:
   friend class SceneManager;
+  friend class ActivationPause;
+  friend struct ObjectLifecycle;
   void AddSystem(std::type_index type, std::unique_ptr<System> system);
   // Over the systems present when the phase began: one made during it (the physics world,
   // at the first body) joins from the next phase on.
@@ -98,6 +104,8 @@ class Runtime {
   }
   void RunFixedSteps();
   void DestroyPending();
+  // Releases destroyed objects and components from the scenes and the dispatcher.
+  void Purge();
   void SwitchTo(std::unique_ptr<Scene> scene);
 
   RuntimeOptions options_;
@@ -106,6 +114,7 @@ class Runtime {
   std::unique_ptr<Scene> persistent_;
   std::unique_ptr<Scene> templates_;
   SceneManager scenes_;
+  Registry registry_;
   std::unique_ptr<Dispatcher> dispatcher_;
   std::unique_ptr<Scheduler> scheduler_;
   std::vector<std::unique_ptr<System>> systems_;
@@ -115,6 +124,8 @@ class Runtime {
   std::unordered_map<std::type_index, System*> systemsByType_;
   double fixedAccumulator_ = 0;
   bool inFrame_ = false;
+  int activationPauses_ = 0;
+  bool purgeDue_ = false;  // something was destroyed since the last purge
   bool paused_ = false;
   bool quitRequested_ = false;
   Runtime* previous_ = nullptr;

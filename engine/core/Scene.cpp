@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 
@@ -24,13 +25,55 @@ std::vector<GameObject*> Scene::RootObjects() const {
   return roots;
 }
 
+namespace {
+constexpr std::string_view kUntagged = "Untagged";
+}  // namespace
+
+bool Scene::PlacedBefore(const GameObject* a, const GameObject* b) { return a->placeInScene_ < b->placeInScene_; }
+
+void Scene::Append(std::shared_ptr<GameObject> object) {
+  object->placeInScene_ = nextPlace_++;
+  IndexTag(*object);
+  objects_.push_back(std::move(object));
+}
+
+void Scene::IndexTag(GameObject& object) {
+  if (object.tag_ == kUntagged) return;
+  auto& list = tagged_[object.tag_];
+  list.insert(std::upper_bound(list.begin(), list.end(), &object, PlacedBefore), &object);
+}
+
+void Scene::UnindexTag(GameObject& object) {
+  if (object.tag_ == kUntagged) return;
+  const auto it = tagged_.find(object.tag_);
+  if (it == tagged_.end()) return;
+  auto& list = it->second;
+  const auto at = std::lower_bound(list.begin(), list.end(), &object, PlacedBefore);
+  if (at != list.end() && *at == &object) list.erase(at);
+  if (list.empty()) tagged_.erase(it);
+}
+
+const std::vector<GameObject*>* Scene::Tagged(std::string_view tag) const {
+  const auto it = tagged_.find(tag);
+  return it == tagged_.end() ? nullptr : &it->second;
+}
+
+void Scene::ReleaseDestroyed() {
+  for (auto& o : objects_) {
+    std::erase_if(o->components_, [](const std::shared_ptr<Component>& c) { return c->IsDestroyed(); });
+    if (o->IsDestroyed()) UnindexTag(*o);
+  }
+  std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->IsDestroyed(); });
+}
+
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
   auto object = std::shared_ptr<GameObject>(new GameObject(std::move(name), this));
   GameObject* raw = object.get();
-  objects_.push_back(std::move(object));
-  ObjectLifecycle::SuspendActivation();
-  if (parent != nullptr) raw->transform().SetParent(&parent->transform(), false);
-  ObjectLifecycle::ResumeActivation();
+  Append(std::move(object));
+  if (parent != nullptr) {
+    const ActivationPause pause;
+    raw->transform().SetParent(&parent->transform(), false);
+  }
   raw->RefreshActivation();
   return raw;
 }
@@ -40,8 +83,10 @@ void Scene::AdoptTree(GameObject& root) {
     auto& from = root.scene_->objects_;
     const auto it = std::find_if(from.begin(), from.end(), [&root](const auto& o) { return o.get() == &root; });
     if (it != from.end()) {
-      objects_.push_back(*it);
+      auto object = *it;
+      root.scene_->UnindexTag(root);
       from.erase(it);
+      Append(std::move(object));
     }
   }
   root.scene_ = this;

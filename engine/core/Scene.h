@@ -1,8 +1,12 @@
 #pragma once
 // A set of game objects. Only objects of a live scene receive callbacks; templates sit in
 // a scene that is never live.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -23,6 +27,9 @@ class Scene {
   const std::vector<std::shared_ptr<GameObject>>& Objects() const { return objects_; }
   // A new object, as a root or under `parent`.
   GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+  // The objects tagged `tag`, in the order of Objects(), whatever their state; null when
+  // none is. "Untagged" is not indexed (nearly every object has it): null as well.
+  const std::vector<GameObject*>* Tagged(std::string_view tag) const;
 
  private:
   friend class Runtime;
@@ -32,10 +39,24 @@ class Scene {
   void AdoptTree(GameObject& root);
   // Makes the scene live and runs the activation callbacks of its objects.
   void GoLive();
+  // Drops destroyed objects and components, whose memory goes with them.
+  void ReleaseDestroyed();
+  void Append(std::shared_ptr<GameObject> object);
+  void IndexTag(GameObject& object);
+  void UnindexTag(GameObject& object);
+  static bool PlacedBefore(const GameObject* a, const GameObject* b);
+
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
 
   std::string name_;
   bool live_;
   std::vector<std::shared_ptr<GameObject>> objects_;
+  // Each object's place in objects_ rises with this, so the tag lists keep that order.
+  uint64_t nextPlace_ = 0;
+  std::unordered_map<std::string, std::vector<GameObject*>, TextHash, std::equal_to<>> tagged_;
 };
 
 }  // namespace engine

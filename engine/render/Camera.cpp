@@ -30,10 +30,7 @@ void Camera::OnDestroy() { if (RenderSystem* system = RenderSystem::Find()) syst
 
 Camera* Camera::Main() {
   RenderSystem* system = RenderSystem::Find();
-  if (system == nullptr) return nullptr;
-  for (Camera* c : system->Cameras())
-    if (c->CompareTag("MainCamera")) return c;
-  return nullptr;
+  return system != nullptr ? system->MainCamera() : nullptr;
 }
 
 Camera* Camera::Current() {

@@ -90,17 +90,27 @@ void RenderSystem::Remove(Projector* p) { RemoveFrom(projectors_, p); }
 void RenderSystem::Add(LensFlare* f) { AddOnce(flares_, f); }
 void RenderSystem::Remove(LensFlare* f) { RemoveFrom(flares_, f); }
 
+bool RenderSystem::DrawsBefore(const Camera* a, const Camera* b) {
+  const bool at = static_cast<bool>(a->targetTexture), bt = static_cast<bool>(b->targetTexture);
+  if (at != bt) return at;
+  if (a->depth != b->depth) return a->depth < b->depth;
+  return a->enableOrder_ < b->enableOrder_;
+}
+
 std::vector<Camera*> RenderSystem::Cameras() const {
   std::vector<Camera*> out;
   for (Camera* c : cameras_)
     if (c->IsActiveAndEnabled()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
-    const bool at = static_cast<bool>(a->targetTexture), bt = static_cast<bool>(b->targetTexture);
-    if (at != bt) return at;
-    if (a->depth != b->depth) return a->depth < b->depth;
-    return a->enableOrder_ < b->enableOrder_;
-  });
+  std::stable_sort(out.begin(), out.end(), DrawsBefore);
   return out;
+}
+
+Camera* RenderSystem::MainCamera() const {
+  Camera* main = nullptr;
+  for (Camera* c : cameras_) {
+    if (c->IsActiveAndEnabled() && c->CompareTag("MainCamera") && (main == nullptr || DrawsBefore(c, main))) main = c;
+  }
+  return main;
 }
 
 Camera* RenderSystem::CurrentCamera() const {

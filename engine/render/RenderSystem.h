@@ -61,6 +61,9 @@ class RenderSystem final : public System {
   // Enabled cameras in drawing order: cameras that draw into textures first (so what
   // they show is this frame's), then by depth, then by when they were enabled.
   std::vector<Camera*> Cameras() const;
+  // The first of Cameras() tagged "MainCamera", from the enabled cameras without a search
+  // of the scene or a sorted copy.
+  Camera* MainCamera() const;
   // The camera being drawn; between draws, the screen camera drawn last (the one whose
   // picture ends on top), so per-frame code asking for it finds the camera in use.
   Camera* CurrentCamera() const;
@@ -86,6 +89,7 @@ class RenderSystem final : public System {
   void FrameEnd() override;
 
  private:
+  static bool DrawsBefore(const Camera* a, const Camera* b);
   void BuildCamera(RenderFrame& frame, Camera& camera, int index, const std::vector<LightCommand>& lights);
 
   std::vector<Renderer*> renderers_;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Find.h"
+#include "engine/core/Runtime.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -76,8 +76,12 @@ bool PassesMasks(const Graphic& graphic, Vec2 screen) {
 }  // namespace
 
 EventSystem* EventSystem::current() {
-  return Runtime::TryCurrent() != nullptr ? FindObjectOfType<EventSystem>() : nullptr;
+  Runtime* runtime = Runtime::TryCurrent();
+  return runtime != nullptr ? runtime->Registered().First<EventSystem>() : nullptr;
 }
+
+void EventSystem::OnEnable() { Runtime::Current().Registered().Add(*this); }
+void EventSystem::OnDisable() { Runtime::Current().Registered().Remove(*this); }
 
 void EventSystem::SetSelectedGameObject(GameObject* object) { selected_.Reset(object); }
 

@@ -27,8 +27,12 @@ class EventSystem : public Component {
 
   float dragThreshold = 10.f;  // pixels
 
-  // The enabled event system of the live scenes, if any.
+  // The enabled event system of the live scenes, if any (the earliest enabled of several).
+  // Event systems register while enabled, so this costs nothing per scene object.
   static EventSystem* current();
+
+  void OnEnable() override;
+  void OnDisable() override;
 
   // One frame of pointer input against `targets`, in draw order.
   void Process(const std::vector<Touch>& pointers, const std::vector<Graphic*>& targets);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "engine/core/Find.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
@@ -31,6 +33,36 @@ class Listener : public engine::Component {
  public:
   std::vector<bool> got;
   void Awake() override { OnMessageOf<bool>("SetEngine", [this](bool on) { got.push_back(on); }); }
+};
+
+// Throws while its fields are read once armed, as a component with a broken field does.
+class Fragile : public engine::Component {
+  ENGINE_COMPONENT(Fragile)
+
+ public:
+  bool armed = false;
+  void Fields(engine::FieldVisitor& v) override {
+    Field(v, "armed", armed);
+    if (armed) throw std::runtime_error("unreadable field");
+  }
+};
+
+// Overrides one phase only.
+class LateOnly : public engine::Component {
+  ENGINE_COMPONENT(LateOnly)
+
+ public:
+  int ExecutionOrder() const override { return -1; }
+  void LateUpdate() override { Journal().push_back("Late.LateUpdate"); }
+};
+
+// Derived from a component type without declaring its own: called in every phase.
+class LoudRecorder : public Recorder {
+ public:
+  void Update() override {
+    Journal().push_back("Loud.Update");
+    Recorder::Update();
+  }
 };
 
 class LifecycleTest : public EngineTest {
@@ -179,6 +211,27 @@ TEST_F(LifecycleTest, InstantiatedCopyRemapsInnerReferencesAndKeepsOuterOnes) {
   EXPECT_THAT(Of("Body."), ::testing::Contains("Body.Start"));
 }
 
+TEST_F(LifecycleTest, ACopyThatThrowsLeavesNothingBehindAndLaterObjectsWake) {
+  GameObject* templ = runtime().TemplateStore().CreateObject("Car");
+  templ->AddComponent<Recorder>()->label = "Body";
+  runtime().TemplateStore().CreateObject("Wheel", templ)->AddComponent<Fragile>()->armed = true;
+
+  EXPECT_THROW(engine::Instantiate(*templ, engine::Vec3(0), engine::math::Identity()), std::runtime_error);
+  EXPECT_TRUE(Journal().empty()) << "the half-built copy ran no callbacks";
+  EXPECT_TRUE(engine::FindObjectsOfType<Recorder>(true).empty());
+
+  Make("Later");
+  EXPECT_THAT(Journal(), ElementsAre("Later.Awake", "Later.OnEnable"));
+  templ->transform().Find("Wheel")->gameObject().GetComponent<Fragile>()->armed = false;
+  ASSERT_NE(engine::Instantiate(*templ, engine::Vec3(0), engine::math::Identity()), nullptr);
+  EXPECT_THAT(Of("Body."), ElementsAre("Body.Awake", "Body.OnEnable"));
+
+  runtime().Tick(0.01f);
+  std::vector<std::string> names;
+  for (const auto& o : runtime().ActiveScene().Objects()) names.push_back(o->Name());
+  EXPECT_THAT(names, ElementsAre("Later", "Car(Clone)", "Wheel")) << "the failed copy is released";
+}
+
 TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
   Recorder* r = Make("A");
   engine::Ref<Recorder> handle(r);
@@ -230,6 +283,41 @@ TEST_F(LifecycleTest, FindByNameTagAndType) {
   EXPECT_EQ(GameObject::FindGameObjectsWithTag("Player").size(), 1u);
   EXPECT_EQ(engine::FindObjectsOfType<Recorder>().size(), 2u);
   EXPECT_EQ(engine::FindObjectOfType<Recorder>(true)->label, "R");
+}
+
+TEST_F(LifecycleTest, FindByTagFollowsRetaggingActivationMovesAndDestruction) {
+  auto* a = GameObject::Create("A");
+  auto* b = GameObject::Create("B");
+  auto* c = GameObject::Create("C");
+  for (GameObject* o : {c, b, a}) o->SetTag("Car");
+  EXPECT_EQ(GameObject::FindWithTag("Car"), a) << "creation order, not tagging order";
+  a->SetActive(false);
+  EXPECT_EQ(GameObject::FindWithTag("Car"), b);
+  a->SetActive(true);
+  a->SetTag("Untagged");
+  EXPECT_THAT(GameObject::FindGameObjectsWithTag("Car"), ElementsAre(b, c));
+  EXPECT_EQ(GameObject::FindWithTag("Untagged"), a);
+  a->SetTag("Car");
+  EXPECT_THAT(GameObject::FindGameObjectsWithTag("Car"), ElementsAre(a, b, c));
+  engine::DontDestroyOnLoad(*a);
+  EXPECT_THAT(GameObject::FindGameObjectsWithTag("Car"), ElementsAre(b, c, a)) << "the active scene comes first";
+  engine::Destroy(b);
+  runtime().Tick(0.01f);
+  EXPECT_THAT(GameObject::FindGameObjectsWithTag("Car"), ElementsAre(c, a));
+  EXPECT_EQ(GameObject::FindWithTag("Truck"), nullptr);
+}
+
+TEST_F(LifecycleTest, EachPhaseReachesTheComponentsThatOverrideItInOrder) {
+  Make("R");
+  GameObject::Create("L")->AddComponent<LateOnly>();
+  GameObject* loud = GameObject::Create("Loud");
+  loud->SetActive(false);
+  loud->AddComponent<LoudRecorder>()->label = "Loud";
+  loud->SetActive(true);
+  Journal().clear();
+  runtime().Tick(0.f);
+  EXPECT_THAT(Journal(), ElementsAre("R.Start", "Loud.Start", "R.Update", "Loud.Update", "Loud.Update",
+                                     "Late.LateUpdate", "R.LateUpdate", "Loud.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, SceneLoadReplacesObjectsButKeepsPersistentOnes) {

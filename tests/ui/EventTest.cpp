@@ -86,6 +86,20 @@ TEST_F(EventTest, EventSystemIsCreatedWhenMissing) {
   EXPECT_EQ(engine::FindObjectsOfType<engine::EventSystem>().size(), 1u);
 }
 
+TEST_F(EventTest, TheCurrentEventSystemIsTheEarliestEnabledOne) {
+  auto* first = engine::GameObject::Create("First")->AddComponent<engine::EventSystem>();
+  auto* second = engine::GameObject::Create("Second")->AddComponent<engine::EventSystem>();
+  EXPECT_EQ(engine::EventSystem::current(), first);
+  first->SetEnabled(false);
+  EXPECT_EQ(engine::EventSystem::current(), second);
+  first->SetEnabled(true);
+  EXPECT_EQ(engine::EventSystem::current(), second);
+  second->gameObject().SetActive(false);
+  EXPECT_EQ(engine::EventSystem::current(), first);
+  engine::Destroy(&first->gameObject());
+  EXPECT_EQ(engine::EventSystem::current(), nullptr) << "a destroyed one is never current";
+}
+
 TEST_F(EventTest, TapClicksTheButtonByName) {
   int buy = 0, back = 0;
   MakeButton("Buy", {100, 100}, &buy);
