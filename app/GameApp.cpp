@@ -12,7 +12,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/DataPaths.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
@@ -68,7 +67,6 @@ class FrameClock {
 
 int RunGame(const AppOptions& options) {
   QuitSignals::Install();
-  if (!options.dataDir.empty()) engine::DataPaths::SetDataFolder(options.dataDir);
 
   std::unique_ptr<engine::Window> window;
   if (options.headless) {

@@ -8,6 +8,8 @@
 #include "engine/assets/AssetRoots.h"
 #include "engine/assets/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/System.h"
 
 namespace engine {
 namespace {
@@ -44,29 +46,35 @@ bool Merge(const nlohmann::json& project, std::array<std::string, LayerTable::kL
   return true;
 }
 
-}  // namespace
 
-const std::array<std::string, LayerTable::kLayers>& LayerTable::Names() {
-  static std::array<std::string, kLayers> names = [] {
-    std::array<std::string, kLayers> table = BuiltIn();
-    const auto file = AssetRoots::SourceFolder() / "project.json";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return table;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    nlohmann::json project;
-    std::string error;
-    if (!JsonText::Parse(text, project, error)) {
-      Log::Error(Str(file.string(), ": ", error, "; only the built-in layers are named"));
-    } else if (!project.is_object() || !Merge(project, table, error)) {
-      Log::Error(Str(file.string(), ": ", error.empty() ? "expected an object" : error));
-    }
-    return table;
-  }();
-  return names;
+using LayerNames = std::array<std::string, LayerTable::kLayers>;
+
+LayerNames Read() {
+  LayerNames table = BuiltIn();
+  const auto file = AssetRoots::SourceFolder() / "project.json";
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return table;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  nlohmann::json project;
+  std::string error;
+  if (!JsonText::Parse(text, project, error)) {
+    Log::Error(Str(file.string(), ": ", error, "; only the built-in layers are named"));
+  } else if (!project.is_object() || !Merge(project, table, error)) {
+    Log::Error(Str(file.string(), ": ", error.empty() ? "expected an object" : error));
+  }
+  return table;
 }
 
+// The table as this runtime read it.
+class LayerNamesOfRun final : public System {
+ public:
+  const LayerNames names = Read();
+};
+
+}  // namespace
+
 int LayerTable::NameToLayer(std::string_view name) {
-  const auto& names = Names();
+  const auto& names = Runtime::Current().GetSystem<LayerNamesOfRun>().names;
   for (int i = 0; i < kLayers; ++i) {
     if (!names[static_cast<size_t>(i)].empty() && names[static_cast<size_t>(i)] == name) return i;
   }

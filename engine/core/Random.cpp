@@ -1,11 +1,10 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/Runtime.h"
+
 namespace engine {
 
-std::mt19937& Random::Engine() {
-  static std::mt19937 engine(12345u);
-  return engine;
-}
+std::mt19937& Random::Engine() { return Runtime::Current().RandomSource(); }
 
 void Random::InitState(uint32_t seed) { Engine().seed(seed); }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Seedable random source shared by the game. Range(int, int) excludes its maximum,
-// Range(float, float) includes both ends.
+// Seedable random source shared by the game, kept by the current runtime (each run starts
+// from the same seed). Range(int, int) excludes its maximum, Range(float, float) includes
+// both ends.
 #include <cstdint>
 #include <random>
 

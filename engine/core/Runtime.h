@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -66,6 +67,8 @@ class Runtime {
   Scheduler& Routines() { return *scheduler_; }
   // Components listed by type while enabled (see Registry.h).
   Registry& Registered() { return registry_; }
+  // What engine::Random draws from: every run starts from the same seed.
+  std::mt19937& RandomSource() { return random_; }
 
   template <class S>
   S& GetSystem() {
@@ -115,6 +118,7 @@ class Runtime {
   std::unique_ptr<Scene> templates_;
   SceneManager scenes_;
   Registry registry_;
+  std::mt19937 random_{12345u};
   std::unique_ptr<Dispatcher> dispatcher_;
   std::unique_ptr<Scheduler> scheduler_;
   std::vector<std::unique_ptr<System>> systems_;

@@ -11,14 +11,10 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 namespace {
-
-std::filesystem::path& DataFolderOverride() {
-  static std::filesystem::path folder;
-  return folder;
-}
 
 // Unset and empty variables count as absent.
 std::optional<std::string> Variable(const char* name) {
@@ -81,8 +77,8 @@ std::filesystem::path DataPaths::HomeFolder() {
 
 std::filesystem::path DataPaths::DataFolder() {
   std::filesystem::path folder;
-  if (!DataFolderOverride().empty()) {
-    folder = DataFolderOverride();
+  if (const Runtime* runtime = Runtime::TryCurrent(); runtime != nullptr && !runtime->Options().dataDir.empty()) {
+    folder = runtime->Options().dataDir;
   } else if (auto fromVariable = Variable(kDataDirVariable)) {
     folder = *fromVariable;
   } else if (auto xdg = AbsoluteVariable("XDG_DATA_HOME")) {
@@ -95,8 +91,6 @@ std::filesystem::path DataPaths::DataFolder() {
   if (error) Log::Error(Str("Data folder ", folder.string(), " cannot be created: ", error.message()));
   return folder;
 }
-
-void DataPaths::SetDataFolder(const std::filesystem::path& folder) { DataFolderOverride() = folder; }
 
 std::filesystem::path DataPaths::PicturesFolder() {
   if (auto fromUserDirs = PicturesFromUserDirs(ConfigFolder() / "user-dirs.dirs")) return *fromUserDirs;

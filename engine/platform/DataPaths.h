@@ -10,12 +10,11 @@ class DataPaths {
   static constexpr std::string_view kGameFolderName = "openroad";
   static constexpr const char* kDataDirVariable = "GAME_DATA_DIR";
 
-  // The persistent data folder, created if missing. First match wins: the folder set with
-  // SetDataFolder (the --data-dir option), $GAME_DATA_DIR, $XDG_DATA_HOME/openroad,
-  // ~/.local/share/openroad. Relative XDG paths are ignored, as the XDG rules ask.
+  // The persistent data folder, created if missing. First match wins: the current
+  // runtime's RuntimeOptions::dataDir (the --data-dir option), $GAME_DATA_DIR,
+  // $XDG_DATA_HOME/openroad, ~/.local/share/openroad. Relative XDG paths are ignored, as
+  // the XDG rules ask.
   static std::filesystem::path DataFolder();
-  // An empty path clears the override.
-  static void SetDataFolder(const std::filesystem::path& folder);
 
   // The user's pictures folder: XDG_PICTURES_DIR from user-dirs.dirs in $XDG_CONFIG_HOME
   // (or ~/.config) when that file names one, else ~/Pictures. Not created here.

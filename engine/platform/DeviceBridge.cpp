@@ -1,14 +1,18 @@
 #include "engine/platform/DeviceBridge.h"
 
+#include "engine/core/Runtime.h"
+#include "engine/core/System.h"
 #include "engine/platform/DesktopDeviceBridge.h"
 
 namespace engine {
 namespace {
 
-std::shared_ptr<DeviceBridge>& Installed() {
-  static std::shared_ptr<DeviceBridge> bridge;
-  return bridge;
-}
+// The bridge of this run, with what it holds (toast listener, quit request).
+struct InstalledBridge final : System {
+  std::shared_ptr<DeviceBridge> bridge;
+};
+
+std::shared_ptr<DeviceBridge>& Installed() { return Runtime::Current().GetSystem<InstalledBridge>().bridge; }
 
 }  // namespace
 

@@ -63,7 +63,8 @@ class DeviceBridge {
   virtual void RequestQuit() = 0;
   virtual bool QuitRequested() const = 0;
 
-  // The bridge the game talks to: a desktop bridge unless one was installed.
+  // The bridge the game talks to in the current runtime: a desktop bridge unless one was
+  // installed; each runtime starts with a fresh one.
   static DeviceBridge& Active();
   // Installs `bridge` (tests use their own); none puts back a fresh desktop bridge.
   static void SetActive(std::shared_ptr<DeviceBridge> bridge);

@@ -14,15 +14,13 @@ struct LightmapData {
   AssetRef<Texture> lightmapDir;    // optional: dominant direction (xyz * 0.5 + 0.5), w its share
 };
 
+// The current runtime's set (kept by its render system).
 class LightmapSettings {
  public:
-  static const std::vector<LightmapData>& Lightmaps() { return lightmaps_; }
-  static void SetLightmaps(std::vector<LightmapData> lightmaps) { lightmaps_ = std::move(lightmaps); }
+  static const std::vector<LightmapData>& Lightmaps();
+  static void SetLightmaps(std::vector<LightmapData> lightmaps);
   // The entry a renderer's index names, or null for -1, out-of-range or colourless entries.
   static const LightmapData* Find(int index);
-
- private:
-  static inline std::vector<LightmapData> lightmaps_;
 };
 
 }  // namespace engine

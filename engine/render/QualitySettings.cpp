@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 
 namespace engine {
@@ -20,9 +21,12 @@ const QualityLevel& QualitySettings::Level(int index) {
   return kLevels[static_cast<size_t>(std::clamp(index, 0, kLevelCount - 1))];
 }
 
-void QualitySettings::SetQualityLevel(int index) {
-  current_ = std::clamp(index, 0, kLevelCount - 1);
+int QualitySettings::GetQualityLevel() {
+  const RenderSystem* system = RenderSystem::Find();
+  return system != nullptr ? system->qualityLevel : kDefaultLevel;
 }
+
+void QualitySettings::SetQualityLevel(int index) { RenderSystem::Of().qualityLevel = std::clamp(index, 0, kLevelCount - 1); }
 
 void QualitySettings::SetVSyncCount(int count) {
   vSyncCount_ = std::clamp(count, 0, 1);

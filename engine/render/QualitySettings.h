@@ -2,8 +2,9 @@
 // Six quality levels, 0 (cheapest) to 5 (best). Each level sets what costs GPU time:
 // sun shadows and their map size, how many point and spot lights light a surface, and
 // how far objects are drawn (a fraction of each camera's far clip).
-// Vertical sync, the target frame rate and anti-aliasing are kept here too: headless runs
-// just keep the values, an open window applies them at once.
+// The level belongs to the current runtime (a new one starts at 3). Vertical sync, the
+// target frame rate and anti-aliasing belong to the window and are kept here too:
+// headless runs just keep the values, an open window applies them at once.
 #include <array>
 #include <string>
 
@@ -21,11 +22,12 @@ struct QualityLevel {
 class QualitySettings {
  public:
   static constexpr int kLevelCount = 6;
+  static constexpr int kDefaultLevel = 3;
   static const QualityLevel& Level(int index);
-  static int GetQualityLevel() { return current_; }
+  static int GetQualityLevel();
   // Out-of-range indices are clamped to 0..5. Takes effect from the next frame drawn.
   static void SetQualityLevel(int index);
-  static const QualityLevel& Current() { return Level(current_); }
+  static const QualityLevel& Current() { return Level(GetQualityLevel()); }
 
   // 0 = off, 1 = wait for every vertical blank (higher counts are treated as 1).
   static int VSyncCount() { return vSyncCount_; }
@@ -40,7 +42,6 @@ class QualitySettings {
 
  private:
   friend class Window;
-  static inline int current_ = 3;
   static inline int vSyncCount_ = 1;
   static inline int targetFrameRate_ = -1;
   static inline int antiAliasing_ = 0;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/render/RenderSystem.h"
+
 namespace engine {
 
 float RenderSettings::FogFactor(float distance) const {
@@ -19,9 +21,6 @@ float RenderSettings::FogFactor(float distance) const {
   return 1.f;
 }
 
-RenderSettings& RenderSettings::Current() {
-  static RenderSettings settings;
-  return settings;
-}
+RenderSettings& RenderSettings::Current() { return RenderSystem::Of().environment; }
 
 }  // namespace engine

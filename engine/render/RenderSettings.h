@@ -27,6 +27,7 @@ struct RenderSettings {
   // Fraction of a surface's colour left after fog at `distance` metres (1 = no fog).
   float FogFactor(float distance) const;
 
+  // The current runtime's settings.
   static RenderSettings& Current();
 };
 

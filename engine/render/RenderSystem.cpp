@@ -133,7 +133,7 @@ Light* RenderSystem::Sun() const {
 RenderFrame RenderSystem::BuildFrame() {
   RenderFrame frame;
   const QualityLevel& quality = QualitySettings::Current();
-  frame.environment = RenderSettings::Current();
+  frame.environment = environment;
   frame.shadows = quality.shadows;
   frame.shadowResolution = quality.shadowResolution;
   frame.shadowDistance = quality.shadowDistance;

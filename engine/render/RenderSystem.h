@@ -21,7 +21,10 @@
 #include <vector>
 
 #include "engine/core/System.h"
+#include "engine/render/LightmapSettings.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/render/RenderSettings.h"
 
 namespace engine {
 
@@ -83,7 +86,13 @@ class RenderSystem final : public System {
   bool LastScreenshotSaved() const { return lastScreenshotSaved_; }
 
   // Flips which faces count as front while set (mirrors set it just before they draw).
-  static inline bool invertCulling = false;
+  bool invertCulling = false;
+
+  // This run's lighting, baked light and quality level, read through RenderSettings,
+  // LightmapSettings and QualitySettings; a new runtime starts from the defaults.
+  RenderSettings environment;
+  std::vector<LightmapData> lightmaps;
+  int qualityLevel = QualitySettings::kDefaultLevel;
 
   void Render() override;
   void FrameEnd() override;

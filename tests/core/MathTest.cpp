@@ -5,6 +5,7 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 
 namespace math = engine::math;
 using engine::Vec3;
@@ -81,6 +82,7 @@ TEST(MathTest, CurveInterpolatesAndClampsOutsideItsKeys) {
 }
 
 TEST(MathTest, RandomRangesRespectTheirEnds) {
+  engine::Runtime runtime;
   engine::Random::InitState(7);
   bool sawMax = false;
   for (int i = 0; i < 2000; ++i) {

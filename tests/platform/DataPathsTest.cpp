@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 
+#include "engine/core/Runtime.h"
 #include "tests/platform/TempFolder.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Puts back every variable and the override it touched.
+// Puts back every variable it touched.
 class DataPathsTest : public testing::Test {
  protected:
   static constexpr const char* kVariables[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "GAME_DATA_DIR"};
@@ -28,7 +29,6 @@ class DataPathsTest : public testing::Test {
     setenv("HOME", (root_ / "home").c_str(), 1);
   }
   ~DataPathsTest() override {
-    DataPaths::SetDataFolder({});
     for (const auto& [name, value] : saved_) {
       if (value) setenv(name, value->c_str(), 1);
       else unsetenv(name);
@@ -61,7 +61,9 @@ const DataFolderCase kDataFolderCases[] = {
 TEST_F(DataPathsTest, DataFolderResolution) {
   for (const auto& c : kDataFolderCases) {
     SCOPED_TRACE(c.what);
-    DataPaths::SetDataFolder(c.override ? root_ / c.override : fs::path());
+    // The option reaches the folder through the runtime it was given to.
+    std::optional<Runtime> run;
+    if (c.override) run.emplace(RuntimeOptions{true, (root_ / c.override).string()});
     if (c.gameDataDir) {
       Set("GAME_DATA_DIR", *c.gameDataDir ? (root_ / c.gameDataDir).string() : "");
     } else {
@@ -78,9 +80,12 @@ TEST_F(DataPathsTest, DataFolderResolution) {
   }
 }
 
-TEST_F(DataPathsTest, ClearedOverrideFallsBackToTheEnvironment) {
-  DataPaths::SetDataFolder(root_ / "option");
-  DataPaths::SetDataFolder({});
+TEST_F(DataPathsTest, TheOptionEndsWithItsRuntime) {
+  {
+    Runtime first(RuntimeOptions{true, (root_ / "option").string()});
+    EXPECT_EQ(DataPaths::DataFolder(), root_ / "option");
+  }
+  Runtime second;
   EXPECT_EQ(DataPaths::DataFolder(), root_ / "home/.local/share/openroad");
 }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/core/Runtime.h"
 #include "tests/platform/TempFolder.h"
 
 namespace engine {
@@ -200,6 +201,7 @@ class FakeBridge : public DesktopDeviceBridge {
 };
 
 TEST(DeviceBridgeActive, TestsCanReplaceTheBridge) {
+  Runtime runtime;
   EXPECT_EQ(DeviceBridge::Active().Kind(), PlatformKind::Desktop);
   auto fake = std::make_shared<FakeBridge>();
   DeviceBridge::SetActive(fake);
@@ -208,6 +210,9 @@ TEST(DeviceBridgeActive, TestsCanReplaceTheBridge) {
   DeviceBridge::SetActive(nullptr);
   EXPECT_NE(&DeviceBridge::Active(), fake.get());
   EXPECT_EQ(DeviceBridge::Active().AppVersion(), "1.0");
+  DeviceBridge::SetActive(fake);
+  Runtime next;
+  EXPECT_NE(&DeviceBridge::Active(), fake.get()) << "a new run starts with its own bridge";
 }
 
 }  // namespace

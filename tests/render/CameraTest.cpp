@@ -84,9 +84,9 @@ class MirrorProbe final : public Component, public CameraRenderListener {
   Camera* seenCurrent = nullptr;
   void OnPreRender() override {
     seenCurrent = Camera::Current();
-    RenderSystem::invertCulling = true;
+    RenderSystem::Of().invertCulling = true;
   }
-  void OnPostRender() override { RenderSystem::invertCulling = false; }
+  void OnPostRender() override { RenderSystem::Of().invertCulling = false; }
 };
 }  // namespace
 
@@ -100,7 +100,7 @@ TEST_F(EngineTest, CameraRenderHooksRunAroundItsOwnDrawOnly) {
   ASSERT_EQ(frame.cameras.size(), 2u);
   EXPECT_FALSE(frame.cameras[0].invertCulling);
   EXPECT_TRUE(frame.cameras[1].invertCulling);
-  EXPECT_FALSE(RenderSystem::invertCulling);
+  EXPECT_FALSE(RenderSystem::Of().invertCulling);
   // Between draws the current camera is the screen camera drawn last; a camera that
   // draws into a texture never is.
   EXPECT_EQ(Camera::Current(), mirror);

@@ -58,11 +58,8 @@ class GlSceneTest : public EngineTest {
   }
   void TearDown() override {
     window_.reset();
-    QualitySettings::SetQualityLevel(3);
     QualitySettings::SetVSyncCount(1);
     Screen::SetResolution(1280, 720, false);
-    RenderSettings::Current() = RenderSettings{};
-    LightmapSettings::SetLightmaps({});
   }
 
   static MeshRenderer* Shape(const char* name, PrimitiveType type, Vec3 position, Vec3 scale, Color color) {

@@ -28,7 +28,6 @@ class SceneTest : public EngineTest {
     camera = go->AddComponent<Camera>();
     material = std::make_shared<Material>("Standard");
   }
-  ~SceneTest() override { QualitySettings::SetQualityLevel(3); }
 
   MeshRenderer* Box(const char* name, Vec3 position, int layer = 0) {
     auto* go = GameObject::Create(name);
@@ -232,7 +231,23 @@ TEST_F(SceneTest, RenderersTakeTheLightmapTheirIndexNamesAndNoneOutOfRange) {
     ASSERT_NE(lightmapOf(r), nullptr);
     EXPECT_EQ(lightmapOf(r)->lightmap, nullptr) << r->gameObject().Name();
   }
-  LightmapSettings::SetLightmaps({});
+}
+
+TEST(RenderState, ALaterRunStartsFromTheDefaultLightingAndQuality) {
+  {
+    Runtime first;
+    RenderSettings::Current().fog = true;
+    RenderSettings::Current().ambientLight = Color::Red();
+    LightmapSettings::SetLightmaps({{std::make_shared<Texture>(2, 2), nullptr}});
+    QualitySettings::SetQualityLevel(0);
+    RenderSystem::Of().invertCulling = true;
+  }
+  Runtime second;
+  EXPECT_FALSE(RenderSettings::Current().fog);
+  EXPECT_EQ(RenderSettings::Current().ambientLight, RenderSettings{}.ambientLight);
+  EXPECT_TRUE(LightmapSettings::Lightmaps().empty());
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), QualitySettings::kDefaultLevel);
+  EXPECT_FALSE(RenderSystem::Of().invertCulling);
 }
 
 TEST(QualitySettings, FramePacingAndAntiAliasingAreKeptWithoutAWindowAndClamped) {

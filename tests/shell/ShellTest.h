@@ -31,11 +31,9 @@ namespace game {
 class ShellTest : public EngineTest {
  protected:
   ShellTest() {
-    engine::DeviceBridge::SetActive(nullptr);
     engine::DeviceBridge::Active().SetToastListener([this](const engine::Toast& t) { toasts.push_back(t.text); });
     Dravik_Settings::SetInstance(std::make_shared<Dravik_Settings>());
   }
-  ~ShellTest() override { engine::DeviceBridge::SetActive(nullptr); }
 
   // The running engine: the fixture's, or one a test starts for a later run of the game.
   static engine::Runtime& rt() { return engine::Runtime::Current(); }
