@@ -1,5 +1,5 @@
-// Save-data costs as the game pays them through DATA: every read enciphers the key twice
-// (presence test and lookup) and deciphers the value; every write enciphers key and value.
+// Save-data costs as the game pays them through DATA: every read enciphers the key, looks
+// it up once in the store and deciphers the value; every write enciphers key and value.
 // The frame-end commit is the preference system's, as the runtime runs it.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>

@@ -14,10 +14,6 @@ constexpr size_t kBlockSize = 8;
 // OpenSSL takes lengths as int.
 constexpr size_t kMaxLength = std::numeric_limits<int>::max() - 2 * kBlockSize;
 
-struct ContextDeleter {
-  void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
-};
-using ContextPtr = std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter>;
 
 std::span<const uint8_t> BytesOf(std::string_view text) {
   return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
@@ -56,12 +52,36 @@ bool IsValidUtf8(std::span<const uint8_t> bytes) {
 
 }  // namespace
 
+// The cipher and one keyed context per direction, made on first use: setting up the key
+// schedule costs as much as enciphering a short text, and every save-data read needs both.
 struct Cipher::Algorithm {
   EVP_CIPHER* tripleDes = nullptr;
+  EVP_CIPHER_CTX* encrypting = nullptr;
+  EVP_CIPHER_CTX* decrypting = nullptr;
   Algorithm() : tripleDes(EVP_CIPHER_fetch(nullptr, "DES-EDE-ECB", nullptr)) {}
-  ~Algorithm() { EVP_CIPHER_free(tripleDes); }
+  ~Algorithm() {
+    EVP_CIPHER_CTX_free(encrypting);
+    EVP_CIPHER_CTX_free(decrypting);
+    EVP_CIPHER_free(tripleDes);
+  }
   Algorithm(const Algorithm&) = delete;
   Algorithm& operator=(const Algorithm&) = delete;
+
+  // A context ready for a new message: keyed once, then only reset.
+  EVP_CIPHER_CTX* Ready(EVP_CIPHER_CTX*& context, const Md5Digest& key, bool encrypt) const {
+    if (tripleDes == nullptr) return nullptr;
+    if (context != nullptr) {
+      if (EVP_CipherInit_ex2(context, nullptr, nullptr, nullptr, encrypt ? 1 : 0, nullptr) == 1) return context;
+      EVP_CIPHER_CTX_free(context);
+      context = nullptr;
+    }
+    context = EVP_CIPHER_CTX_new();
+    if (context == nullptr || EVP_CipherInit_ex2(context, tripleDes, key.data(), nullptr, encrypt ? 1 : 0, nullptr) != 1) {
+      EVP_CIPHER_CTX_free(context);
+      context = nullptr;
+    }
+    return context;
+  }
 };
 
 Cipher::Cipher(std::string_view passPhrase) : algorithm_(std::make_unique<Algorithm>()), key_(Md5(passPhrase)) {
@@ -70,7 +90,6 @@ Cipher::Cipher(std::string_view passPhrase) : algorithm_(std::make_unique<Algori
 
 Cipher::~Cipher() = default;
 
-const evp_cipher_st* Cipher::TripleDes() const { return algorithm_ ? algorithm_->tripleDes : nullptr; }
 Cipher::Cipher(Cipher&&) noexcept = default;
 Cipher& Cipher::operator=(Cipher&&) noexcept = default;
 
@@ -95,17 +114,14 @@ std::string Cipher::Md5Hex(std::string_view text) {
 }
 
 std::optional<std::vector<uint8_t>> Cipher::Encrypt(std::span<const uint8_t> plain) const {
-  const EVP_CIPHER* tripleDes = TripleDes();
-  if (tripleDes == nullptr || plain.size() > kMaxLength) return std::nullopt;
-  ContextPtr context(EVP_CIPHER_CTX_new());
-  if (!context || EVP_EncryptInit_ex2(context.get(), tripleDes, key_.data(), nullptr, nullptr) != 1) {
-    return std::nullopt;
-  }
+  if (!algorithm_ || plain.size() > kMaxLength) return std::nullopt;
+  EVP_CIPHER_CTX* context = algorithm_->Ready(algorithm_->encrypting, key_, true);
+  if (context == nullptr) return std::nullopt;
   std::vector<uint8_t> out(plain.size() / kBlockSize * kBlockSize + kBlockSize);
   int written = 0;
   int finalWritten = 0;
-  if (EVP_EncryptUpdate(context.get(), out.data(), &written, plain.data(), static_cast<int>(plain.size())) != 1 ||
-      EVP_EncryptFinal_ex(context.get(), out.data() + written, &finalWritten) != 1) {
+  if (EVP_EncryptUpdate(context, out.data(), &written, plain.data(), static_cast<int>(plain.size())) != 1 ||
+      EVP_EncryptFinal_ex(context, out.data() + written, &finalWritten) != 1) {
     return std::nullopt;
   }
   out.resize(static_cast<size_t>(written + finalWritten));
@@ -113,20 +129,16 @@ std::optional<std::vector<uint8_t>> Cipher::Encrypt(std::span<const uint8_t> pla
 }
 
 std::optional<std::vector<uint8_t>> Cipher::Decrypt(std::span<const uint8_t> encrypted) const {
-  const EVP_CIPHER* tripleDes = TripleDes();
-  if (tripleDes == nullptr || encrypted.size() > kMaxLength) return std::nullopt;
+  if (!algorithm_ || encrypted.size() > kMaxLength) return std::nullopt;
   if (encrypted.empty() || encrypted.size() % kBlockSize != 0) return std::nullopt;
-  ContextPtr context(EVP_CIPHER_CTX_new());
-  if (!context || EVP_DecryptInit_ex2(context.get(), tripleDes, key_.data(), nullptr, nullptr) != 1) {
-    return std::nullopt;
-  }
+  EVP_CIPHER_CTX* context = algorithm_->Ready(algorithm_->decrypting, key_, false);
+  if (context == nullptr) return std::nullopt;
   // OpenSSL holds the last block back until Final, which checks every padding byte.
   std::vector<uint8_t> out(encrypted.size() + kBlockSize);
   int written = 0;
   int finalWritten = 0;
-  if (EVP_DecryptUpdate(context.get(), out.data(), &written, encrypted.data(), static_cast<int>(encrypted.size())) !=
-          1 ||
-      EVP_DecryptFinal_ex(context.get(), out.data() + written, &finalWritten) != 1) {
+  if (EVP_DecryptUpdate(context, out.data(), &written, encrypted.data(), static_cast<int>(encrypted.size())) != 1 ||
+      EVP_DecryptFinal_ex(context, out.data() + written, &finalWritten) != 1) {
     return std::nullopt;
   }
   out.resize(static_cast<size_t>(written + finalWritten));

@@ -1,7 +1,8 @@
 #pragma once
 // The save-data cipher: MD5, two-key TripleDES in ECB mode with PKCS7 padding, and the
 // text transform built from them (UTF-8 bytes -> TripleDES -> Base64). This obfuscates
-// saves; it is not protection, since the pass phrase ships inside the program.
+// saves; it is not protection, since the pass phrase ships inside the program. One Cipher
+// keeps keyed contexts between calls: use each from one thread at a time.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -10,8 +11,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-struct evp_cipher_st;
 
 namespace engine {
 
@@ -50,8 +49,6 @@ class Cipher {
 
  private:
   struct Algorithm;
-  // None after a move or when the crypto library lacks the cipher.
-  const evp_cipher_st* TripleDes() const;
   std::unique_ptr<Algorithm> algorithm_;
   Md5Digest key_{};
 };

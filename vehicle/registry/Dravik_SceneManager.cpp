@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Find.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -24,22 +23,10 @@ void Dravik_SceneManager::Fields(engine::FieldVisitor& v) {
   Field(v, "allVehicles", allVehicles);
 }
 
-namespace {
-
-// The registry last found. The HUD, the cameras and the cars ask for it every frame, and a
-// search walks every component of the loaded scenes.
-engine::Ref<Dravik_SceneManager>& LastFound() {
-  static engine::Ref<Dravik_SceneManager> found;
-  return found;
-}
-
-}  // namespace
-
+// The HUD, the cameras and the cars ask for it every frame: an enabled registry is listed
+// with the runtime instead of being searched for among every component of the scenes.
 Dravik_SceneManager* Dravik_SceneManager::Find() {
-  engine::Ref<Dravik_SceneManager>& last = LastFound();
-  if (Dravik_SceneManager* known = last.Get(); known != nullptr && known->IsActiveAndEnabled()) return known;
-  last = engine::FindObjectOfType<Dravik_SceneManager>();
-  return last.Get();
+  return engine::Runtime::Current().Registered().First<Dravik_SceneManager>();
 }
 
 Dravik_SceneManager* Dravik_SceneManager::Instance() {
@@ -71,6 +58,7 @@ void Dravik_SceneManager::Resume() {
 // Subscribing on enable (not once at creation) keeps a disabled and re-enabled registry
 // hearing new cars and cameras.
 void Dravik_SceneManager::OnEnable() {
+  engine::Runtime::Current().Registered().Add(*this);
   Dravik_Camera::OnZelmarCameraSpawned.Subscribe(this, [this](engine::GameObject* rig) {
     if (rig != nullptr) activePlayerCamera = rig->GetComponent<Dravik_Camera>();
   });
@@ -84,6 +72,7 @@ void Dravik_SceneManager::OnEnable() {
 }
 
 void Dravik_SceneManager::OnDisable() {
+  engine::Runtime::Current().Registered().Remove(*this);
   Dravik_Camera::OnZelmarCameraSpawned.Unsubscribe(this);
   Dravik_CarControllerV3::OnDravikPlayerSpawned.Unsubscribe(this);
   Dravik_CarControllerV3::OnDravikPlayerDestroyed.Unsubscribe(this);
