@@ -63,9 +63,9 @@ TEST(PreferenceSystemStart, AStoreThatCannotBeSavedStartsTheGameWithAToast) {
   std::filesystem::create_directory_symlink(folder / "b", folder / "a");
   std::filesystem::create_directory_symlink(folder / "a", folder / "b");
   auto bridge = std::make_shared<DesktopDeviceBridge>();
-  DeviceBridge::SetActive(bridge);
   {
     Runtime runtime(RuntimeOptions{true, (folder / "a").string()});
+    DeviceBridge::SetActive(bridge);
     PreferenceStore& store = runtime.GetSystem<PreferenceSystem>().Store();
     ASSERT_TRUE(bridge->CurrentToast().has_value());
     EXPECT_NE(bridge->CurrentToast()->text.find("cannot be saved"), std::string::npos) << bridge->CurrentToast()->text;
@@ -73,7 +73,6 @@ TEST(PreferenceSystemStart, AStoreThatCannotBeSavedStartsTheGameWithAToast) {
     runtime.RunFrames(3);
     EXPECT_EQ(store.GetInt("Bank"), 100);
   }
-  DeviceBridge::SetActive(nullptr);
   std::filesystem::remove_all(folder);
 }
 

@@ -337,7 +337,6 @@ TEST_F(DrawTest, ImmediateGuiLabelsAndButtonsDrawOnTopInDepthOrder) {
 // The device bridge's toast is drawn by the engine on the desktop: a dark panel with the
 // text, centred near the bottom, over every canvas; it fades out and is gone on time.
 TEST_F(DrawTest, ToastDrawsOverTheCanvasesNearTheBottomAndFadesOut) {
-  engine::DeviceBridge::SetActive(nullptr);
   auto& bridge = engine::DeviceBridge::Active();
   Colored("Panel", nullptr, {0, 0}, {800, 600}, Color::Blue());
   const std::string texts[] = {"Could not load chalosmap.orbisk",

@@ -242,7 +242,6 @@ TEST_F(GlUiTest, CanvasDrawsOverTheSceneWithWidgetsAndPersianText) {
 // canvas: light letters on a dark panel near the bottom, in the middle.
 TEST_F(GlUiTest, ToastIsDrawnOverTheCanvas) {
   BuildScene();
-  DeviceBridge::SetActive(nullptr);
   DeviceBridge::Active().ShowToast("Could not load chalosmap.orbisk", ToastLength::Short);
   Frame(30);
   ASSERT_TRUE(DeviceBridge::Active().CurrentToast().has_value());
@@ -258,7 +257,6 @@ TEST_F(GlUiTest, ToastIsDrawnOverTheCanvas) {
     for (int y = static_cast<int>(panel.y); y < static_cast<int>(panel.Max().y); ++y)
       light += picture->GetPixel(x, y).r > 0.7f ? 1 : 0;
   EXPECT_GT(light, 300) << "the toast's letters";
-  DeviceBridge::SetActive(nullptr);
 }
 
 }  // namespace
