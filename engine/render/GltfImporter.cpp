@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -403,6 +404,114 @@ bool ReadSkin(AccessorReader& reader, const tinygltf::Model& model, const tinygl
   return true;
 }
 
+// Node paths from the scene roots ("Armature/Hips/Spine"); empty for unreachable nodes.
+std::vector<std::string> NodePaths(const tinygltf::Model& model) {
+  std::vector<std::string> paths(model.nodes.size());
+  std::vector<int> parent(model.nodes.size(), -1);
+  for (size_t i = 0; i < model.nodes.size(); ++i)
+    for (int c : model.nodes[i].children)
+      if (c >= 0 && static_cast<size_t>(c) < model.nodes.size() && parent[static_cast<size_t>(c)] < 0 &&
+          c != static_cast<int>(i))
+        parent[static_cast<size_t>(c)] = static_cast<int>(i);
+  for (size_t i = 0; i < model.nodes.size(); ++i) {
+    std::string path;
+    int n = static_cast<int>(i);
+    // The depth bound keeps a file whose nodes form a ring from looping.
+    for (size_t depth = 0; n >= 0 && depth <= model.nodes.size(); ++depth) {
+      const std::string& name = model.nodes[static_cast<size_t>(n)].name;
+      path = path.empty() ? name : name + "/" + path;
+      n = parent[static_cast<size_t>(n)];
+    }
+    paths[i] = path;
+  }
+  return paths;
+}
+
+// The channel's value at `t`: its keys `values` (components each, three per key for
+// cubic splines, whose middle one is the value) held, or blended linearly.
+std::vector<float> SampleChannel(const std::vector<float>& times, const std::vector<float>& values, size_t components,
+                                 bool step, bool cubic, float t) {
+  const size_t stride = cubic ? 3 : 1, offset = cubic ? 1 : 0;
+  const auto key = [&](size_t k) {
+    const size_t at = (k * stride + offset) * components;
+    return std::vector<float>(values.begin() + static_cast<long>(at), values.begin() + static_cast<long>(at + components));
+  };
+  if (t <= times.front()) return key(0);
+  if (t >= times.back()) return key(times.size() - 1);
+  const size_t b = static_cast<size_t>(std::upper_bound(times.begin(), times.end(), t) - times.begin());
+  const size_t a = b - 1;
+  std::vector<float> va = key(a);
+  if (step) return va;
+  std::vector<float> vb = key(b);
+  const float span = times[b] - times[a];
+  const float f = span > 0 ? (t - times[a]) / span : 0.f;
+  if (components == 4) {  // a rotation: the shorter way round
+    float dot = 0;
+    for (size_t i = 0; i < 4; ++i) dot += va[i] * vb[i];
+    if (dot < 0)
+      for (float& v : vb) v = -v;
+  }
+  for (size_t i = 0; i < components; ++i) va[i] += (vb[i] - va[i]) * f;
+  return va;
+}
+
+bool ReadAnimation(AccessorReader& reader, const tinygltf::Model& model, const tinygltf::Animation& source,
+                   const std::vector<std::string>& paths, GltfAnimation& out, std::string& error) {
+  struct Channel {
+    std::string target;
+    std::vector<float> times, values;
+    size_t components;
+    bool step, cubic;
+  };
+  std::map<int, std::vector<Channel>> byNode;
+  for (const tinygltf::AnimationChannel& c : source.channels) {
+    if (c.target_node < 0 || static_cast<size_t>(c.target_node) >= model.nodes.size()) continue;
+    if (c.target_path != "translation" && c.target_path != "rotation" && c.target_path != "scale") continue;
+    if (c.sampler < 0 || static_cast<size_t>(c.sampler) >= source.samplers.size()) {
+      error = "a channel names a sampler that does not exist";
+      return false;
+    }
+    const tinygltf::AnimationSampler& s = source.samplers[static_cast<size_t>(c.sampler)];
+    Channel ch;
+    ch.target = c.target_path;
+    ch.components = c.target_path == "rotation" ? 4 : 3;
+    ch.step = s.interpolation == "STEP";
+    ch.cubic = s.interpolation == "CUBICSPLINE";
+    if (!reader.Floats(s.input, 1, ch.times) || !reader.Floats(s.output, static_cast<int>(ch.components), ch.values))
+      return false;
+    const size_t needed = ch.times.size() * (ch.cubic ? 3 : 1) * ch.components;
+    if (ch.times.empty() || ch.values.size() < needed || !std::is_sorted(ch.times.begin(), ch.times.end())) {
+      error = "a sampler whose keys do not match its times";
+      return false;
+    }
+    out.length = std::max(out.length, ch.times.back());
+    byNode[c.target_node].push_back(std::move(ch));
+  }
+  for (auto& [node, channels] : byNode) {
+    GltfNodeTrack track;
+    track.path = paths[static_cast<size_t>(node)];
+    for (const Channel& c : channels) {
+      track.times.insert(track.times.end(), c.times.begin(), c.times.end());
+      // A held value ends just before the next key, so the linear keys keep the step.
+      if (c.step)
+        for (size_t k = 1; k < c.times.size(); ++k) track.times.push_back(std::max(c.times[k - 1], c.times[k] - 1e-4f));
+    }
+    std::sort(track.times.begin(), track.times.end());
+    track.times.erase(std::unique(track.times.begin(), track.times.end()), track.times.end());
+    for (const Channel& c : channels) {
+      for (float t : track.times) {
+        const std::vector<float> v = SampleChannel(c.times, c.values, c.components, c.step, c.cubic, t);
+        // Mirrored on x like the meshes: positions flip x, rotations their y and z.
+        if (c.target == "translation") track.positions.emplace_back(-v[0], v[1], v[2]);
+        if (c.target == "rotation") track.rotations.push_back(glm::normalize(Quat(v[3], v[0], -v[1], -v[2])));
+        if (c.target == "scale") track.scales.emplace_back(v[0], v[1], v[2]);
+      }
+    }
+    out.tracks.push_back(std::move(track));
+  }
+  return true;
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> GltfModel::FindMesh(std::string_view name) const {
@@ -483,6 +592,16 @@ std::optional<GltfModel> GltfImporter::FromBytes(std::string_view bytes, const s
     mesh->RecalculateBounds();
     out.meshes.push_back(std::move(mesh));
     out.subMeshMaterials.push_back(std::move(materials));
+  }
+  const std::vector<std::string> paths = NodePaths(model);
+  for (size_t i = 0; i < model.animations.size(); ++i) {
+    GltfAnimation animation;
+    animation.name = model.animations[i].name.empty() ? "animation" + std::to_string(i) : model.animations[i].name;
+    if (!ReadAnimation(reader, model, model.animations[i], paths, animation, error)) {
+      error = "animation " + std::to_string(i) + ": " + error;
+      return std::nullopt;
+    }
+    out.animations.push_back(std::move(animation));
   }
   out.boneNames.resize(out.meshes.size());
   for (const tinygltf::Node& node : model.nodes) {

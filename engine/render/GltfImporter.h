@@ -20,6 +20,22 @@ namespace engine {
 
 class DecodeBudget;
 
+// One animated node of a glTF animation, resampled onto the union of its channels' key
+// times and mirrored into the engine's frame like the meshes.
+struct GltfNodeTrack {
+  std::string path;  // node names from a scene root down to the node, joined by "/"
+  std::vector<float> times;
+  std::vector<Vec3> positions;  // empty or one per time
+  std::vector<Quat> rotations;  // empty or one per time
+  std::vector<Vec3> scales;     // empty or one per time
+};
+
+struct GltfAnimation {
+  std::string name;  // as in the file ("animation<i>" when unnamed)
+  float length = 0;  // s, the last key time
+  std::vector<GltfNodeTrack> tracks;
+};
+
 struct GltfModel {
   std::vector<std::shared_ptr<Mesh>> meshes;  // named as in the file ("mesh<i>" when unnamed)
   // Per mesh, the index into `materials` of each sub-mesh; -1 where the file names none.
@@ -29,6 +45,7 @@ struct GltfModel {
   // Per mesh drawn with a skin, the names of its bones in bind-pose order (empty otherwise).
   // Skinned meshes carry their bone weights (JOINTS_0, WEIGHTS_0) and bind poses.
   std::vector<std::vector<std::string>> boneNames;
+  std::vector<GltfAnimation> animations;
 
   // The first mesh of that name, or null.
   std::shared_ptr<Mesh> FindMesh(std::string_view name) const;
