@@ -14,13 +14,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/RenderAssets.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Window.h"
 
 namespace {
@@ -123,5 +126,69 @@ BENCHMARK(BM_DrawFrame2000Objects8Lights)
     ->ArgsProduct({{0, 3, 5}, {0, 1}})
     ->ArgNames({"quality", "tiny"})
     ->Unit(benchmark::kMillisecond);
+
+// 100 generated characters (chargen's skinned body, 23 bones each) in a 10 x 10 crowd,
+// every bone turning each frame so every skin's bone matrices are rebuilt and uploaded:
+// the CPU cost of skinned drawing; the skinning itself runs in the vertex shader.
+void BM_DrawSkinned100Characters(benchmark::State& state) {
+  WindowSettings settings;
+  settings.title = "render bench";
+  settings.vsync = false;
+  auto window = Window::Open(settings);
+  if (!window) {
+    state.SkipWithError("no display or no OpenGL 3.3 context");
+    return;
+  }
+  {
+    Runtime runtime;
+    RenderAssets::Register();
+    auto body = Assets::Load<Mesh>("Characters/Body0");
+    if (!body) {
+      state.SkipWithError("the generated characters are missing (build the chargen target)");
+      return;
+    }
+    RenderSystem& render = RenderSystem::Of();
+    if (!render.UseGpu()) {
+      state.SkipWithError("the shaders do not build");
+      return;
+    }
+    auto material = std::make_shared<Material>("Standard");
+    std::vector<GameObject*> bones;
+    for (int i = 0; i < 100; ++i) {
+      auto* character = GameObject::Create("Character " + std::to_string(i));
+      character->transform().SetPosition({static_cast<float>(i % 10) * 1.5f - 7.f, 0, static_cast<float>(i / 10) * 1.5f});
+      auto* r = character->AddComponent<SkinnedMeshRenderer>();
+      r->sharedMesh = body;
+      r->SetSharedMaterial(material);
+      // Each bone where its bind pose puts it (the inverse of a pure translation).
+      for (const Mat4& bind : body->BindPoses()) {
+        auto* bone = GameObject::Create("Bone");
+        bone->transform().SetParent(&character->transform(), false);
+        bone->transform().SetLocalPosition(-Vec3(bind[3]));
+        r->bones.emplace_back(bone);
+        bones.push_back(bone);
+      }
+    }
+    auto* sun = GameObject::Create("Sun");
+    sun->transform().SetEulerAngles({50, 30, 0});
+    sun->AddComponent<Light>()->type = LightType::Directional;
+    auto* cam = GameObject::Create("Main Camera");
+    cam->transform().SetPosition({0, 4, -10});
+    cam->transform().LookAt(Vec3(0, 1, 6));
+    cam->AddComponent<Camera>();
+    runtime.RunFrames(2);
+    float angle = 0;
+    for (auto _ : state) {
+      angle += 1.f;
+      for (GameObject* b : bones) b->transform().SetLocalRotation(math::Euler(0, angle, 0));
+      render.Render();
+      state.PauseTiming();
+      glFinish();
+      state.ResumeTiming();
+    }
+    state.counters["draw calls"] = render.LastDrawCalls();
+  }
+}
+BENCHMARK(BM_DrawSkinned100Characters)->Unit(benchmark::kMillisecond);
 
 }  // namespace

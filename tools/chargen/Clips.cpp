@@ -400,7 +400,7 @@ std::vector<ClipSpec> Build() {
     for (const char* s : {"LeftLowerLeg", "RightLowerLeg"}) low.angles[s].x += 30;
     Pose upper = Guard();
     upper.Hips(0, 0.01f, 0);
-    upper.R("LeftUpperArm", -120, 0, 50).R("LeftLowerArm", 0, 70).R("Spine", -6, 16).R("Chest", -6, 10).R("Head", -12);
+    upper.R("LeftUpperArm", -100, 0, 55).R("LeftLowerArm", 0, 80).R("Spine", -6, 16).R("Chest", -6, 10).R("Head", -12);
     c.push_back(Once("PunchJab", 0.55f, {{0, Guard()}, {0.14f, jab}, {0.26f, jab}, {0.55f, Guard()}}, {{0.14f, "Lpunch"}}));
     c.push_back(Once("PunchCross", 0.6f, {{0, Guard()}, {0.16f, cross}, {0.3f, cross}, {0.6f, Guard()}}, {{0.16f, "Rpunch"}}));
     c.push_back(Once("PunchUppercut", 0.7f, {{0, Guard()}, {0.15f, low}, {0.3f, upper}, {0.42f, upper}, {0.7f, Guard()}},
