@@ -3,8 +3,8 @@
 namespace engine {
 
 void AudioHighPassFilter::Fields(FieldVisitor& v) {
-  Field(v, "cutoffFrequency", cutoffFrequency);
-  Field(v, "highpassResonanceQ", highpassResonanceQ);
+  FIELD(v, cutoffFrequency);
+  FIELD(v, highpassResonanceQ);
 }
 
 }  // namespace engine

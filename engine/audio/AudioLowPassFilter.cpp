@@ -2,6 +2,6 @@
 
 namespace engine {
 
-void AudioLowPassFilter::Fields(FieldVisitor& v) { Field(v, "cutoffFrequency", cutoffFrequency); }
+void AudioLowPassFilter::Fields(FieldVisitor& v) { FIELD(v, cutoffFrequency); }
 
 }  // namespace engine

@@ -12,16 +12,16 @@ void AudioSource::Fields(FieldVisitor& v) {
   Field(v, "clip", clip_);
   Field(v, "volume", volume_);
   if (v.IsLoading()) SetVolume(volume_);
-  Field(v, "pitch", pitch);
-  Field(v, "loop", loop);
-  Field(v, "playOnAwake", playOnAwake);
-  Field(v, "mute", mute);
-  Field(v, "spatialBlend", spatialBlend);
-  Field(v, "minDistance", minDistance);
-  Field(v, "maxDistance", maxDistance);
-  Field(v, "rolloffMode", rolloffMode);
-  Field(v, "dopplerLevel", dopplerLevel);
-  Field(v, "priority", priority);
+  FIELD(v, pitch);
+  FIELD(v, loop);
+  FIELD(v, playOnAwake);
+  FIELD(v, mute);
+  FIELD(v, spatialBlend);
+  FIELD(v, minDistance);
+  FIELD(v, maxDistance);
+  FIELD(v, rolloffMode);
+  FIELD(v, dopplerLevel);
+  FIELD(v, priority);
 }
 
 void AudioSource::OnEnable() {

@@ -8,10 +8,10 @@
 namespace engine {
 
 void Keyframe::Fields(FieldVisitor& v) {
-  Field(v, "time", time);
-  Field(v, "value", value);
-  Field(v, "inTangent", inTangent);
-  Field(v, "outTangent", outTangent);
+  FIELD(v, time);
+  FIELD(v, value);
+  FIELD(v, inTangent);
+  FIELD(v, outTangent);
 }
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) { Sort(); }

@@ -2,8 +2,8 @@
 // Field reflection. Every component and asset declares its editor-set fields once:
 //
 //   void Fields(FieldVisitor& v) override {
-//     Field(v, "maxspeed", maxspeed);
-//     Field(v, "wheels", wheels);
+//     FIELD(v, maxspeed);
+//     FIELD(v, wheels);
 //   }
 //
 // The same declaration loads values from data, copies templates (references inside a
@@ -162,3 +162,7 @@ void Field(FieldVisitor& v, const char* name, T& value) {
 }
 
 }  // namespace engine
+
+// A field stored under its member's own name, named once. The explicit Field(v, "key",
+// member) is for a stored key that differs from the member's name.
+#define FIELD(visitor, member) ::engine::Field(visitor, #member, member)

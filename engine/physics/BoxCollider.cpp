@@ -12,8 +12,8 @@ namespace engine {
 
 void BoxCollider::Fields(FieldVisitor& v) {
   Collider::Fields(v);
-  Field(v, "center", center);
-  Field(v, "size", size);
+  FIELD(v, center);
+  FIELD(v, size);
 }
 
 std::unique_ptr<btCollisionShape> BoxCollider::BuildShape(const Vec3& scale, bool) const {

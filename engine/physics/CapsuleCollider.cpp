@@ -12,10 +12,10 @@ namespace engine {
 
 void CapsuleCollider::Fields(FieldVisitor& v) {
   Collider::Fields(v);
-  Field(v, "center", center);
-  Field(v, "radius", radius);
-  Field(v, "height", height);
-  Field(v, "direction", direction);
+  FIELD(v, center);
+  FIELD(v, radius);
+  FIELD(v, height);
+  FIELD(v, direction);
 }
 
 std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(const Vec3& scale, bool) const {

@@ -6,11 +6,11 @@ namespace engine {
 
 void CharacterJoint::Fields(FieldVisitor& v) {
   Joint::Fields(v);
-  Field(v, "swingAxis", swingAxis);
-  Field(v, "lowTwistLimit", lowTwistLimit);
-  Field(v, "highTwistLimit", highTwistLimit);
-  Field(v, "swing1Limit", swing1Limit);
-  Field(v, "swing2Limit", swing2Limit);
+  FIELD(v, swingAxis);
+  FIELD(v, lowTwistLimit);
+  FIELD(v, highTwistLimit);
+  FIELD(v, swing1Limit);
+  FIELD(v, swing2Limit);
 }
 
 std::unique_ptr<btTypedConstraint> CharacterJoint::Create(btRigidBody& a, btRigidBody& b, const btTransform& frameA,

@@ -19,8 +19,8 @@ Collider::~Collider() {
 }
 
 void Collider::Fields(FieldVisitor& v) {
-  Field(v, "isTrigger", isTrigger);
-  Field(v, "sharedMaterial", sharedMaterial);
+  FIELD(v, isTrigger);
+  FIELD(v, sharedMaterial);
 }
 
 void Collider::OnEnable() { PhysicsWorld::Current().Add(*this); }

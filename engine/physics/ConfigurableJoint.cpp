@@ -26,25 +26,25 @@ void ApplyDrive(btGeneric6DofSpring2Constraint& c, int index, const JointDrive& 
 
 void ConfigurableJoint::Fields(FieldVisitor& v) {
   Joint::Fields(v);
-  Field(v, "secondaryAxis", secondaryAxis);
-  Field(v, "xMotion", xMotion);
-  Field(v, "yMotion", yMotion);
-  Field(v, "zMotion", zMotion);
-  Field(v, "angularXMotion", angularXMotion);
-  Field(v, "angularYMotion", angularYMotion);
-  Field(v, "angularZMotion", angularZMotion);
-  Field(v, "linearLimit", linearLimit);
-  Field(v, "lowAngularXLimit", lowAngularXLimit);
-  Field(v, "highAngularXLimit", highAngularXLimit);
-  Field(v, "angularYLimit", angularYLimit);
-  Field(v, "angularZLimit", angularZLimit);
-  Field(v, "xDrive", xDrive);
-  Field(v, "yDrive", yDrive);
-  Field(v, "zDrive", zDrive);
-  Field(v, "angularXDrive", angularXDrive);
-  Field(v, "angularYZDrive", angularYZDrive);
-  Field(v, "targetPosition", targetPosition);
-  Field(v, "targetRotation", targetRotation);
+  FIELD(v, secondaryAxis);
+  FIELD(v, xMotion);
+  FIELD(v, yMotion);
+  FIELD(v, zMotion);
+  FIELD(v, angularXMotion);
+  FIELD(v, angularYMotion);
+  FIELD(v, angularZMotion);
+  FIELD(v, linearLimit);
+  FIELD(v, lowAngularXLimit);
+  FIELD(v, highAngularXLimit);
+  FIELD(v, angularYLimit);
+  FIELD(v, angularZLimit);
+  FIELD(v, xDrive);
+  FIELD(v, yDrive);
+  FIELD(v, zDrive);
+  FIELD(v, angularXDrive);
+  FIELD(v, angularYZDrive);
+  FIELD(v, targetPosition);
+  FIELD(v, targetRotation);
 }
 
 std::unique_ptr<btTypedConstraint> ConfigurableJoint::Create(btRigidBody& a, btRigidBody& b,

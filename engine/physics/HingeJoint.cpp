@@ -10,12 +10,12 @@ namespace engine {
 
 void HingeJoint::Fields(FieldVisitor& v) {
   Joint::Fields(v);
-  Field(v, "useSpring", useSpring);
-  Field(v, "spring", spring);
-  Field(v, "useMotor", useMotor);
-  Field(v, "motor", motor);
-  Field(v, "useLimits", useLimits);
-  Field(v, "limits", limits);
+  FIELD(v, useSpring);
+  FIELD(v, spring);
+  FIELD(v, useMotor);
+  FIELD(v, motor);
+  FIELD(v, useLimits);
+  FIELD(v, limits);
 }
 
 std::unique_ptr<btTypedConstraint> HingeJoint::Create(btRigidBody& a, btRigidBody& b, const btTransform& frameA,

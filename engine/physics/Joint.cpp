@@ -38,14 +38,14 @@ Joint::~Joint() {
 }
 
 void Joint::Fields(FieldVisitor& v) {
-  Field(v, "connectedBody", connectedBody);
-  Field(v, "anchor", anchor);
-  Field(v, "axis", axis);
-  Field(v, "autoConfigureConnectedAnchor", autoConfigureConnectedAnchor);
-  Field(v, "connectedAnchor", connectedAnchor);
-  Field(v, "breakForce", breakForce);
-  Field(v, "breakTorque", breakTorque);
-  Field(v, "enableCollision", enableCollision);
+  FIELD(v, connectedBody);
+  FIELD(v, anchor);
+  FIELD(v, axis);
+  FIELD(v, autoConfigureConnectedAnchor);
+  FIELD(v, connectedAnchor);
+  FIELD(v, breakForce);
+  FIELD(v, breakTorque);
+  FIELD(v, enableCollision);
 }
 
 void Joint::OnEnable() {

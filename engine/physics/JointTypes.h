@@ -12,9 +12,9 @@ struct JointSpring {
   float damper = 0;          // N·s/m, or N·m·s/rad
   float targetPosition = 0;
   void Fields(FieldVisitor& v) {
-    Field(v, "spring", spring);
-    Field(v, "damper", damper);
-    Field(v, "targetPosition", targetPosition);
+    FIELD(v, spring);
+    FIELD(v, damper);
+    FIELD(v, targetPosition);
   }
 };
 
@@ -23,9 +23,9 @@ struct JointMotor {
   float force = 0;           // the most torque it may use, N·m
   bool freeSpin = false;     // only drives, never brakes
   void Fields(FieldVisitor& v) {
-    Field(v, "targetVelocity", targetVelocity);
-    Field(v, "force", force);
-    Field(v, "freeSpin", freeSpin);
+    FIELD(v, targetVelocity);
+    FIELD(v, force);
+    FIELD(v, freeSpin);
   }
 };
 
@@ -34,9 +34,9 @@ struct JointLimits {
   float max = 0;  // degrees
   float bounciness = 0;
   void Fields(FieldVisitor& v) {
-    Field(v, "min", min);
-    Field(v, "max", max);
-    Field(v, "bounciness", bounciness);
+    FIELD(v, min);
+    FIELD(v, max);
+    FIELD(v, bounciness);
   }
 };
 
@@ -44,8 +44,8 @@ struct SoftJointLimit {
   float limit = 0;  // m, or degrees for angles
   float bounciness = 0;
   void Fields(FieldVisitor& v) {
-    Field(v, "limit", limit);
-    Field(v, "bounciness", bounciness);
+    FIELD(v, limit);
+    FIELD(v, bounciness);
   }
 };
 
@@ -55,9 +55,9 @@ struct JointDrive {
   float positionDamper = 0;  // N·s/m or N·m·s/rad
   float maximumForce = std::numeric_limits<float>::max();
   void Fields(FieldVisitor& v) {
-    Field(v, "positionSpring", positionSpring);
-    Field(v, "positionDamper", positionDamper);
-    Field(v, "maximumForce", maximumForce);
+    FIELD(v, positionSpring);
+    FIELD(v, positionDamper);
+    FIELD(v, maximumForce);
   }
 };
 

@@ -44,7 +44,7 @@ constexpr int kMaxHullVertices = 64;
 
 void MeshCollider::Fields(FieldVisitor& v) {
   Collider::Fields(v);
-  Field(v, "convex", convex);
+  FIELD(v, convex);
   Field(v, "vertices", vertices_);
   Field(v, "triangles", triangles_);
   if (v.IsLoading()) ++meshVersion_;  // loaded or copied: build the shape anew

@@ -21,11 +21,11 @@ float Combine(float a, float b, PhysicMaterialCombine ca, PhysicMaterialCombine 
 }  // namespace
 
 void PhysicMaterial::Fields(FieldVisitor& v) {
-  Field(v, "dynamicFriction", dynamicFriction);
-  Field(v, "staticFriction", staticFriction);
-  Field(v, "bounciness", bounciness);
-  Field(v, "frictionCombine", frictionCombine);
-  Field(v, "bounceCombine", bounceCombine);
+  FIELD(v, dynamicFriction);
+  FIELD(v, staticFriction);
+  FIELD(v, bounciness);
+  FIELD(v, frictionCombine);
+  FIELD(v, bounceCombine);
 }
 
 float PhysicMaterial::CombinedFriction(const PhysicMaterial* a, const PhysicMaterial* b) {

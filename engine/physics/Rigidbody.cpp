@@ -19,16 +19,16 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::Fields(FieldVisitor& v) {
-  Field(v, "mass", mass);
-  Field(v, "drag", drag);
-  Field(v, "angularDrag", angularDrag);
-  Field(v, "maxAngularVelocity", maxAngularVelocity);
-  Field(v, "useGravity", useGravity);
-  Field(v, "isKinematic", isKinematic);
-  Field(v, "interpolation", interpolation);
-  Field(v, "collisionDetectionMode", collisionDetectionMode);
-  Field(v, "constraints", constraints);
-  Field(v, "sleepThreshold", sleepThreshold);
+  FIELD(v, mass);
+  FIELD(v, drag);
+  FIELD(v, angularDrag);
+  FIELD(v, maxAngularVelocity);
+  FIELD(v, useGravity);
+  FIELD(v, isKinematic);
+  FIELD(v, interpolation);
+  FIELD(v, collisionDetectionMode);
+  FIELD(v, constraints);
+  FIELD(v, sleepThreshold);
 }
 
 void Rigidbody::OnEnable() { PhysicsWorld::Current().Add(*this); }

@@ -12,8 +12,8 @@ namespace engine {
 
 void SphereCollider::Fields(FieldVisitor& v) {
   Collider::Fields(v);
-  Field(v, "center", center);
-  Field(v, "radius", radius);
+  FIELD(v, center);
+  FIELD(v, radius);
 }
 
 std::unique_ptr<btCollisionShape> SphereCollider::BuildShape(const Vec3& scale, bool) const {

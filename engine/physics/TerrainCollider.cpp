@@ -35,7 +35,7 @@ class OwnedHeightfieldShape : private HeightSamples, public btHeightfieldTerrain
 
 void TerrainCollider::Fields(FieldVisitor& v) {
   Collider::Fields(v);
-  Field(v, "terrainData", terrainData);
+  FIELD(v, terrainData);
 }
 
 std::unique_ptr<btCollisionShape> TerrainCollider::BuildShape(const Vec3&, bool) const {

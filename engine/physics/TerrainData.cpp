@@ -7,11 +7,11 @@
 namespace engine {
 
 void TerrainData::Fields(FieldVisitor& v) {
-  Field(v, "size", size);
+  FIELD(v, size);
   int resolution = resolution_;
   std::vector<float> heights = heights_;
   Field(v, "heightmapResolution", resolution);
-  Field(v, "heights", heights);
+  FIELD(v, heights);
   int aw = alphaWidth_, ah = alphaHeight_, al = alphaLayers_;
   std::vector<float> weights = weights_;
   Field(v, "alphamapWidth", aw);

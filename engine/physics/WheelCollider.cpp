@@ -37,15 +37,15 @@ WheelCollider::~WheelCollider() {
 }
 
 void WheelCollider::Fields(FieldVisitor& v) {
-  Field(v, "center", center);
-  Field(v, "radius", radius);
-  Field(v, "mass", mass);
-  Field(v, "wheelDampingRate", wheelDampingRate);
-  Field(v, "suspensionDistance", suspensionDistance);
-  Field(v, "forceAppPointDistance", forceAppPointDistance);
-  Field(v, "suspensionSpring", suspensionSpring);
-  Field(v, "forwardFriction", forwardFriction);
-  Field(v, "sidewaysFriction", sidewaysFriction);
+  FIELD(v, center);
+  FIELD(v, radius);
+  FIELD(v, mass);
+  FIELD(v, wheelDampingRate);
+  FIELD(v, suspensionDistance);
+  FIELD(v, forceAppPointDistance);
+  FIELD(v, suspensionSpring);
+  FIELD(v, forwardFriction);
+  FIELD(v, sidewaysFriction);
 }
 
 void WheelCollider::OnEnable() {

@@ -33,11 +33,11 @@ float WheelFrictionCurve::Evaluate(float slip) const {
 float WheelFrictionCurve::Peak() const { return std::max(extremumValue, asymptoteValue) * stiffness; }
 
 void WheelFrictionCurve::Fields(FieldVisitor& v) {
-  Field(v, "extremumSlip", extremumSlip);
-  Field(v, "extremumValue", extremumValue);
-  Field(v, "asymptoteSlip", asymptoteSlip);
-  Field(v, "asymptoteValue", asymptoteValue);
-  Field(v, "stiffness", stiffness);
+  FIELD(v, extremumSlip);
+  FIELD(v, extremumValue);
+  FIELD(v, asymptoteSlip);
+  FIELD(v, asymptoteValue);
+  FIELD(v, stiffness);
 }
 
 }  // namespace engine

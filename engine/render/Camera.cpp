@@ -11,17 +11,17 @@
 namespace engine {
 
 void Camera::Fields(FieldVisitor& v) {
-  Field(v, "fieldOfView", fieldOfView);
-  Field(v, "nearClipPlane", nearClipPlane);
-  Field(v, "farClipPlane", farClipPlane);
-  Field(v, "orthographic", orthographic);
-  Field(v, "orthographicSize", orthographicSize);
-  Field(v, "rect", rect);
-  Field(v, "cullingMask", cullingMask);
-  Field(v, "depth", depth);
-  Field(v, "clearFlags", clearFlags);
-  Field(v, "backgroundColor", backgroundColor);
-  Field(v, "targetTexture", targetTexture);
+  FIELD(v, fieldOfView);
+  FIELD(v, nearClipPlane);
+  FIELD(v, farClipPlane);
+  FIELD(v, orthographic);
+  FIELD(v, orthographicSize);
+  FIELD(v, rect);
+  FIELD(v, cullingMask);
+  FIELD(v, depth);
+  FIELD(v, clearFlags);
+  FIELD(v, backgroundColor);
+  FIELD(v, targetTexture);
 }
 
 void Camera::OnEnable() { RenderSystem::Of().Add(this); }

@@ -7,9 +7,9 @@
 namespace engine {
 
 void LensFlare::Fields(FieldVisitor& v) {
-  Field(v, "brightness", brightness);
-  Field(v, "color", color);
-  Field(v, "fadeSpeed", fadeSpeed);
+  FIELD(v, brightness);
+  FIELD(v, color);
+  FIELD(v, fadeSpeed);
 }
 
 void LensFlare::LateUpdate() {

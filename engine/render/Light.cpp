@@ -5,15 +5,15 @@
 namespace engine {
 
 void Light::Fields(FieldVisitor& v) {
-  Field(v, "type", type);
-  Field(v, "color", color);
-  Field(v, "intensity", intensity);
-  Field(v, "range", range);
-  Field(v, "spotAngle", spotAngle);
-  Field(v, "shadows", shadows);
-  Field(v, "shadowStrength", shadowStrength);
-  Field(v, "cullingMask", cullingMask);
-  Field(v, "renderMode", renderMode);
+  FIELD(v, type);
+  FIELD(v, color);
+  FIELD(v, intensity);
+  FIELD(v, range);
+  FIELD(v, spotAngle);
+  FIELD(v, shadows);
+  FIELD(v, shadowStrength);
+  FIELD(v, cullingMask);
+  FIELD(v, renderMode);
 }
 
 LightCommand Light::ToCommand() const {

@@ -4,12 +4,12 @@ namespace engine {
 
 void LineRenderer::Fields(FieldVisitor& v) {
   Renderer::Fields(v);
-  Field(v, "positions", positions);
-  Field(v, "useWorldSpace", useWorldSpace);
-  Field(v, "startWidth", startWidth);
-  Field(v, "endWidth", endWidth);
-  Field(v, "startColor", startColor);
-  Field(v, "endColor", endColor);
+  FIELD(v, positions);
+  FIELD(v, useWorldSpace);
+  FIELD(v, startWidth);
+  FIELD(v, endWidth);
+  FIELD(v, startColor);
+  FIELD(v, endColor);
 }
 
 void LineRenderer::SetPosition(int index, const Vec3& p) {

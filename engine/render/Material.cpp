@@ -37,22 +37,22 @@ ShaderProgramKind ProgramFor(std::string_view shader) {
 }  // namespace
 
 void Material::ColorProperty::Fields(FieldVisitor& v) {
-  Field(v, "name", name);
-  Field(v, "value", value);
+  FIELD(v, name);
+  FIELD(v, value);
 }
 void Material::FloatProperty::Fields(FieldVisitor& v) {
-  Field(v, "name", name);
-  Field(v, "value", value);
+  FIELD(v, name);
+  FIELD(v, value);
 }
 void Material::VectorProperty::Fields(FieldVisitor& v) {
-  Field(v, "name", name);
-  Field(v, "value", value);
+  FIELD(v, name);
+  FIELD(v, value);
 }
 void Material::TextureProperty::Fields(FieldVisitor& v) {
-  Field(v, "name", name);
-  Field(v, "texture", texture);
-  Field(v, "offset", offset);
-  Field(v, "scale", scale);
+  FIELD(v, name);
+  FIELD(v, texture);
+  FIELD(v, offset);
+  FIELD(v, scale);
 }
 
 void Material::Fields(FieldVisitor& v) {

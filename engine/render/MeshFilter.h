@@ -14,7 +14,7 @@ class MeshFilter final : public Component {
  public:
   AssetRef<Mesh> sharedMesh;
 
-  void Fields(FieldVisitor& v) override { Field(v, "sharedMesh", sharedMesh); }
+  void Fields(FieldVisitor& v) override { FIELD(v, sharedMesh); }
 
   // This object's own mesh (a copy of the shared one, made once), or null without one.
   Mesh* mesh();

@@ -8,25 +8,25 @@
 namespace engine {
 
 void ParticleSystem::EmissionModule::Fields(FieldVisitor& v) {
-  Field(v, "enabled", enabled);
-  Field(v, "rateOverTime", rateOverTime);
+  FIELD(v, enabled);
+  FIELD(v, rateOverTime);
 }
 
 void ParticleSystem::Fields(FieldVisitor& v) {
   Renderer::Fields(v);
-  Field(v, "duration", duration);
-  Field(v, "loop", loop);
-  Field(v, "playOnAwake", playOnAwake);
-  Field(v, "startLifetime", startLifetime);
-  Field(v, "startSpeed", startSpeed);
-  Field(v, "startSize", startSize);
-  Field(v, "startColor", startColor);
-  Field(v, "gravityModifier", gravityModifier);
-  Field(v, "maxParticles", maxParticles);
-  Field(v, "shapeAngle", shapeAngle);
-  Field(v, "shapeRadius", shapeRadius);
-  Field(v, "simulationSpace", simulationSpace);
-  Field(v, "emission", emission);
+  FIELD(v, duration);
+  FIELD(v, loop);
+  FIELD(v, playOnAwake);
+  FIELD(v, startLifetime);
+  FIELD(v, startSpeed);
+  FIELD(v, startSize);
+  FIELD(v, startColor);
+  FIELD(v, gravityModifier);
+  FIELD(v, maxParticles);
+  FIELD(v, shapeAngle);
+  FIELD(v, shapeRadius);
+  FIELD(v, simulationSpace);
+  FIELD(v, emission);
 }
 
 void ParticleSystem::OnEnable() {

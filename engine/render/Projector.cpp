@@ -7,14 +7,14 @@
 namespace engine {
 
 void Projector::Fields(FieldVisitor& v) {
-  Field(v, "nearClipPlane", nearClipPlane);
-  Field(v, "farClipPlane", farClipPlane);
-  Field(v, "fieldOfView", fieldOfView);
-  Field(v, "aspectRatio", aspectRatio);
-  Field(v, "orthographic", orthographic);
-  Field(v, "orthographicSize", orthographicSize);
-  Field(v, "ignoreLayers", ignoreLayers);
-  Field(v, "material", material);
+  FIELD(v, nearClipPlane);
+  FIELD(v, farClipPlane);
+  FIELD(v, fieldOfView);
+  FIELD(v, aspectRatio);
+  FIELD(v, orthographic);
+  FIELD(v, orthographicSize);
+  FIELD(v, ignoreLayers);
+  FIELD(v, material);
 }
 
 Mat4 Projector::ViewProjection() const {

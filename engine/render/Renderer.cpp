@@ -5,11 +5,11 @@
 namespace engine {
 
 void Renderer::Fields(FieldVisitor& v) {
-  Field(v, "materials", materials);
-  Field(v, "castShadows", castShadows);
-  Field(v, "receiveShadows", receiveShadows);
-  Field(v, "lightmapIndex", lightmapIndex);
-  Field(v, "lightmapScaleOffset", lightmapScaleOffset);
+  FIELD(v, materials);
+  FIELD(v, castShadows);
+  FIELD(v, receiveShadows);
+  FIELD(v, lightmapIndex);
+  FIELD(v, lightmapScaleOffset);
 }
 
 Material* Renderer::sharedMaterial() const { return materials.empty() ? nullptr : materials[0].Get(); }

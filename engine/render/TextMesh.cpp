@@ -32,13 +32,13 @@ std::vector<uint32_t> Decode(const std::string& s) {
 
 void TextMesh::Fields(FieldVisitor& v) {
   Renderer::Fields(v);
-  Field(v, "text", text);
-  Field(v, "characterSize", characterSize);
-  Field(v, "fontSize", fontSize);
-  Field(v, "lineSpacing", lineSpacing);
-  Field(v, "anchor", anchor);
-  Field(v, "alignment", alignment);
-  Field(v, "color", color);
+  FIELD(v, text);
+  FIELD(v, characterSize);
+  FIELD(v, fontSize);
+  FIELD(v, lineSpacing);
+  FIELD(v, anchor);
+  FIELD(v, alignment);
+  FIELD(v, color);
 }
 
 const Mesh& TextMesh::GlyphMesh() const {

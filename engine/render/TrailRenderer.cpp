@@ -6,13 +6,13 @@ namespace engine {
 
 void TrailRenderer::Fields(FieldVisitor& v) {
   Renderer::Fields(v);
-  Field(v, "time", time);
-  Field(v, "startWidth", startWidth);
-  Field(v, "endWidth", endWidth);
-  Field(v, "startColor", startColor);
-  Field(v, "endColor", endColor);
-  Field(v, "minVertexDistance", minVertexDistance);
-  Field(v, "emitting", emitting);
+  FIELD(v, time);
+  FIELD(v, startWidth);
+  FIELD(v, endWidth);
+  FIELD(v, startColor);
+  FIELD(v, endColor);
+  FIELD(v, minVertexDistance);
+  FIELD(v, emitting);
 }
 
 void TrailRenderer::LateUpdate() {

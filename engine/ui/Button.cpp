@@ -4,7 +4,7 @@ namespace engine {
 
 void Button::Fields(FieldVisitor& v) {
   Selectable::Fields(v);
-  Field(v, "onClick", onClick);
+  FIELD(v, onClick);
 }
 
 void Button::OnPointerClick(PointerEventData&) { Press(); }

@@ -16,8 +16,8 @@ void LayoutTree(Transform& t) {
 }  // namespace
 
 void Canvas::Fields(FieldVisitor& v) {
-  Field(v, "renderMode", renderMode);
-  Field(v, "sortingOrder", sortingOrder);
+  FIELD(v, renderMode);
+  FIELD(v, sortingOrder);
 }
 
 void Canvas::Awake() {

@@ -5,10 +5,10 @@
 namespace engine {
 
 void CanvasGroup::Fields(FieldVisitor& v) {
-  Field(v, "alpha", alpha);
-  Field(v, "interactable", interactable);
-  Field(v, "blocksRaycasts", blocksRaycasts);
-  Field(v, "ignoreParentGroups", ignoreParentGroups);
+  FIELD(v, alpha);
+  FIELD(v, interactable);
+  FIELD(v, blocksRaycasts);
+  FIELD(v, ignoreParentGroups);
 }
 
 CanvasGroup::Effect CanvasGroup::Own(const GameObject& object, bool& stop) {

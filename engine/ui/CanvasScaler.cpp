@@ -6,11 +6,11 @@
 namespace engine {
 
 void CanvasScaler::Fields(FieldVisitor& v) {
-  Field(v, "uiScaleMode", uiScaleMode);
-  Field(v, "scaleFactor", scaleFactor);
-  Field(v, "referenceResolution", referenceResolution);
-  Field(v, "screenMatchMode", screenMatchMode);
-  Field(v, "matchWidthOrHeight", matchWidthOrHeight);
+  FIELD(v, uiScaleMode);
+  FIELD(v, scaleFactor);
+  FIELD(v, referenceResolution);
+  FIELD(v, screenMatchMode);
+  FIELD(v, matchWidthOrHeight);
 }
 
 float CanvasScaler::ScaleFor(Vec2 screen) const {

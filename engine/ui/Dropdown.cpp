@@ -11,13 +11,13 @@ namespace engine {
 
 void Dropdown::Fields(FieldVisitor& v) {
   Selectable::Fields(v);
-  Field(v, "options", options);
+  FIELD(v, options);
   Field(v, "value", value_);
-  Field(v, "captionText", captionText);
-  Field(v, "listTemplate", listTemplate);
-  Field(v, "itemHeight", itemHeight);
-  Field(v, "itemFontSize", itemFontSize);
-  Field(v, "onValueChanged", onValueChanged);
+  FIELD(v, captionText);
+  FIELD(v, listTemplate);
+  FIELD(v, itemHeight);
+  FIELD(v, itemFontSize);
+  FIELD(v, onValueChanged);
 }
 
 void Dropdown::Start() {

@@ -23,7 +23,7 @@ class EventSystem : public Component {
   ENGINE_COMPONENT(EventSystem)
 
  public:
-  void Fields(FieldVisitor& v) override { Field(v, "dragThreshold", dragThreshold); }
+  void Fields(FieldVisitor& v) override { FIELD(v, dragThreshold); }
 
   float dragThreshold = 10.f;  // pixels
 

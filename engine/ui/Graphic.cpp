@@ -5,9 +5,9 @@
 namespace engine {
 
 void Graphic::Fields(FieldVisitor& v) {
-  Field(v, "color", color);
-  Field(v, "raycastTarget", raycastTarget);
-  Field(v, "material", material);
+  FIELD(v, color);
+  FIELD(v, raycastTarget);
+  FIELD(v, material);
 }
 
 void Graphic::Awake() {

@@ -66,11 +66,11 @@ std::vector<Vec2> RadialFan(FillMethod method, int origin, bool clockwise, float
 
 void Image::Fields(FieldVisitor& v) {
   Graphic::Fields(v);
-  Field(v, "sprite", sprite);
-  Field(v, "type", type);
-  Field(v, "fillMethod", fillMethod);
-  Field(v, "fillOrigin", fillOrigin);
-  Field(v, "fillClockwise", fillClockwise);
+  FIELD(v, sprite);
+  FIELD(v, type);
+  FIELD(v, fillMethod);
+  FIELD(v, fillOrigin);
+  FIELD(v, fillClockwise);
   Field(v, "fillAmount", fillAmount_);
   if (v.IsLoading()) SetFillAmount(fillAmount_);
 }

@@ -8,12 +8,12 @@ namespace engine {
 
 void InputField::Fields(FieldVisitor& v) {
   Selectable::Fields(v);
-  Field(v, "textComponent", textComponent);
-  Field(v, "placeholder", placeholder);
-  Field(v, "characterLimit", characterLimit);
+  FIELD(v, textComponent);
+  FIELD(v, placeholder);
+  FIELD(v, characterLimit);
   Field(v, "text", text_);
-  Field(v, "onValueChanged", onValueChanged);
-  Field(v, "onEndEdit", onEndEdit);
+  FIELD(v, onValueChanged);
+  FIELD(v, onEndEdit);
 }
 
 void InputField::OnEnable() { Refresh(); }

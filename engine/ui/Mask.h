@@ -11,7 +11,7 @@ class Mask final : public Component {
   ENGINE_COMPONENT(Mask)
 
  public:
-  void Fields(FieldVisitor& v) override { Field(v, "showMaskGraphic", showMaskGraphic); }
+  void Fields(FieldVisitor& v) override { FIELD(v, showMaskGraphic); }
 
   bool showMaskGraphic = true;
 };

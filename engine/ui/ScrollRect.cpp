@@ -5,11 +5,11 @@
 namespace engine {
 
 void ScrollRect::Fields(FieldVisitor& v) {
-  Field(v, "content", content);
-  Field(v, "viewport", viewport);
-  Field(v, "horizontal", horizontal);
-  Field(v, "vertical", vertical);
-  Field(v, "movementType", movementType);
+  FIELD(v, content);
+  FIELD(v, viewport);
+  FIELD(v, horizontal);
+  FIELD(v, vertical);
+  FIELD(v, movementType);
 }
 
 RectTransform* ScrollRect::View() const {

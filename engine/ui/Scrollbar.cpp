@@ -16,11 +16,11 @@ float Clamp01OrZero(float v) { return std::isnan(v) ? 0.f : std::clamp(v, 0.f, 1
 
 void Scrollbar::Fields(FieldVisitor& v) {
   Selectable::Fields(v);
-  Field(v, "handleRect", handleRect);
-  Field(v, "direction", direction);
+  FIELD(v, handleRect);
+  FIELD(v, direction);
   Field(v, "value", value_);
   Field(v, "size", size_);
-  Field(v, "onValueChanged", onValueChanged);
+  FIELD(v, onValueChanged);
   if (v.IsLoading()) {
     value_ = Clamp01OrZero(value_);
     size_ = Clamp01OrZero(size_);

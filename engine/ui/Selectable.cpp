@@ -5,18 +5,18 @@
 namespace engine {
 
 void ColorBlock::Fields(FieldVisitor& v) {
-  Field(v, "normalColor", normalColor);
-  Field(v, "highlightedColor", highlightedColor);
-  Field(v, "pressedColor", pressedColor);
-  Field(v, "disabledColor", disabledColor);
-  Field(v, "colorMultiplier", colorMultiplier);
+  FIELD(v, normalColor);
+  FIELD(v, highlightedColor);
+  FIELD(v, pressedColor);
+  FIELD(v, disabledColor);
+  FIELD(v, colorMultiplier);
 }
 
 void Selectable::Fields(FieldVisitor& v) {
   Field(v, "interactable", interactable_);
-  Field(v, "transition", transition);
-  Field(v, "colors", colors);
-  Field(v, "targetGraphic", targetGraphic);
+  FIELD(v, transition);
+  FIELD(v, colors);
+  FIELD(v, targetGraphic);
 }
 
 void Selectable::Awake() {

@@ -11,14 +11,14 @@ int Axis(SliderDirection d) { return d == SliderDirection::LeftToRight || d == S
 
 void Slider::Fields(FieldVisitor& v) {
   Selectable::Fields(v);
-  Field(v, "fillRect", fillRect);
-  Field(v, "handleRect", handleRect);
-  Field(v, "direction", direction);
+  FIELD(v, fillRect);
+  FIELD(v, handleRect);
+  FIELD(v, direction);
   Field(v, "minValue", minValue_);
   Field(v, "maxValue", maxValue_);
   Field(v, "wholeNumbers", wholeNumbers_);
   Field(v, "value", value_);
-  Field(v, "onValueChanged", onValueChanged);
+  FIELD(v, onValueChanged);
   if (v.IsLoading()) value_ = Clamped(value_);
 }
 

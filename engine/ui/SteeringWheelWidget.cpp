@@ -6,9 +6,9 @@
 namespace engine {
 
 void SteeringWheelWidget::Fields(FieldVisitor& v) {
-  Field(v, "maximumAngle", maximumAngle);
-  Field(v, "returnSpeed", returnSpeed);
-  Field(v, "centreDeadZoneRadius", centreDeadZoneRadius);
+  FIELD(v, maximumAngle);
+  FIELD(v, returnSpeed);
+  FIELD(v, centreDeadZoneRadius);
 }
 
 void SteeringWheelWidget::Awake() { ResetWheel(); }

@@ -7,9 +7,9 @@ namespace engine {
 void Toggle::Fields(FieldVisitor& v) {
   Selectable::Fields(v);
   Field(v, "isOn", isOn_);
-  Field(v, "graphic", graphic);
+  FIELD(v, graphic);
   Field(v, "group", group_);
-  Field(v, "onValueChanged", onValueChanged);
+  FIELD(v, onValueChanged);
 }
 
 void Toggle::OnEnable() {

@@ -13,7 +13,7 @@ class ToggleGroup : public Component {
   ENGINE_COMPONENT(ToggleGroup)
 
  public:
-  void Fields(FieldVisitor& v) override { Field(v, "allowSwitchOff", allowSwitchOff); }
+  void Fields(FieldVisitor& v) override { FIELD(v, allowSwitchOff); }
 
   bool allowSwitchOff = false;
 

@@ -3,14 +3,14 @@
 namespace engine {
 
 void PersistentCall::Fields(FieldVisitor& v) {
-  Field(v, "target", target);
-  Field(v, "method", method);
-  Field(v, "argument", argument);
-  Field(v, "intArgument", intArgument);
-  Field(v, "floatArgument", floatArgument);
-  Field(v, "stringArgument", stringArgument);
-  Field(v, "boolArgument", boolArgument);
-  Field(v, "objectArgument", objectArgument);
+  FIELD(v, target);
+  FIELD(v, method);
+  FIELD(v, argument);
+  FIELD(v, intArgument);
+  FIELD(v, floatArgument);
+  FIELD(v, stringArgument);
+  FIELD(v, boolArgument);
+  FIELD(v, objectArgument);
 }
 
 void PersistentCall::Call(const std::any& dynamicValue) const {

@@ -52,7 +52,7 @@ class UiEvent {
   }
 
   std::vector<PersistentCall> persistentCalls;
-  void Fields(FieldVisitor& v) { Field(v, "persistentCalls", persistentCalls); }
+  void Fields(FieldVisitor& v) { FIELD(v, persistentCalls); }
 
  private:
   Event<Args...> listeners_;

@@ -21,7 +21,7 @@ class SActiveDeveloperMode final : public engine::Component,
 
   engine::Ref<SDeveloperMode> DevMode;
 
-  void Fields(engine::FieldVisitor& v) override { Field(v, "DevMode", DevMode); }
+  void Fields(engine::FieldVisitor& v) override { FIELD(v, DevMode); }
 
   void OnPointerDown(engine::PointerEventData& data) override;
   void OnPointerUp(engine::PointerEventData& data) override;

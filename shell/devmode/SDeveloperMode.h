@@ -28,9 +28,9 @@ class SDeveloperMode final : public engine::Component {
   bool IsActive = false;
 
   void Fields(engine::FieldVisitor& v) override {
-    Field(v, "DebugGamePanel", DebugGamePanel);
-    Field(v, "Fieldd", Fieldd);
-    Field(v, "IsActive", IsActive);
+    FIELD(v, DebugGamePanel);
+    FIELD(v, Fieldd);
+    FIELD(v, IsActive);
   }
 
   void Actived();

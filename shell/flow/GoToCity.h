@@ -20,7 +20,7 @@ class GoToCity final : public engine::Component {
 
   engine::Ref<engine::GameObject> GarageUI;
 
-  void Fields(engine::FieldVisitor& v) override { Field(v, "GarageUI", GarageUI); }
+  void Fields(engine::FieldVisitor& v) override { FIELD(v, GarageUI); }
 
   void LoadCity();
   // The loader found at start; none when the run has no loader.

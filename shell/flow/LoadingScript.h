@@ -44,11 +44,11 @@ class LoadingScript final : public engine::Component {
   engine::Ref<engine::Text> VersionCode;
 
   void Fields(engine::FieldVisitor& v) override {
-    Field(v, "loadingBar", loadingBar);
-    Field(v, "LoadingPanel", LoadingPanel);
-    Field(v, "Audio", Audio);
-    Field(v, "TextDisplay", TextDisplay);
-    Field(v, "VersionCode", VersionCode);
+    FIELD(v, loadingBar);
+    FIELD(v, LoadingPanel);
+    FIELD(v, Audio);
+    FIELD(v, TextDisplay);
+    FIELD(v, VersionCode);
   }
 
   // A name holding ".orbisk" is a map bundle: the file "Maps/" + name in the data folder.

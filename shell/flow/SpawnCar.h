@@ -21,8 +21,8 @@ class SpawnCar final : public engine::Component {
   engine::Ref<engine::GameObject> Point;
 
   void Fields(engine::FieldVisitor& v) override {
-    Field(v, "CARS", CARS);
-    Field(v, "Point", Point);
+    FIELD(v, CARS);
+    FIELD(v, Point);
   }
 
   // The car made at start; none before it or when there was no template to copy.

@@ -42,13 +42,13 @@ class StopGame final : public engine::Component {
   engine::Ref<engine::Button> BackToGarageButton;
 
   void Fields(engine::FieldVisitor& v) override {
-    Field(v, "IsMapAssetBundle", IsMapAssetBundle);
-    Field(v, "FirstInit", FirstInit);
-    Field(v, "StopGamePanel", StopGamePanel);
-    Field(v, "StopGameButton", StopGameButton);
-    Field(v, "ContinueGameButton", ContinueGameButton);
-    Field(v, "RestartGameButton", RestartGameButton);
-    Field(v, "BackToGarageButton", BackToGarageButton);
+    FIELD(v, IsMapAssetBundle);
+    FIELD(v, FirstInit);
+    FIELD(v, StopGamePanel);
+    FIELD(v, StopGameButton);
+    FIELD(v, ContinueGameButton);
+    FIELD(v, RestartGameButton);
+    FIELD(v, BackToGarageButton);
   }
 
   void PauseGame();

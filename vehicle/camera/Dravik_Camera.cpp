@@ -57,40 +57,40 @@ bool FirstObstacle(const Vec3& from, const Vec3& to, uint32_t mask, const engine
 }  // namespace
 
 void Dravik_Camera::Fields(engine::FieldVisitor& v) {
-  Field(v, "useHoodCameraMode", useHoodCameraMode);
-  Field(v, "useWheelCameraMode", useWheelCameraMode);
-  Field(v, "useFixedCameraMode", useFixedCameraMode);
-  Field(v, "useCinematicCameraMode", useCinematicCameraMode);
-  Field(v, "useTopCameraMode", useTopCameraMode);
-  Field(v, "useOrbitInTPSCameraMode", useOrbitInTPSCameraMode);
-  Field(v, "useOrbitInHoodCameraMode", useOrbitInHoodCameraMode);
-  Field(v, "useOrthoForTopCamera", useOrthoForTopCamera);
-  Field(v, "useOcclusion", useOcclusion);
-  Field(v, "occlusionLayerMask", occlusionLayerMask);
-  Field(v, "useAutoChangeCamera", useAutoChangeCamera);
-  Field(v, "topCameraAngle", topCameraAngle);
-  Field(v, "maximumZDistanceOffset", maximumZDistanceOffset);
-  Field(v, "topCameraDistance", topCameraDistance);
-  Field(v, "TPSDistance", TPSDistance);
-  Field(v, "TPSHeight", TPSHeight);
-  Field(v, "TPSHeightDamping", TPSHeightDamping);
-  Field(v, "TPSRotationDamping", TPSRotationDamping);
-  Field(v, "TPSTiltMaximum", TPSTiltMaximum);
-  Field(v, "TPSTiltMultiplier", TPSTiltMultiplier);
-  Field(v, "TPSYawAngle", TPSYawAngle);
-  Field(v, "TPSPitchAngle", TPSPitchAngle);
-  Field(v, "TPSMinimumFOV", TPSMinimumFOV);
-  Field(v, "TPSMaximumFOV", TPSMaximumFOV);
-  Field(v, "hoodCameraFOV", hoodCameraFOV);
-  Field(v, "wheelCameraFOV", wheelCameraFOV);
-  Field(v, "minimumOrtSize", minimumOrtSize);
-  Field(v, "maximumOrtSize", maximumOrtSize);
-  Field(v, "minOrbitY", minOrbitY);
-  Field(v, "maxOrbitY", maxOrbitY);
-  Field(v, "orbitXSpeed", orbitXSpeed);
-  Field(v, "orbitYSpeed", orbitYSpeed);
-  Field(v, "pivot", pivot);
-  Field(v, "IsRearCar", IsRearCar);
+  FIELD(v, useHoodCameraMode);
+  FIELD(v, useWheelCameraMode);
+  FIELD(v, useFixedCameraMode);
+  FIELD(v, useCinematicCameraMode);
+  FIELD(v, useTopCameraMode);
+  FIELD(v, useOrbitInTPSCameraMode);
+  FIELD(v, useOrbitInHoodCameraMode);
+  FIELD(v, useOrthoForTopCamera);
+  FIELD(v, useOcclusion);
+  FIELD(v, occlusionLayerMask);
+  FIELD(v, useAutoChangeCamera);
+  FIELD(v, topCameraAngle);
+  FIELD(v, maximumZDistanceOffset);
+  FIELD(v, topCameraDistance);
+  FIELD(v, TPSDistance);
+  FIELD(v, TPSHeight);
+  FIELD(v, TPSHeightDamping);
+  FIELD(v, TPSRotationDamping);
+  FIELD(v, TPSTiltMaximum);
+  FIELD(v, TPSTiltMultiplier);
+  FIELD(v, TPSYawAngle);
+  FIELD(v, TPSPitchAngle);
+  FIELD(v, TPSMinimumFOV);
+  FIELD(v, TPSMaximumFOV);
+  FIELD(v, hoodCameraFOV);
+  FIELD(v, wheelCameraFOV);
+  FIELD(v, minimumOrtSize);
+  FIELD(v, maximumOrtSize);
+  FIELD(v, minOrbitY);
+  FIELD(v, maxOrbitY);
+  FIELD(v, orbitXSpeed);
+  FIELD(v, orbitYSpeed);
+  FIELD(v, pivot);
+  FIELD(v, IsRearCar);
 }
 
 void Dravik_Camera::Awake() {

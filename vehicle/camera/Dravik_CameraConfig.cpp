@@ -9,9 +9,9 @@
 namespace game {
 
 void Dravik_CameraConfig::Fields(engine::FieldVisitor& v) {
-  Field(v, "automatic", automatic);
-  Field(v, "distance", distance);
-  Field(v, "height", height);
+  FIELD(v, automatic);
+  FIELD(v, distance);
+  FIELD(v, height);
 }
 
 void Dravik_CameraConfig::OnEnable() {

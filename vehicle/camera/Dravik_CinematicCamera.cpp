@@ -10,8 +10,8 @@ namespace game {
 namespace math = engine::math;
 
 void Dravik_CinematicCamera::Fields(engine::FieldVisitor& v) {
-  Field(v, "pivot", pivot);
-  Field(v, "targetFOV", targetFOV);
+  FIELD(v, pivot);
+  FIELD(v, targetFOV);
 }
 
 void Dravik_CinematicCamera::Start() {

@@ -17,9 +17,9 @@ namespace math = engine::math;
 using engine::Vec3;
 
 void Dravik_FixedCamera::Fields(engine::FieldVisitor& v) {
-  Field(v, "maxDistance", maxDistance);
-  Field(v, "minimumFOV", minimumFOV);
-  Field(v, "maximumFOV", maximumFOV);
+  FIELD(v, maxDistance);
+  FIELD(v, minimumFOV);
+  FIELD(v, maximumFOV);
 }
 
 void Dravik_FixedCamera::LateUpdate() {

@@ -41,12 +41,11 @@ engine::Vec3 DrawnCentre(engine::Transform& model) {
 }  // namespace
 
 void Dravik_WheelCollider::Fields(engine::FieldVisitor& v) {
-  using engine::Field;
-  Field(v, "wheelModel", wheelModel);
-  Field(v, "camber", camber);
-  Field(v, "forwardFrictionCurve", forwardFrictionCurve);
-  Field(v, "sidewaysFrictionCurve", sidewaysFrictionCurve);
-  Field(v, "CarVolume", CarVolume);
+  FIELD(v, wheelModel);
+  FIELD(v, camber);
+  FIELD(v, forwardFrictionCurve);
+  FIELD(v, sidewaysFrictionCurve);
+  FIELD(v, CarVolume);
 }
 
 engine::WheelCollider* Dravik_WheelCollider::wheelCollider() {

@@ -36,19 +36,19 @@ Dravik_CarControllerV3* ActiveVehicle() { return Dravik_SceneManager::Instance()
 }  // namespace
 
 void Dravik_MobileButtons::Fields(engine::FieldVisitor& v) {
-  Field(v, "gasButton", gasButton);
-  Field(v, "gradualGasButton", gradualGasButton);
-  Field(v, "brakeButton", brakeButton);
-  Field(v, "leftButton", leftButton);
-  Field(v, "rightButton", rightButton);
-  Field(v, "handbrakeButton", handbrakeButton);
-  Field(v, "NOSButton", NOSButton);
-  Field(v, "steeringWheel", steeringWheel);
-  Field(v, "drag", drag);
-  Field(v, "gearButton", gearButton);
-  Field(v, "GearShifting", GearShifting);
-  Field(v, "NosCharge", NosCharge);
-  Field(v, "ChargeNosPanel", ChargeNosPanel);
+  FIELD(v, gasButton);
+  FIELD(v, gradualGasButton);
+  FIELD(v, brakeButton);
+  FIELD(v, leftButton);
+  FIELD(v, rightButton);
+  FIELD(v, handbrakeButton);
+  FIELD(v, NOSButton);
+  FIELD(v, steeringWheel);
+  FIELD(v, drag);
+  FIELD(v, gearButton);
+  FIELD(v, GearShifting);
+  FIELD(v, NosCharge);
+  FIELD(v, ChargeNosPanel);
 }
 
 void Dravik_MobileButtons::Awake() {

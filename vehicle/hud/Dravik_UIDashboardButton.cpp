@@ -29,7 +29,7 @@ void Toggle(Indicators& current, Indicators wanted) { current = current == wante
 
 }  // namespace
 
-void Dravik_UIDashboardButton::Fields(engine::FieldVisitor& v) { Field(v, "_buttonType", _buttonType); }
+void Dravik_UIDashboardButton::Fields(engine::FieldVisitor& v) { FIELD(v, _buttonType); }
 
 void Dravik_UIDashboardButton::Awake() { OnMessage("OnClicked", [this] { OnClicked(); }); }
 

@@ -5,8 +5,8 @@
 namespace game {
 
 void Dravik_UIJoystick::Fields(engine::FieldVisitor& v) {
-  Field(v, "backgroundSprite", backgroundSprite);
-  Field(v, "handleSprite", handleSprite);
+  FIELD(v, backgroundSprite);
+  FIELD(v, handleSprite);
 }
 
 void Dravik_UIJoystick::Start() {

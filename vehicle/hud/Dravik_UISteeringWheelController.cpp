@@ -14,11 +14,11 @@ bool WheelChosen() {
 }  // namespace
 
 void Dravik_UISteeringWheelController::Fields(engine::FieldVisitor& v) {
-  Field(v, "steeringWheelMaximumsteerAngle", steeringWheelMaximumsteerAngle);
-  Field(v, "steeringWheelWidget", steeringWheelWidget);
-  Field(v, "wheelObject", wheelObject);
-  Field(v, "wheelRect", wheelRect);
-  Field(v, "wheelCanvasGroup", wheelCanvasGroup);
+  FIELD(v, steeringWheelMaximumsteerAngle);
+  FIELD(v, steeringWheelWidget);
+  FIELD(v, wheelObject);
+  FIELD(v, wheelRect);
+  FIELD(v, wheelCanvasGroup);
 }
 
 void Dravik_UISteeringWheelController::Awake() {

@@ -4,7 +4,7 @@
 
 namespace game {
 
-void NosButtonPressed::Fields(engine::FieldVisitor& v) { Field(v, "Buttons", Buttons); }
+void NosButtonPressed::Fields(engine::FieldVisitor& v) { FIELD(v, Buttons); }
 
 void NosButtonPressed::OnPointerUp(engine::PointerEventData&) {
   if (Buttons) Buttons->SaveLastNos();

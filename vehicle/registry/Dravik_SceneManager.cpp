@@ -14,13 +14,12 @@
 namespace game {
 
 void Dravik_SceneManager::Fields(engine::FieldVisitor& v) {
-  using engine::Field;
-  Field(v, "activePlayerVehicle", activePlayerVehicle);
-  Field(v, "activePlayerCamera", activePlayerCamera);
-  Field(v, "activeMainCamera", activeMainCamera);
-  Field(v, "registerFirstVehicleAsPlayer", registerFirstVehicleAsPlayer);
-  Field(v, "disableUIWhenNoPlayerVehicle", disableUIWhenNoPlayerVehicle);
-  Field(v, "allVehicles", allVehicles);
+  FIELD(v, activePlayerVehicle);
+  FIELD(v, activePlayerCamera);
+  FIELD(v, activeMainCamera);
+  FIELD(v, registerFirstVehicleAsPlayer);
+  FIELD(v, disableUIWhenNoPlayerVehicle);
+  FIELD(v, allVehicles);
 }
 
 // The HUD, the cameras and the cars ask for it every frame: an enabled registry is listed
