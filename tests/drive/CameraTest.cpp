@@ -306,26 +306,20 @@ TEST_F(CameraTest, ToggleMessagesAndTheModeButtonWithoutATarget) {
   EXPECT_EQ(rig->cameraMode, Mode::FPS);
 }
 
-TEST_F(CameraTest, HardImpactKicksTheChaseView) {
+TEST_F(CameraTest, AHardImpactLeavesTheChaseViewAsItWas) {
   Follow();
+  Frames(1);
+  const float fov = rig->wantedFOV;
   engine::Collision hit;
   hit.relativeVelocity = car->transform().Forward() * -20.f;
   engine::ContactPoint contact;
   contact.normal = -car->transform().Forward();
   hit.contacts.push_back(contact);
   Dravik_CarControllerV3::OnDravikPlayerCollision.Invoke(car, hit);
-  EXPECT_FLOAT_EQ(rig->impactWave(), 10.f);
-  EXPECT_LT(rig->wantedFOV, 45.f);  // the view snaps in by up to 15 degrees
+  EXPECT_FLOAT_EQ(rig->wantedFOV, fov);
   Frames(1);
-  EXPECT_GT(math::Magnitude(rig->pivot->transform().LocalPosition()), 0.05f);
-  Seconds(3);
-  EXPECT_LE(rig->impactWave(), 0.f);
-  EXPECT_LT(math::Magnitude(rig->pivot->transform().LocalPosition()), 0.01f);
-
-  // A touch or another car's collision does nothing.
-  hit.relativeVelocity = car->transform().Forward() * -2.f;
-  Dravik_CarControllerV3::OnDravikPlayerCollision.Invoke(car, hit);
-  EXPECT_LE(rig->impactWave(), 0.f);
+  EXPECT_LT(math::Magnitude(rig->pivot->transform().LocalPosition()), 1e-4f);
+  EXPECT_NEAR(rig->wantedFOV, fov, 0.5f);
 }
 
 TEST_F(CameraTest, CarsCameraConfigSetsTheChaseDistanceFromItsSize) {

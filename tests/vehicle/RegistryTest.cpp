@@ -63,17 +63,16 @@ TEST_F(RegistryTest, ADisabledAndReEnabledRegistryStillHearsNewCars) {
   EXPECT_NE(registry->activePlayerVehicle.Get(), unheard);
 }
 
-TEST_F(RegistryTest, LookupFollowsTheRegistryBeingSwitchedOffOrDestroyed) {
+TEST_F(RegistryTest, LookupFindsTheRegistrySwitchedOffAndFollowsItsDestruction) {
   Dravik_SceneManager* first = Dravik_SceneManager::Instance();
   EXPECT_EQ(Dravik_SceneManager::Find(), first);
   first->SetEnabled(false);
-  EXPECT_EQ(Dravik_SceneManager::Find(), nullptr);
-  first->SetEnabled(true);
   EXPECT_EQ(Dravik_SceneManager::Find(), first);
+  EXPECT_EQ(Dravik_SceneManager::Instance(), first);  // no second registry
+  first->SetEnabled(true);
   first->gameObject().SetActive(false);
-  EXPECT_EQ(Dravik_SceneManager::Find(), nullptr);
+  EXPECT_EQ(Dravik_SceneManager::Instance(), first);
   first->gameObject().SetActive(true);
-
   engine::Destroy(&first->gameObject());
   Frames(1);
   EXPECT_EQ(Dravik_SceneManager::Find(), nullptr);

@@ -9,7 +9,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/QualitySettings.h"
@@ -113,14 +112,8 @@ void Dravik_Camera::OnEnable() {
   // then would never be known, so the rig makes sure there is one to hear it.
   Dravik_SceneManager::Instance();
   if (OnZelmarCameraSpawned.HandlerCount() > 0) OnZelmarCameraSpawned.Invoke(&gameObject());
-  Dravik_CarControllerV3::OnDravikPlayerCollision.Subscribe(
-      this, [this](Dravik_CarControllerV3* car, const engine::Collision& collision) {
-        if (car != nullptr && car == playerCar_.Get()) Collision(collision);
-      });
   lastCameraPosition_ = lastTargetPosition_ = transform().Position();
 }
-
-void Dravik_Camera::OnDisable() { Dravik_CarControllerV3::OnDravikPlayerCollision.Unsubscribe(this); }
 
 void Dravik_Camera::SetTarget(engine::GameObject* target) {
   playerCar_ = target ? target->GetComponent<Dravik_CarControllerV3>() : nullptr;
@@ -178,7 +171,6 @@ void Dravik_Camera::Update() {
   const float dt = engine::Time::DeltaTime();
   playerSpeed_ = math::Lerp(playerSpeed_, playerCar_->speed, dt * 5.f);
   playerVelocity_ = playerCar_->transform().InverseTransformDirection(playerRigid_->Velocity());
-  if (impactWave_ > 0) impactWave_ -= 5.f * dt;
   if (cam != nullptr) cam->fieldOfView = math::Lerp(cam->fieldOfView, wantedFOV, dt * 5.f);
 }
 
@@ -258,16 +250,14 @@ void Dravik_Camera::OnDrag(const engine::PointerEventData& data) {
 void Dravik_Camera::ResetCamera() {
   if (fixedCam_) fixedCam_->canTrackNow = false;
   tiltAngle_ = 0;
-  collisionPos_ = Vec3(0.f);
-  collisionRot_ = math::Identity();
   engine::Camera* cam = thisCam_.Get();
   if (cam != nullptr) {
     cam->transform().SetLocalPosition(Vec3(0.f));
     cam->transform().SetLocalRotation(math::Identity());
   }
   if (engine::Transform* p = PivotTransform()) {
-    p->SetLocalPosition(collisionPos_);
-    p->SetLocalRotation(collisionRot_);
+    p->SetLocalPosition(Vec3(0.f));
+    p->SetLocalRotation(math::Identity());
   }
   lastCameraPosition_ = transform().Position();
   lastTargetPosition_ = targetPosition_;
@@ -363,15 +353,13 @@ void Dravik_Camera::UpdateTPS() {
   lastCameraPosition_ = transform().Position();
   lastTargetPosition_ = targetPosition_;
 
-  collisionPos_ = math::Lerp(collisionPos_, Vec3(0.f), engine::Time::UnscaledDeltaTime() * 5.f);
-  if (dt != 0.f) collisionRot_ = math::Lerp(collisionRot_, math::Identity(), dt * 5.f);
   if (engine::Transform* p = PivotTransform()) {
-    p->SetLocalPosition(math::Lerp(p->LocalPosition(), collisionPos_, dt * 10.f));
-    p->SetLocalRotation(math::Lerp(p->LocalRotation(), collisionRot_, dt * 10.f));
+    p->SetLocalPosition(math::Lerp(p->LocalPosition(), Vec3(0.f), dt * 10.f));
+    p->SetLocalRotation(math::Lerp(p->LocalRotation(), math::Identity(), dt * 10.f));
   }
 
-  wantedFOV = TPSMinimumFOV + (TPSMaximumFOV - TPSMinimumFOV) * std::min(std::fabs(playerSpeed_) / 150.f, 1.f) +
-              5.f * std::cos(impactWave_);
+  // 55 to 75 degrees with the defaults: 5 above the range the settings name.
+  wantedFOV = TPSMinimumFOV + (TPSMaximumFOV - TPSMinimumFOV) * std::min(std::fabs(playerSpeed_) / 150.f, 1.f) + 5.f;
 
   if (useOcclusion) OccludeRay(carPosition);
 }
@@ -459,22 +447,6 @@ bool Dravik_Camera::IsOccluded(const Vec3& from) const {
   if (vehicleLayer >= 0 && vehicleLayer < 32) mask &= ~(1u << vehicleLayer);
   engine::RaycastHit hit;
   return FirstObstacle(from, transform().Position(), mask, &playerCar_->transform(), &hit);
-}
-
-void Dravik_Camera::Collision(const engine::Collision& collision) {
-  if (!IsActiveAndEnabled() || !isRendering || cameraMode != CameraMode::TPS) return;
-  if (collision.contacts.empty()) return;
-  const Vec3 n = collision.contacts.front().normal;
-  const Vec3 d = collision.relativeVelocity * (1.f - std::fabs(math::Dot(transform().Up(), n)));
-  const float impact = math::Magnitude(d) * std::fabs(math::Dot(math::Normalized(d), n));
-  if (impact < 5.f) return;
-  const Vec3 collisionDirection = transform().InverseTransformDirection(d) / 30.f;
-  collisionPos_ -= collisionDirection * 5.f;
-  collisionRot_ = math::Euler(-10.f * collisionDirection.z, -10.f * collisionDirection.y, -10.f * collisionDirection.x);
-  if (engine::Camera* cam = thisCam_.Get()) {
-    wantedFOV = cam->fieldOfView - std::min(math::Magnitude(collision.relativeVelocity), 15.f);
-  }
-  impactWave_ = std::min(impact * 50.f, 10.f);
 }
 
 }  // namespace game

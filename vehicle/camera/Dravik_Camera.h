@@ -6,7 +6,6 @@
 
 namespace engine {
 class Rigidbody;
-struct Collision;
 }  // namespace engine
 
 namespace game {
@@ -85,8 +84,6 @@ class Dravik_Camera final : public engine::Component {
   void ResetCamToTps();
   void ResetCarPos();
   void OnDrag(const engine::PointerEventData& data);
-  // The impact kick of the chase view.
-  void Collision(const engine::Collision& collision);
 
   Dravik_CarControllerV3* playerCar() const;
   engine::Camera* thisCam() const { return thisCam_.Get(); }
@@ -94,7 +91,6 @@ class Dravik_Camera final : public engine::Component {
   float orbitX() const { return orbitX_; }
   float orbitY() const { return orbitY_; }
   engine::Vec3 targetPosition() const { return targetPosition_; }
-  float impactWave() const { return impactWave_; }
 
   // The TOP view's follow step; the rig's own position when it cannot be computed.
   engine::Vec3 SmoothApproach(const engine::Vec3& pastPosition, const engine::Vec3& pastTargetPosition,
@@ -103,7 +99,6 @@ class Dravik_Camera final : public engine::Component {
  protected:
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
   void Update() override;
   void LateUpdate() override;
 
@@ -140,9 +135,6 @@ class Dravik_Camera final : public engine::Component {
   engine::Vec3 lastTargetPosition_{0.f};
   float topZOffset_ = 0;                // m
   float tiltAngle_ = 0;                 // degrees
-  engine::Vec3 collisionPos_{0.f};
-  engine::Quat collisionRot_{1, 0, 0, 0};
-  float impactWave_ = 0;
   float orbitX_ = 0;                    // degrees
   float orbitY_ = 0;                    // degrees
   engine::Quat orbitRotation_{1, 0, 0, 0};

@@ -35,13 +35,6 @@ void FromSavedChoice(std::string_view key, float& field) {
   if (choice >= 0 && choice <= 2) field = kStrengths[choice];
 }
 
-bool HasComponentNamed(const engine::GameObject& object, std::string_view typeName) {
-  for (const auto& c : object.Components()) {
-    if (!c->IsDestroyed() && typeName == c->TypeName()) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 void Dravik_CarControllerV3::Fields(engine::FieldVisitor& v) {
@@ -192,11 +185,6 @@ void Dravik_CarControllerV3::ApplyCitySettings() {
   useRevLimiter = false;
   brakeTorque *= 3.f;
   useFuelConsumption = false;
-  if (HasComponentNamed(gameObject(), "Drivable_Customs")) {
-    useDamage = false;
-    useExhaustFlame = false;
-    return;
-  }
   useExhaustFlame = true;
   const int damageState = DATA::GetInt(SavedKeys::kDamageState);
   if (damageState == 0) useDamage = true;

@@ -22,8 +22,9 @@ void Dravik_SceneManager::Fields(engine::FieldVisitor& v) {
   FIELD(v, allVehicles);
 }
 
-// The HUD, the cameras and the cars ask for it every frame: an enabled registry is listed
-// with the runtime instead of being searched for among every component of the scenes.
+// The HUD, the cameras and the cars ask for it every frame: a registry is listed with the
+// runtime from its creation to its destruction, switched on or off, instead of being
+// searched for among every component of the scenes.
 Dravik_SceneManager* Dravik_SceneManager::Find() {
   return engine::Runtime::Current().Registered().First<Dravik_SceneManager>();
 }
@@ -34,11 +35,14 @@ Dravik_SceneManager* Dravik_SceneManager::Instance() {
 }
 
 void Dravik_SceneManager::Awake() {
+  engine::Runtime::Current().Registered().Add(*this);
   orgTimeScale_ = engine::Time::TimeScale();
   FlowEvents& flow = engine::Runtime::Current().GetSystem<FlowEvents>();
   flow.paused.Subscribe(this, [this] { Pause(); });
   flow.resumed.Subscribe(this, [this] { Resume(); });
 }
+
+void Dravik_SceneManager::OnDestroy() { engine::Runtime::Current().Registered().Remove(*this); }
 
 void Dravik_SceneManager::Pause() {
   if (pausedCar_) return;  // already paused: keep the control it had before
@@ -57,7 +61,6 @@ void Dravik_SceneManager::Resume() {
 // Subscribing on enable (not once at creation) keeps a disabled and re-enabled registry
 // hearing new cars and cameras.
 void Dravik_SceneManager::OnEnable() {
-  engine::Runtime::Current().Registered().Add(*this);
   Dravik_Camera::OnZelmarCameraSpawned.Subscribe(this, [this](engine::GameObject* rig) {
     if (rig != nullptr) activePlayerCamera = rig->GetComponent<Dravik_Camera>();
   });
@@ -71,7 +74,6 @@ void Dravik_SceneManager::OnEnable() {
 }
 
 void Dravik_SceneManager::OnDisable() {
-  engine::Runtime::Current().Registered().Remove(*this);
   Dravik_Camera::OnZelmarCameraSpawned.Unsubscribe(this);
   Dravik_CarControllerV3::OnDravikPlayerSpawned.Unsubscribe(this);
   Dravik_CarControllerV3::OnDravikPlayerDestroyed.Unsubscribe(this);

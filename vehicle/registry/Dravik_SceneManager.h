@@ -30,7 +30,7 @@ class Dravik_SceneManager final : public engine::Component {
 
   // The registry of the scene; a new "_DravikSceneManager" object when there is none.
   static Dravik_SceneManager* Instance();
-  // The registry of the scene, or none.
+  // The registry of the scene, switched on or off, or none.
   static Dravik_SceneManager* Find();
 
   void RegisterPlayer(Dravik_CarControllerV3* car);
@@ -43,6 +43,7 @@ class Dravik_SceneManager final : public engine::Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void Update() override;
 
  private:
