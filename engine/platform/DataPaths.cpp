@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/EchoText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
@@ -88,7 +89,7 @@ std::filesystem::path DataPaths::DataFolder() {
   }
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error) Log::Error(Str("Data folder ", folder.string(), " cannot be created: ", error.message()));
+  if (error) Log::Error(Str("Data folder ", EchoText::OfPath(folder), " cannot be created: ", error.message()));
   return folder;
 }
 

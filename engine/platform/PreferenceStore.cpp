@@ -6,6 +6,7 @@
 #include <ctime>
 #include <system_error>
 
+#include "engine/core/EchoText.h"
 #include "engine/core/Log.h"
 #include "engine/platform/NumberText.h"
 
@@ -102,7 +103,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file, PreferenceSt
   std::error_code error;
   const std::filesystem::file_type type = std::filesystem::symlink_status(file_, error).type();
   if (type == std::filesystem::file_type::none) {
-    Log::Error(Str("Preference store ", file_.string(), " cannot be checked: ", error.message(),
+    Log::Error(Str("Preference store ", EchoText::OfPath(file_), " cannot be checked: ", error.message(),
                    "; preferences are kept in memory for this run"));
     UseMemory(error.message());
     return;
@@ -112,7 +113,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file, PreferenceSt
                                            type != std::filesystem::file_type::symlink);
   if (result == OpenResult::Opened) return;
   if (result == OpenResult::Locked) {
-    Log::Error(Str("Preference store ", file_.string(), " is locked by another process; preferences are kept in memory "
+    Log::Error(Str("Preference store ", EchoText::OfPath(file_), " is locked by another process; preferences are kept in memory "
                    "for this run"));
     UseMemory("the saved data is in use by another copy of the game");
     return;
@@ -124,7 +125,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file, PreferenceSt
   nextRetry_ = std::chrono::steady_clock::now() + options_.retryInterval;
   const bool exists = std::filesystem::exists(file_, error);
   if (exists) OpenForReading();
-  Log::Error(Str("Preference store ", file_.string(), exists ? " cannot be written: " : " cannot be created: ",
+  Log::Error(Str("Preference store ", EchoText::OfPath(file_), exists ? " cannot be written: " : " cannot be created: ",
                  problem_, db_ != nullptr ? "; its saved values are read, changes" : "; changes",
                  " are kept in memory and writing is tried again"));
 }
@@ -142,7 +143,7 @@ PreferenceStore::OpenResult PreferenceStore::OpenForWriting(bool notAFile) {
     result = Open(file_.string(), Access::ReadWrite);
   }
   if (result != OpenResult::Damaged) return result;
-  Log::Warning(Str("Preference store ", file_.string(), " is damaged (", openError_, "); starting a fresh one"));
+  Log::Warning(Str("Preference store ", EchoText::OfPath(file_), " is damaged (", openError_, "); starting a fresh one"));
   if (!MoveAside(file_)) return OpenResult::Unavailable;
   result = Open(file_.string(), Access::ReadWrite);
   return result == OpenResult::Damaged ? OpenResult::Unavailable : result;
@@ -167,7 +168,7 @@ void PreferenceStore::RetryWriting() {
   nextRetry_ = now + options_.retryInterval;
   if (OpenForWriting(false) == OpenResult::Opened) {
     readOnly_ = false;
-    Log::Info(Str("Preference store ", file_.string(), " can be written again"));
+    Log::Info(Str("Preference store ", EchoText::OfPath(file_), " can be written again"));
     return;
   }
   problem_ = openError_;
@@ -269,7 +270,7 @@ bool PreferenceStore::MoveAside(const std::filesystem::path& file) {
     openError_ = "the damaged store cannot be moved aside (" + error.message() + ")";
     return false;
   }
-  Log::Warning(Str("Damaged preference store moved to ", aside));
+  Log::Warning(Str("Damaged preference store moved to ", EchoText::Of(aside)));
   for (const char* suffix : {"-wal", "-shm"}) {
     const std::filesystem::path companion = file.string() + suffix;
     if (std::filesystem::exists(companion, error)) std::filesystem::rename(companion, aside + suffix, error);

@@ -9,6 +9,7 @@
 
 #include "engine/assets/DecodeBudget.h"
 #include "engine/core/Log.h"
+#include "engine/render/PngStream.h"
 
 namespace engine {
 namespace {
@@ -53,6 +54,10 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, const s
   }
   if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
     error = Str("a picture of ", w, "x", h, " pixels is larger than the ", kMaxSide, "x", kMaxSide, " a texture may be");
+    return nullptr;
+  }
+  if (!PngStream::InflatesWithin(bytes, PngStream::MostInflatedBytes(static_cast<uint64_t>(w), static_cast<uint64_t>(h)))) {
+    error = Str("its image data inflates to more than its ", w, "x", h, " pixels can hold");
     return nullptr;
   }
   const uint64_t decodedBytes = static_cast<uint64_t>(w) * static_cast<uint64_t>(h) * 4;

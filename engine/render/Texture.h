@@ -30,8 +30,9 @@ class Texture : public Asset {
   // Null (and an error logged) for a missing or unreadable file.
   static std::shared_ptr<Texture> LoadPng(const std::string& path);
   // A PNG or JPEG picture. Its size is read from its header first: one beyond kMaxSide, or
-  // more than is left of `budget`, is refused before any pixel is decoded. Null with
-  // `error` for bytes that are not such a picture.
+  // more than is left of `budget`, or a PNG whose data inflates to more than that size
+  // needs, is refused before any pixel is decoded. Null with `error` for bytes that are
+  // not such a picture.
   static std::shared_ptr<Texture> Decode(std::span<const uint8_t> bytes, const std::string& name, std::string& error,
                                          DecodeBudget* budget = nullptr);
   // As Decode, with the error logged.

@@ -29,21 +29,24 @@ void PutChunk(std::string& out, const char* type, const std::string& data) {
                                                 static_cast<uInt>(typed.size()))));
 }
 
-// A real grey PNG of width x height black pixels: its rows of zeros deflate to almost nothing.
-std::string BombPng(uint32_t width, uint32_t height) {
+// A real grey PNG whose header says width x height and whose data holds `rows` rows of
+// black pixels (as many as the header needs unless told): zeros deflate to almost nothing.
+std::string BombPng(uint32_t width, uint32_t height, uint32_t rows = 0, uint32_t rowWidth = 0) {
+  if (rows == 0) rows = height;
+  if (rowWidth == 0) rowWidth = width;
   std::string header;
   PutBigEndian(header, width);
   PutBigEndian(header, height);
   header += std::string("\x08\x00\x00\x00\x00", 5);  // 8 bits, grey, deflate, no filter, no interlace
   z_stream stream{};
   deflateInit(&stream, Z_BEST_COMPRESSION);
-  const std::string row(width + 1, '\0');  // a filter byte and the pixels
+  const std::string row(rowWidth + 1, '\0');  // a filter byte and the pixels
   std::string compressed;
   char buffer[1 << 16];
-  for (uint32_t y = 0; y < height; ++y) {
+  for (uint32_t y = 0; y < rows; ++y) {
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(row.data()));
     stream.avail_in = static_cast<uInt>(row.size());
-    const int flush = y + 1 == height ? Z_FINISH : Z_NO_FLUSH;
+    const int flush = y + 1 == rows ? Z_FINISH : Z_NO_FLUSH;
     do {
       stream.next_out = reinterpret_cast<Bytef*>(buffer);
       stream.avail_out = sizeof buffer;
@@ -80,6 +83,12 @@ TEST_F(PictureBoundsTest, PicturesBeyondTheLargestTextureAreRefusedFromTheirHead
     EXPECT_EQ(Texture::Decode(Bytes(png), "bomb", error), nullptr) << c.width << "x" << c.height;
     EXPECT_NE(error.find(std::to_string(c.width) + "x" + std::to_string(c.height)), std::string::npos) << error;
   }
+  // A header of few pixels over data of many: the decoder would inflate all of it.
+  const std::string stuffed = BombPng(64, 64, 16384, 16384);
+  std::string stuffedError;
+  EXPECT_EQ(Texture::Decode(Bytes(stuffed), "stuffed", stuffedError), nullptr);
+  EXPECT_NE(stuffedError.find("inflates to more than its 64x64 pixels"), std::string::npos) << stuffedError;
+
   const std::string fits = BombPng(64, Texture::kMaxSide);
   std::string error;
   const auto texture = Texture::Decode(Bytes(fits), "tall", error);
