@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/audio/AudioClip.h"
 #include "tools/soundgen/SoundRecipes.h"
@@ -82,7 +85,8 @@ TEST(SoundRecipes, EngineLoopsRiseInFiringRate) {
 }
 
 TEST(SoundRecipes, WrittenFilesDecodeToTheSameLength) {
-  const auto folder = std::filesystem::temp_directory_path() / "soundgen-test";
+  // One folder per process: test runs of several checkouts share the temporary folder.
+  const auto folder = std::filesystem::temp_directory_path() / ("soundgen-test-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   for (const auto& recipe : soundgen::SoundRecipes()) {
     SCOPED_TRACE(recipe.name);
