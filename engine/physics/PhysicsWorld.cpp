@@ -522,6 +522,8 @@ void PhysicsWorld::RebuildCompound(Rigidbody& body) {
   const btTransform pose = ToBt(t.Position() + t.Rotation() * body.comOffset(), t.Rotation());
   body.body_->setWorldTransform(pose);
   body.body_->setInterpolationWorldTransform(pose);
+  // A body moved by code while asleep would otherwise stay asleep where it was put.
+  if (t.Version() != body.syncedVersion_) body.body_->activate(true);
   body.syncedVersion_ = t.Version();
   ApplyMassProperties(body);
   world_->addRigidBody(body.body_.get());
@@ -657,6 +659,8 @@ void PhysicsWorld::FixedStep(float dt) {
     btRigidBody& rb = *body->body_;
     // Drag as v / (1 + k·dt): stable for any k and step.
     if (body->drag > 0) rb.setLinearVelocity(rb.getLinearVelocity() / (1 + body->drag * dt));
+    const float air = body->quadraticDrag * rb.getInvMass() * rb.getLinearVelocity().length() * dt;
+    if (air > 0) rb.setLinearVelocity(rb.getLinearVelocity() / (1 + air));
     if (body->angularDrag > 0) rb.setAngularVelocity(rb.getAngularVelocity() / (1 + body->angularDrag * dt));
   }
   StepWheels(dt);
