@@ -21,6 +21,7 @@ Rigidbody::~Rigidbody() {
 void Rigidbody::Fields(FieldVisitor& v) {
   FIELD(v, mass);
   FIELD(v, drag);
+  FIELD(v, quadraticDrag);
   FIELD(v, angularDrag);
   FIELD(v, maxAngularVelocity);
   FIELD(v, useGravity);

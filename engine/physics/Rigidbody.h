@@ -65,6 +65,8 @@ class Rigidbody : public Component {
 
   float mass = 1.f;                 // kg; a dynamic body needs more than 0 (refused and clamped)
   float drag = 0.f;                 // linear: v ← v / (1 + drag·dt) each step
+  // Air drag (kg/m, ½·ρ·C_d·A for a car): F = −quadraticDrag·|v|·v, as v ← v / (1 + c·|v|·dt/m).
+  float quadraticDrag = 0.f;
   float angularDrag = 0.05f;        // angular: ω ← ω / (1 + angularDrag·dt) each step
   float maxAngularVelocity = 7.f;   // rad/s
   bool useGravity = true;

@@ -20,6 +20,14 @@ constexpr float kMinSpeed = 0.1f;    // m/s, floor of the slip denominators
 constexpr float kStickSpeed = 1.f;   // m/s, below which the tyre grips as if at its peak
 constexpr float kMinRadius = 1e-3f;  // m
 constexpr float kMinMass = 1e-3f;    // kg
+constexpr float kMinPeakSlip = 1e-3f;
+// Slips are read in tyre units: twice the slip ratio and twice the slip angle (radians), so
+// that a curve's extremum of 0.2–0.3 falls at a road tyre's peak, 10–15 % slip and 6–9°.
+constexpr float kSlipScale = 2.f;
+// Grip per newton falls as the load grows: μ ∝ (N₀ / N)^k, with the gain below N₀/4 capped.
+constexpr float kReferenceLoad = 4000.f;  // N
+constexpr float kLoadSensitivity = 0.15f;
+constexpr float kLightestLoad = 0.25f;
 
 float Finite(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
 // Torques: NaN counts as 0, an infinite torque as a very large one (an infinite brake locks).
@@ -43,6 +51,7 @@ void WheelCollider::Fields(FieldVisitor& v) {
   FIELD(v, wheelDampingRate);
   FIELD(v, suspensionDistance);
   FIELD(v, forceAppPointDistance);
+  FIELD(v, rollingResistance);
   FIELD(v, suspensionSpring);
   FIELD(v, forwardFriction);
   FIELD(v, sidewaysFriction);
@@ -235,7 +244,7 @@ void WheelCollider::PhysicsStep(float dt) {
   if (ground.distance < r) load += sprung * std::max(compressionSpeed, 0.f) / dt;
   load = std::max(load, 0.f);
 
-  const Vec3 forcePoint = top - up * (target * travelMax + r - Finite(forceAppPointDistance, 0));
+  const Vec3 forcePoint = top - up * (travel_ + r - Finite(forceAppPointDistance, 0));
   // Along the ground's normal: a tilted body gets no push sideways from its springs.
   const Vec3 tyreForce = Tyre(dt, load, ground, forcePoint, contactVelocity, gravity);
   Push(body, ground.normal * load + tyreForce, forcePoint);
@@ -258,6 +267,22 @@ float WheelCollider::ResponseMass(const Vec3& contact, const Vec3& forcePoint, c
   return k > 0 ? 1.f / (static_cast<float>(std::max(sharing_, 1)) * k) : sprungMass_;
 }
 
+WheelCollider::Grip WheelCollider::CombinedGrip(float slipX, float slipY, float load) const {
+  // Each slip as a share of its curve's extremum; the curves are read at the combined share
+  // and the grip split along it, so that together the forces stay on the friction ellipse.
+  const float peakX = std::max(forwardFriction.extremumSlip, kMinPeakSlip);
+  const float peakY = std::max(sidewaysFriction.extremumSlip, kMinPeakSlip);
+  const float nx = slipX / peakX, ny = slipY / peakY;
+  const float n = std::sqrt(nx * nx + ny * ny);
+  if (!(n > 1e-6f)) return {0, 0};
+  return {load * forwardFriction.Evaluate(n * peakX) * std::fabs(nx) / n,
+          load * sidewaysFriction.Evaluate(n * peakY) * std::fabs(ny) / n};
+}
+
+float WheelCollider::GripLoad(float load) {
+  return load * std::pow(kReferenceLoad / std::max(load, kReferenceLoad * kLightestLoad), kLoadSensitivity);
+}
+
 Vec3 WheelCollider::Tyre(float dt, float load, const RaycastHit& ground, const Vec3& forcePoint,
                          const Vec3& contactVelocity, const Vec3& gravity) {
   const Transform& t = transform();
@@ -274,8 +299,10 @@ Vec3 WheelCollider::Tyre(float dt, float load, const RaycastHit& ground, const V
   const float mx = std::max(ResponseMass(ground.point, forcePoint, f), kMinMass);
   const float my = std::max(ResponseMass(ground.point, forcePoint, s), kMinMass);
   const float motor = Torque(motorTorque);
-  const float brake = std::max(Torque(brakeTorque), 0.f);
+  const float rolling = std::max(Finite(rollingResistance, 0), 0.f) * load * r;
+  const float brake = std::max(Torque(brakeTorque), 0.f) + rolling;
   const float damping = std::max(Finite(wheelDampingRate, 0), 0.f);
+  const float gripLoad = GripLoad(load);
   float vx = math::Dot(contactVelocity, f);
   float vy = math::Dot(contactVelocity, s);
   const float wx = share * math::Dot(gravity, f);  // this wheel's share of the weight along f
@@ -294,27 +321,30 @@ Vec3 WheelCollider::Tyre(float dt, float load, const RaycastHit& ground, const V
 
     // Rolling: the force that would end the slip within this substep, capped by the grip.
     const float u = omega_ * r - vx;
-    slipX = u / std::max({std::fabs(vx), std::fabs(omega_ * r), kMinSpeed});
-    const float grip = load * std::max(forwardFriction.Evaluate(slipX), stick * fwdPeak);
-    float fx = math::Clamp((u - wx / mx * h) / ((r * r / inertia + 1 / mx) * h), -grip, grip);
+    slipX = kSlipScale * u / std::max({std::fabs(vx), std::fabs(omega_ * r), kMinSpeed});
+    slipY = kSlipScale * std::atan2(vy, std::max(std::fabs(vx), kMinSpeed));
+    Grip grip = CombinedGrip(slipX, slipY, gripLoad);
+    const float rollingGrip = std::max(grip.x, stick * gripLoad * fwdPeak);
+    float fx = math::Clamp((u - wx / mx * h) / ((r * r / inertia + 1 / mx) * h), -rollingGrip, rollingGrip);
     const float spun = omega_ - fx * r / inertia * h;
     const float brakeStep = brake / inertia * h;
     if (std::fabs(spun) <= brakeStep) {
       // The brake stops the wheel: the tyre slides on a locked wheel if the brake holds it.
-      const float lockedSlip = -vx / std::max(std::fabs(vx), kMinSpeed);
-      const float lockedGrip = load * std::max(forwardFriction.Evaluate(lockedSlip), stick * fwdPeak);
-      const float locked = math::Clamp(-vx * mx / h - wx, -lockedGrip, lockedGrip);
+      const float lockedSlip = -kSlipScale * vx / std::max(std::fabs(vx), kMinSpeed);
+      const Grip lockedGrip = CombinedGrip(lockedSlip, slipY, gripLoad);
+      const float lockedX = std::max(lockedGrip.x, stick * gripLoad * fwdPeak);
+      const float locked = math::Clamp(-vx * mx / h - wx, -lockedX, lockedX);
       if (std::fabs(locked * r - motor) <= brake) {
         fx = locked;
         slipX = lockedSlip;
+        grip = lockedGrip;
       }
       omega_ = 0;
     } else {
       omega_ = spun - std::copysign(brakeStep, spun);
     }
 
-    slipY = std::atan2(vy, std::max(std::fabs(vx), kMinSpeed));
-    const float sideGrip = load * std::max(sidewaysFriction.Evaluate(slipY), stick * sidePeak);
+    const float sideGrip = std::max(grip.y, stick * gripLoad * sidePeak);
     const float fy = math::Clamp(-vy * my / h - wy, -sideGrip, sideGrip);
 
     vx += (fx + wx) / mx * h;

@@ -24,25 +24,37 @@
 //   Response masses m_x, m_y: how heavy the body feels at the contact along f and s, with
 //   its rotation, shared among its k wheels: m = 1 / (k·(1/M + (r_c×d)·I_b⁻¹·(r_f×d))),
 //   r_c, r_f the contact and force points from the centre of mass, I_b the body's inertia.
+//   Load sensitivity: the curves act on the grip load N_μ = N·(N₀ / max(N, N₀/4))^0.15 with
+//   N₀ = 4000 N, so a tyre pressed twice as hard grips 10 % less per newton.
+//   Rolling resistance: a torque C_rr·N·r (rollingResistance = C_rr, N·m) against the spin,
+//   added to brakeTorque as T_b below; it cannot turn the wheel backwards.
 //   Each of the n substeps of h = dt/n (n from ConfigureVehicleSubsteps by the speed):
 //     ω += motorTorque/I·h;  ω ← ω / (1 + wheelDampingRate·h/I)
-//     u = ω·r − v_x;  forwardSlip = u / max(|v_x|, |ω·r|, 0.1 m/s)
-//     sidewaysSlip = atan2(v_y, max(|v_x|, 0.1 m/s))               (radians)
+//     u = ω·r − v_x;  forwardSlip σ_x = 2·u / max(|v_x|, |ω·r|, 0.1 m/s)  (2 × slip ratio)
+//     sidewaysSlip σ_y = 2·atan2(v_y, max(|v_x|, 0.1 m/s))               (2 × slip angle, rad)
+//     The doubling puts the presets' extremum slips (0.2–0.3) at a road tyre's peak: 10–15 %
+//     slip ratio and 6–9°, for a cornering stiffness of about 16·N_μ per radian.
+//   Combined slip (friction ellipse): with e_x, e_y the curves' extremum slips,
+//     ν = √((σ_x/e_x)² + (σ_y/e_y)²)
+//     G_x = N_μ·fwd(ν·e_x)·|σ_x/e_x|/ν,  G_y = N_μ·side(ν·e_y)·|σ_y/e_y|/ν
+//     so (G_x/(N_μ·fwd(ν·e_x)))² + (G_y/(N_μ·side(ν·e_y)))² = 1: a tyre spinning or locked
+//     loses side grip, one sliding sideways loses drive and braking grip.
 //     stick = clamp01(1 − max(|v_x|, |v_y|, |ω·r|) / 1 m/s)      grip at rest
-//     F_x = clamp((u − W_x·h/m_x) / ((r²/I + 1/m_x)·h), ±N·max(fwd(forwardSlip), stick·fwd.peak))
-//     ω −= F_x·r/I·h;  then brakeTorque slows ω towards 0 by brakeTorque/I·h; when it
-//     reaches 0 the wheel locks and F_x = clamp(−v_x·m_x/h − W_x, ± grip at slip −v_x/|v_x|),
-//     kept while the brake holds the wheel: |F_x·r − motorTorque| ≤ brakeTorque.
-//     F_y = clamp(−v_y·m_y/h − W_y, ±N·max(side(sidewaysSlip), stick·side.peak))
+//     F_x = clamp((u − W_x·h/m_x) / ((r²/I + 1/m_x)·h), ±max(G_x, stick·N_μ·fwd.peak))
+//     ω −= F_x·r/I·h;  then T_b slows ω towards 0 by T_b/I·h; when it reaches 0 the wheel
+//     locks (σ_x = ∓2) and F_x = clamp(−v_x·m_x/h − W_x, ± G_x at the locked slip), kept while
+//     the brake holds the wheel: |F_x·r − motorTorque| ≤ T_b.
+//     F_y = clamp(−v_y·m_y/h − W_y, ±max(G_y, stick·N_μ·side.peak))
 //     v_x += (F_x + W_x)/m_x·h;  v_y += (F_y + W_y)/m_y·h   (the body's response, estimated)
 //   The mean F_x·f + F_y·s acts on the body at the force point and, opposite, on a
 //   dynamic ground body. The clamp to the force that would stop the contact sliding
 //   within a substep keeps the tyre stable at any step and holds the car at standstill and
 //   on slopes; with fwd/side the friction curves (WheelFrictionCurve) the grip depends on
 //   slip and load. Under the response masses the wheels never over-correct together.
-// Force point: forceAppPointDistance above the tyre's base at rest, P − up·(t·d + r)
-// (0 = the base, r = the wheel's centre). The ray ignores triggers, the body's own colliders
-// and layers the body's layer does not collide with.
+// Force point: forceAppPointDistance above the contact patch, P − up·(x + r − distance)
+// (0 = the patch, r = the wheel's centre): the height at which the suspension's geometry
+// passes the tyre's forces into the body (its roll centre). The ray ignores triggers, the
+// body's own colliders and layers the body's layer does not collide with.
 // rpm = ω·60/2π, positive rolling forwards. The pose spins about the axle by ∫ω dt.
 // The wheel's forces do not wake its body: a car at rest on static ground may fall asleep,
 // keeping its wheels' state, until a motor torque, a new brake torque or steer angle, a
@@ -73,7 +85,8 @@ class WheelCollider : public Component {
   float mass = 20.f;                 // kg
   float wheelDampingRate = 0.25f;    // N·m·s/rad
   float suspensionDistance = 0.3f;   // m
-  float forceAppPointDistance = 0.f;  // m above the tyre's base at rest
+  float forceAppPointDistance = 0.f;  // m above the contact patch
+  float rollingResistance = 0.012f;   // C_rr: rolling drag per newton of load
   JointSpring suspensionSpring{35000.f, 4500.f, 0.5f};  // N/m, N·s/m, 0..1
   WheelFrictionCurve forwardFriction{0.4f, 1.f, 0.8f, 0.5f, 1.f};
   WheelFrictionCurve sidewaysFriction{0.2f, 1.f, 0.5f, 0.75f, 1.f};
@@ -115,6 +128,13 @@ class WheelCollider : public Component {
   bool Dozing();
   static void Push(Rigidbody& body, const Vec3& force, const Vec3& point);
   Rigidbody* FindBody() const;
+  struct Grip {
+    float x, y;  // N along f and s
+  };
+  // The grip of each direction at these slips for this grip load (friction ellipse).
+  Grip CombinedGrip(float slipX, float slipY, float load) const;
+  // The load the friction curves act on: less grip per newton under a heavier load.
+  static float GripLoad(float load);
 
   PhysicsWorld* world_ = nullptr;
   Rigidbody* body_ = nullptr;

@@ -103,8 +103,9 @@ TEST_F(WheelTest, SteadyTurnAtFiftyStaysStable) {
   runtime().RunSeconds(1.f);
   const float target = 50 / 3.6f;
   LaunchAt(car, target);
+  // 4° of steer at 50 km/h: about 0.5 g, well inside the tyres' grip.
   car.driver->step = [&] {
-    car.Steer(10);
+    car.Steer(4);
     const float torque = math::Clamp((target - car.ForwardSpeed()) * 800.f, -400.f, 800.f);
     car.Motor(0, torque);
   };
@@ -117,7 +118,7 @@ TEST_F(WheelTest, SteadyTurnAtFiftyStaysStable) {
     speeds.push_back(math::Magnitude(car.body->Velocity()));
   }
   for (int i = 0; i < 5; ++i) {
-    EXPECT_GT(yawRates[i], 0.3f);  // turning right
+    EXPECT_GT(yawRates[i], 0.25f);  // turning right
     EXPECT_NEAR(yawRates[i], yawRates[0], 0.05f * yawRates[0]);
     EXPECT_LT(rolls[i], 8.f);
     EXPECT_NEAR(speeds[i], target, 1.5f);

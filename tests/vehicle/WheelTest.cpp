@@ -14,11 +14,12 @@ class WheelTest : public VehicleTest {
     settings().controllerType = game::Dravik_Settings::ControllerType::Custom;
   }
   // A car just under a second into a full-throttle launch with the given drive.
-  Dravik_CarControllerV3* Driving(WheelType drive, float biased = 100, float x = 0) {
+  Dravik_CarControllerV3* Driving(WheelType drive, float biased = 100, float x = 0, bool tractionControl = true) {
     Dravik_CarControllerV3* tmpl = CarTemplate();
     tmpl->_wheelTypeChoise = drive;
     tmpl->biasedWheelTorque = biased;
     Dravik_CarControllerV3* car = Spawn(*tmpl, {x, 0.45f, 0});
+    car->TCS = tractionControl;
     car->gasInput = 1;
     Seconds(0.8f);  // pulling in first gear, before the first shift
     return car;
@@ -38,7 +39,8 @@ TEST_F(WheelTest, DriveLayoutsPutTorqueOnTheirWheels) {
   };
   float x = 0;
   for (const Case& c : cases) {
-    Dravik_CarControllerV3* car = Driving(c.drive, c.biased, x += 10);
+    // Traction control would cut a spinning wheel's torque at the moment looked at.
+    Dravik_CarControllerV3* car = Driving(c.drive, c.biased, x += 10, false);
     const auto wheels = Wheels(*car);
     const int what = static_cast<int>(c.drive) * 1000 + static_cast<int>(c.biased);
     EXPECT_EQ(wheels[0]->motorTorque > 0, c.front) << what;
@@ -51,7 +53,10 @@ TEST_F(WheelTest, DriveLayoutsPutTorqueOnTheirWheels) {
 }
 
 TEST_F(WheelTest, NoMotorTorqueAboveTopSpeedOrWithTheEngineOffWhileBrakesStillWork) {
-  Dravik_CarControllerV3* car = Driving(WheelType::RWD);
+  // Without the assists, which would cut the torque or release the brake of a wheel still
+  // spinning from the launch at the moment looked at.
+  Dravik_CarControllerV3* car = Driving(WheelType::RWD, 100, 0, false);
+  car->ABS = false;
   car->automaticGear = false;  // a lower top speed must not shift the box
   car->maxspeed = car->speed - 1;
   Frames(2);
