@@ -12,55 +12,67 @@ CarModel Make(std::string name, std::string price, BodyStyle style, scenekit::Co
   switch (style) {
     case BodyStyle::Hatch:
       s.length = 3.9f, s.width = 1.72f, s.bodyHeight = 0.72f, s.cabinHeight = 0.6f, s.cabinLength = 0.55f;
-      s.cabinOffset = -0.12f, s.wheelbase = 2.45f, s.wheelRadius = 0.3f, s.mass = 1050, s.engineTorque = 1500;
-      s.maxspeed = 170, s.drive = Drive::FWD, s.totalGears = 5;
+      s.cabinOffset = -0.12f, s.wheelbase = 2.45f, s.wheelRadius = 0.3f;
+      s.mass = 1150, s.power = 80, s.torque = 200, s.redline = 6400, s.totalGears = 5, s.drive = Drive::FWD;
+      s.dragArea = 0.66f, s.comHeight = 0.55f, s.frontWeight = 0.61f, s.grip = 0.9f;
       break;
     case BodyStyle::Sedan:
+      s.torque = 300, s.comHeight = 0.53f;
       break;
     case BodyStyle::Coupe:
       s.length = 4.5f, s.bodyHeight = 0.62f, s.cabinHeight = 0.48f, s.cabinLength = 0.38f, s.rideHeight = 0.17f;
-      s.wheelbase = 2.65f, s.mass = 1350, s.engineTorque = 2400, s.maxspeed = 230, s.grip = 1.1f;
+      s.wheelbase = 2.65f;
+      s.mass = 1450, s.power = 190, s.torque = 400, s.redline = 7000, s.dragArea = 0.6f, s.comHeight = 0.49f;
+      s.frontWeight = 0.53f, s.grip = 0.97f, s.springFrequency = 1.7f;
       break;
     case BodyStyle::Muscle:
       s.length = 4.8f, s.width = 1.9f, s.bodyHeight = 0.7f, s.cabinHeight = 0.48f, s.cabinLength = 0.36f;
-      s.cabinOffset = -0.1f, s.wheelbase = 2.85f, s.wheelRadius = 0.35f, s.wheelWidth = 0.3f, s.mass = 1650;
-      s.engineTorque = 3000, s.maxspeed = 240, s.grip = 1.0f;
+      s.cabinOffset = -0.1f, s.wheelbase = 2.85f, s.wheelRadius = 0.35f, s.wheelWidth = 0.3f;
+      s.mass = 1750, s.power = 320, s.torque = 600, s.redline = 6500, s.dragArea = 0.75f, s.comHeight = 0.52f;
+      s.frontWeight = 0.54f, s.grip = 0.97f, s.springFrequency = 1.6f;
       break;
     case BodyStyle::Sports:
       s.length = 4.4f, s.width = 1.88f, s.bodyHeight = 0.55f, s.cabinHeight = 0.45f, s.cabinLength = 0.36f;
       s.cabinOffset = -0.06f, s.rideHeight = 0.14f, s.wheelbase = 2.55f, s.wheelRadius = 0.33f, s.wheelWidth = 0.28f;
-      s.mass = 1400, s.engineTorque = 3200, s.brakeTorque = 2600, s.maxspeed = 270, s.grip = 1.2f;
-      s.springFrequency = 2.0f, s.suspensionDistance = 0.15f, s.spoiler = true;
+      s.mass = 1450, s.power = 300, s.torque = 500, s.redline = 7500, s.dragArea = 0.7f, s.comHeight = 0.46f;
+      s.frontWeight = 0.45f, s.rollCentre = 0.06f, s.grip = 1.06f, s.springFrequency = 1.8f;
+      s.suspensionDistance = 0.15f, s.shiftTime = 0.15f, s.spoiler = true;
       break;
     case BodyStyle::Super:
       s.length = 4.6f, s.width = 2.0f, s.bodyHeight = 0.5f, s.cabinHeight = 0.42f, s.cabinLength = 0.32f;
       s.cabinOffset = 0.0f, s.rideHeight = 0.12f, s.wheelbase = 2.7f, s.wheelRadius = 0.34f, s.wheelWidth = 0.32f;
-      s.mass = 1500, s.engineTorque = 4200, s.brakeTorque = 3000, s.maxspeed = 320, s.grip = 1.3f, s.totalGears = 7;
-      s.drive = Drive::AWD, s.springFrequency = 2.2f, s.suspensionDistance = 0.12f, s.spoiler = true;
+      s.mass = 1550, s.power = 470, s.torque = 750, s.redline = 8200, s.totalGears = 7, s.drive = Drive::AWD;
+      s.dragArea = 0.8f, s.comHeight = 0.43f, s.frontWeight = 0.42f, s.rollCentre = 0.06f, s.grip = 1.1f;
+      s.springFrequency = 1.9f, s.suspensionDistance = 0.12f, s.shiftTime = 0.1f, s.spoiler = true;
       break;
     case BodyStyle::Suv:
     case BodyStyle::Taxi:
       s.length = 4.7f, s.width = 1.95f, s.bodyHeight = 0.9f, s.cabinHeight = 0.7f, s.cabinLength = 0.58f;
       s.cabinOffset = -0.1f, s.rideHeight = 0.3f, s.wheelbase = 2.8f, s.wheelRadius = 0.4f, s.wheelWidth = 0.28f;
-      s.mass = 2100, s.engineTorque = 2800, s.brakeTorque = 2600, s.maxspeed = 190, s.drive = Drive::AWD;
-      s.suspensionDistance = 0.28f, s.springFrequency = 1.4f, s.grip = 0.95f;
+      s.mass = 1950, s.power = 180, s.torque = 450, s.redline = 6000, s.drive = Drive::AWD, s.dragArea = 1.0f;
+      s.comHeight = 0.66f, s.frontWeight = 0.56f, s.rollCentre = 0.12f, s.grip = 0.92f;
+      s.suspensionDistance = 0.28f, s.springFrequency = 1.5f;
       break;
     case BodyStyle::Pickup:
       s.length = 5.2f, s.width = 1.95f, s.bodyHeight = 0.85f, s.cabinHeight = 0.7f, s.cabinLength = 0.3f;
       s.cabinOffset = 0.08f, s.rideHeight = 0.32f, s.wheelbase = 3.1f, s.wheelRadius = 0.4f, s.wheelWidth = 0.28f;
-      s.mass = 2200, s.engineTorque = 2700, s.brakeTorque = 2600, s.maxspeed = 175, s.drive = Drive::RWD;
-      s.suspensionDistance = 0.3f, s.springFrequency = 1.4f, s.grip = 0.9f, s.totalGears = 5;
+      s.mass = 2150, s.power = 200, s.torque = 500, s.redline = 5800, s.totalGears = 6, s.drive = Drive::RWD;
+      s.dragArea = 1.25f, s.comHeight = 0.68f, s.frontWeight = 0.57f, s.rollCentre = 0.12f, s.grip = 0.95f;
+      s.suspensionDistance = 0.3f, s.springFrequency = 1.5f;
       break;
     case BodyStyle::Van:
       s.length = 5.0f, s.width = 1.95f, s.bodyHeight = 1.0f, s.cabinHeight = 0.95f, s.cabinLength = 0.8f;
       s.cabinOffset = -0.08f, s.rideHeight = 0.25f, s.wheelbase = 3.0f, s.wheelRadius = 0.36f, s.wheelWidth = 0.25f;
-      s.mass = 2400, s.engineTorque = 2400, s.brakeTorque = 2600, s.maxspeed = 160, s.drive = Drive::FWD;
-      s.suspensionDistance = 0.25f, s.springFrequency = 1.5f, s.grip = 0.9f, s.totalGears = 5;
+      s.mass = 2300, s.power = 120, s.torque = 350, s.redline = 4800, s.totalGears = 6, s.drive = Drive::FWD;
+      s.dragArea = 1.3f, s.comHeight = 0.7f, s.frontWeight = 0.58f, s.rollCentre = 0.12f, s.grip = 0.96f;
+      s.suspensionDistance = 0.25f, s.springFrequency = 1.5f;
       break;
     case BodyStyle::Electric:
       s.length = 4.7f, s.width = 1.9f, s.bodyHeight = 0.68f, s.cabinHeight = 0.55f, s.cabinLength = 0.5f;
-      s.cabinOffset = -0.04f, s.rideHeight = 0.16f, s.wheelbase = 2.9f, s.mass = 1850, s.engineTorque = 3600;
-      s.maxspeed = 250, s.drive = Drive::AWD, s.totalGears = 1, s.grip = 1.15f, s.exhaust = false;
+      s.cabinOffset = -0.04f, s.rideHeight = 0.16f, s.wheelbase = 2.9f;
+      s.mass = 1900, s.power = 300, s.torque = 600, s.redline = 15000, s.totalGears = 1, s.drive = Drive::AWD;
+      s.speedLimit = 225;
+      s.dragArea = 0.55f, s.comHeight = 0.47f, s.frontWeight = 0.5f, s.grip = 0.97f, s.exhaust = false;
       break;
   }
   return s;
@@ -102,9 +114,9 @@ std::vector<CarModel> Build() {
   // Tuning steps so cars of one style still drive differently.
   for (size_t i = 0; i < cars.size(); ++i) {
     const float step = static_cast<float>(i % 5) * 0.04f;
-    cars[i].engineTorque *= 1.0f + step;
+    cars[i].power *= 1.0f + step;
+    cars[i].torque *= 1.0f + step;
     cars[i].mass *= 1.0f - step * 0.5f;
-    cars[i].maxspeed += static_cast<float>(i % 3) * 5;
   }
   return cars;
 }

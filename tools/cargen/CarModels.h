@@ -24,17 +24,23 @@ struct CarModel {
   float rideHeight = 0.22f;    // underbody clearance
   float wheelRadius = 0.33f, wheelWidth = 0.24f;
   float wheelbase = 2.6f;
-  // Tuning.
-  float mass = 1300;           // kg
-  float engineTorque = 2000;   // wheel torque units
-  float brakeTorque = 2000;
-  float maxspeed = 200;        // km/h
+  // Tuning: the figures of a road car of the class.
+  float mass = 1400;             // kg
+  float power = 125;             // rated engine power (kW)
+  float torque = 250;            // rated engine torque (N·m)
+  float redline = 6500;          // engine speed of the last gear's top (rpm)
   int totalGears = 6;
+  float shiftTime = 0.25f;       // s a gear change takes
+  float speedLimit = 0;          // km/h where the motor runs out of speed; 0: drag sets the top speed
   Drive drive = Drive::RWD;
-  float steerAngle = 40;       // degrees at standstill
+  float dragArea = 0.62f;        // C_d·A (m²)
+  float comHeight = 0.52f;       // centre of mass above the ground (m)
+  float frontWeight = 0.55f;     // share of the weight on the front wheels
+  float rollCentre = 0.08f;      // height above the tyres' contact where their forces enter the body (m)
+  float steerAngle = 40;         // degrees at standstill
   float suspensionDistance = 0.2f;  // m
   float springFrequency = 1.6f;     // Hz, of each corner's spring with its share of the mass
-  float grip = 1.0f;                // tyre friction stiffness
+  float grip = 0.95f;               // tyre friction stiffness
   bool exhaust = true;
   bool spoiler = false;
   bool roofBar = false;

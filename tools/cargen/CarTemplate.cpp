@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/cargen/Drivetrain.h"
 #include "tools/scenekit/Components.h"
 
 namespace cargen {
@@ -123,12 +124,13 @@ void Wheels(const CarModel& s, SceneNode& root) {
   // Tyres stand a little proud of the body's sides.
   const float x = BodyWidth(s) * 0.5f - w * 0.5f + 0.04f, z = s.wheelbase * 0.5f;
   constexpr float kTarget = 0.5f;
-  const float cornerMass = s.mass * 0.25f;
   const float omega = 2 * 3.14159265f * s.springFrequency;
-  const float spring = cornerMass * omega * omega;
-  const float damper = 2 * 0.35f * std::sqrt(spring * cornerMass);
   const Vec3 centres[4] = {{-x, r, z}, {x, r, z}, {-x, r, -z}, {x, r, -z}};
   for (int i = 0; i < 4; ++i) {
+    // Each axle's springs carry its share of the weight at the class's frequency.
+    const float cornerMass = s.mass * 0.5f * (i < 2 ? s.frontWeight : 1 - s.frontWeight);
+    const float spring = cornerMass * omega * omega;
+    const float damper = 2 * 0.35f * std::sqrt(spring * cornerMass);
     SceneNode& model = models.Add(kWheelNames[i]).At(centres[i]);
     SceneNode& tyre = model.Add("Tyre").Rotated({0, 0, 90}).Scaled({2 * r, w * 0.5f, 2 * r});
     scenekit::AddMesh(tyre, "Cylinder", kTyre);
@@ -140,8 +142,10 @@ void Wheels(const CarModel& s, SceneNode& root) {
     auto& f = wheel.Component("WheelCollider");
     f["radius"] = r;
     f["mass"] = 15 + 40 * r;
+    // Bearings and brake drag only: the tyre's rolling resistance is the wheel collider's.
+    f["wheelDampingRate"] = 0.02f;
     f["suspensionDistance"] = s.suspensionDistance;
-    f["forceAppPointDistance"] = r * 0.6f;
+    f["forceAppPointDistance"] = s.rollCentre;
     f["suspensionSpring"] = {{"spring", spring}, {"damper", damper}, {"targetPosition", kTarget}};
     f["forwardFriction"] = {{"stiffness", s.grip}};
     f["sidewaysFriction"] = {{"stiffness", s.grip}};
@@ -181,10 +185,35 @@ void Controller(const CarModel& s, SceneNode& root) {
   c["COM"] = ref("COM");
   c["chassis"] = ref("Chassis");
   c["_wheelTypeChoise"] = static_cast<int>(s.drive);
-  c["engineTorque"] = s.engineTorque;
-  c["brakeTorque"] = s.brakeTorque;
-  c["maxspeed"] = s.maxspeed;
+  c["engineTorque"] = FirstGearWheelTorque(s);
+  c["brakeTorque"] = BrakeTorque(s);
+  c["maxspeed"] = CutOffSpeed(s);
+  c["maxEngineRPM"] = s.redline;
   c["totalGears"] = s.totalGears;
+  // The box shifts up near the redline (at 0.9 of each gear's share of maxspeed).
+  c["gearShiftingThreshold"] = 1.0f;
+  c["gearShiftingDelay"] = s.shiftTime;
+  if (s.totalGears == 1) {
+    // A single-speed motor drives through no clutch.
+    c["clutchInertia"] = 0.0f;
+    c["useClutchMarginAtFirstGear"] = false;
+  }
+  c["autoGenerateGearCurves"] = false;
+  nlohmann::json curves = nlohmann::json::array();
+  for (const auto& points : GearCurves(s)) {
+    nlohmann::json keys = nlohmann::json::array();
+    for (size_t k = 0; k < points.size(); ++k) {
+      // Straight between the points: both tangents of a stretch are its slope.
+      const auto slope = [&points](size_t a, size_t b) {
+        return (points[b].torque - points[a].torque) / (points[b].speed - points[a].speed);
+      };
+      const float in = k > 0 ? slope(k - 1, k) : 0.f;
+      const float out = k + 1 < points.size() ? slope(k, k + 1) : 0.f;
+      keys.push_back({{"time", points[k].speed}, {"value", points[k].torque}, {"inTangent", in}, {"outTangent", out}});
+    }
+    curves.push_back({{"keys", keys}});
+  }
+  c["engineTorqueCurve"] = curves;
   c["steerAngle"] = s.steerAngle;
   c["highspeedsteerAngle"] = s.steerAngle * 0.35f;
 }
@@ -203,7 +232,8 @@ void BuildCar(const CarModel& s, int index, SceneNode& root, scenekit::MaterialS
 
   root.name = "Car" + std::to_string(index);
   root.tag = "Player";
-  scenekit::AddRigidbody(root, s.mass, 0.01f, 0.05f);
+  scenekit::AddRigidbody(root, s.mass, 0, 0.05f);
+  root.Component("Rigidbody")["quadraticDrag"] = AirDrag(s);
   Body(s, paint, root);
   Wheels(s, root);
   Lights(s, root);
@@ -215,7 +245,7 @@ void BuildCar(const CarModel& s, int index, SceneNode& root, scenekit::MaterialS
   SceneNode& cabin = colliders.Add("Cabin").At({0, y0 + bh + s.cabinHeight * 0.5f, s.length * s.cabinOffset}).Tagged("BodyCollider");
   scenekit::AddBoxCollider(cabin, {}, {W * 0.84f, s.cabinHeight, s.length * s.cabinLength});
 
-  root.Add("COM").At({0, y0 + bh * 0.3f, 0.05f * s.wheelbase});
+  root.Add("COM").At({0, s.comHeight, (s.frontWeight - 0.5f) * s.wheelbase});
   root.Add("HoodCamera").At({0, y0 + bh + 0.25f, s.length * 0.12f}).Component("Dravik_HoodCamera");
   root.Add("WheelCamera")
       .At({s.width * 0.5f + 0.15f, s.wheelRadius + 0.1f, s.wheelbase * 0.5f - s.wheelRadius - 0.4f})

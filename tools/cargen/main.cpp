@@ -7,6 +7,7 @@
 
 #include "tools/cargen/CarModels.h"
 #include "tools/cargen/CarTemplate.h"
+#include "tools/cargen/Drivetrain.h"
 #include "tools/scenekit/DataWriter.h"
 
 int main(int argc, char** argv) {
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
                        {"template", cargen::CarTemplateName(index)},
                        {"name", cars[i].name},
                        {"price", cars[i].price},
-                       {"maxspeed", cars[i].maxspeed}});
+                       {"maxspeed", cargen::CutOffSpeed(cars[i])}});
   }
   // The catalog is the build's mark that the cars are done, so it is written last.
   ok = ok && scenekit::WriteMaterials(root, materials, error) &&
