@@ -21,9 +21,9 @@ constexpr float kStickSpeed = 1.f;   // m/s, below which the tyre grips as if at
 constexpr float kMinRadius = 1e-3f;  // m
 constexpr float kMinMass = 1e-3f;    // kg
 constexpr float kMinPeakSlip = 1e-3f;
-// Slips are read in tyre units: twice the slip ratio and twice the slip angle (radians), so
-// that a curve's extremum of 0.2–0.3 falls at a road tyre's peak, 10–15 % slip and 6–9°.
-constexpr float kSlipScale = 2.f;
+// Slips are read in tyre units: 2.5 times the slip ratio and the slip angle (radians), so
+// that a curve's extremum of 0.2–0.3 falls at a road tyre's peak, 8–12 % slip and 5–7°.
+constexpr float kSlipScale = 2.5f;
 // Grip per newton falls as the load grows: μ ∝ (N₀ / N)^k, with the gain below N₀/4 capped.
 constexpr float kReferenceLoad = 4000.f;  // N
 constexpr float kLoadSensitivity = 0.15f;

@@ -30,10 +30,10 @@
 //   added to brakeTorque as T_b below; it cannot turn the wheel backwards.
 //   Each of the n substeps of h = dt/n (n from ConfigureVehicleSubsteps by the speed):
 //     ω += motorTorque/I·h;  ω ← ω / (1 + wheelDampingRate·h/I)
-//     u = ω·r − v_x;  forwardSlip σ_x = 2·u / max(|v_x|, |ω·r|, 0.1 m/s)  (2 × slip ratio)
-//     sidewaysSlip σ_y = 2·atan2(v_y, max(|v_x|, 0.1 m/s))               (2 × slip angle, rad)
-//     The doubling puts the presets' extremum slips (0.2–0.3) at a road tyre's peak: 10–15 %
-//     slip ratio and 6–9°, for a cornering stiffness of about 16·N_μ per radian.
+//     u = ω·r − v_x;  forwardSlip σ_x = 2.5·u / max(|v_x|, |ω·r|, 0.1 m/s)  (2.5 × slip ratio)
+//     sidewaysSlip σ_y = 2.5·atan2(v_y, max(|v_x|, 0.1 m/s))            (2.5 × slip angle, rad)
+//     The factor puts the presets' extremum slips (0.2–0.3) at a road tyre's peak: 8–12 %
+//     slip ratio and 5–7°, for a cornering stiffness of about 20·N_μ per radian.
 //   Combined slip (friction ellipse): with e_x, e_y the curves' extremum slips,
 //     ν = √((σ_x/e_x)² + (σ_y/e_y)²)
 //     G_x = N_μ·fwd(ν·e_x)·|σ_x/e_x|/ν,  G_y = N_μ·side(ν·e_y)·|σ_y/e_y|/ν
@@ -42,7 +42,7 @@
 //     stick = clamp01(1 − max(|v_x|, |v_y|, |ω·r|) / 1 m/s)      grip at rest
 //     F_x = clamp((u − W_x·h/m_x) / ((r²/I + 1/m_x)·h), ±max(G_x, stick·N_μ·fwd.peak))
 //     ω −= F_x·r/I·h;  then T_b slows ω towards 0 by T_b/I·h; when it reaches 0 the wheel
-//     locks (σ_x = ∓2) and F_x = clamp(−v_x·m_x/h − W_x, ± G_x at the locked slip), kept while
+//     locks (σ_x = ∓2.5) and F_x = clamp(−v_x·m_x/h − W_x, ± G_x at the locked slip), kept while
 //     the brake holds the wheel: |F_x·r − motorTorque| ≤ T_b.
 //     F_y = clamp(−v_y·m_y/h − W_y, ±max(G_y, stick·N_μ·side.peak))
 //     v_x += (F_x + W_x)/m_x·h;  v_y += (F_y + W_y)/m_y·h   (the body's response, estimated)

@@ -12,8 +12,10 @@ struct WheelHit {
   Vec3 forwardDir{0.f};   // the tyre's rolling direction along the ground
   Vec3 sidewaysDir{0.f};  // to the tyre's right along the ground
   float force = 0;        // suspension force pressing the tyre down (N)
-  float forwardSlip = 0;  // twice the slip ratio; positive while the wheel spins faster than the ground passes
-  float sidewaysSlip = 0;  // twice the slip angle (rad); positive while the tyre slides to its right
+  // 2.5 × the slip ratio; positive while the wheel spins faster than the ground passes.
+  float forwardSlip = 0;
+  // 2.5 × the slip angle (rad); positive while the tyre slides to its right.
+  float sidewaysSlip = 0;
   Collider* collider = nullptr;
 };
 

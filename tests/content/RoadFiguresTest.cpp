@@ -40,9 +40,9 @@ struct CarCase {
   int index;
   const char* what;
   bool road;  // an everyday road car rather than a sports or super car
-  // First gear gives far more torque than the driven tyres hold: the traction control lets
-  // them spin past their peak, so the launch is slower than the road figure.
-  bool spinsAtLaunch = false;
+  // Road cars of this power launch on stickier tyres than the class's, with launch control:
+  // from rest these take up to 1.6 times their road figure (the trap speed still holds).
+  bool gripLimitedLaunch = false;
 };
 
 class RoadFigures : public ContentTest, public ::testing::WithParamInterface<CarCase> {
@@ -157,7 +157,7 @@ TEST_P(RoadFigures, AccelerateToTopSpeedLikeARoadCarOfTheirPower) {
             << " kW of " << model.power << ", top " << top << " km/h (cut " << car->maxspeed << "), last 5 % "
             << reachedTopAt - at95 << " s\n";
   const float road100 = RoadZeroTo100(model.power, mass);
-  if (GetParam().spinsAtLaunch) {
+  if (GetParam().gripLimitedLaunch) {
     EXPECT_GE(to100, 0.8f * road100);
     EXPECT_LE(to100, 1.6f * road100);
   } else {
@@ -265,7 +265,7 @@ TEST_P(RoadFigures, CornerOnTheSkidpadAndAnswerTheWheelLikeARoadCar) {
     EXPECT_GE(rollPerG, 1.5f);
   }
   EXPECT_GT(rise, 0.f);
-  EXPECT_LE(rise, GetParam().road ? 0.4f : 0.55f);
+  EXPECT_LE(rise, 0.4f);
 }
 
 TEST_P(RoadFigures, BrakingInATurnStaysWithinTheTyresGrip) {
@@ -355,7 +355,7 @@ TEST_P(RoadFigures, ResetParkedCarFallsBackOntoItsWheels) {
 
 const CarCase kCarCases[] = {
     {0, "hatch", true},          {1, "sedan", true},          {5, "suv", true},
-    {21, "pickup", true, true},  {24, "van", true},           {11, "sports", false, true},
+    {21, "pickup", true},        {24, "van", true},           {11, "sports", false, true},
     {19, "super", false, true},  {23, "electric", true},
 };
 

@@ -34,14 +34,14 @@ CarModel Make(std::string name, std::string price, BodyStyle style, scenekit::Co
     case BodyStyle::Sports:
       s.length = 4.4f, s.width = 1.88f, s.bodyHeight = 0.55f, s.cabinHeight = 0.45f, s.cabinLength = 0.36f;
       s.cabinOffset = -0.06f, s.rideHeight = 0.14f, s.wheelbase = 2.55f, s.wheelRadius = 0.33f, s.wheelWidth = 0.28f;
-      s.mass = 1450, s.power = 300, s.torque = 500, s.redline = 7500, s.dragArea = 0.7f, s.comHeight = 0.46f;
+      s.mass = 1450, s.power = 300, s.torque = 500, s.redline = 7500, s.totalGears = 5, s.dragArea = 0.7f, s.comHeight = 0.46f;
       s.frontWeight = 0.45f, s.rollCentre = 0.06f, s.grip = 1.06f, s.springFrequency = 1.8f;
       s.suspensionDistance = 0.15f, s.shiftTime = 0.15f, s.spoiler = true;
       break;
     case BodyStyle::Super:
       s.length = 4.6f, s.width = 2.0f, s.bodyHeight = 0.5f, s.cabinHeight = 0.42f, s.cabinLength = 0.32f;
-      s.cabinOffset = 0.0f, s.rideHeight = 0.12f, s.wheelbase = 2.7f, s.wheelRadius = 0.34f, s.wheelWidth = 0.32f;
-      s.mass = 1550, s.power = 470, s.torque = 750, s.redline = 8200, s.totalGears = 7, s.drive = Drive::AWD;
+      s.cabinOffset = 0.0f, s.rideHeight = 0.15f, s.wheelbase = 2.7f, s.wheelRadius = 0.34f, s.wheelWidth = 0.32f;
+      s.mass = 1550, s.power = 470, s.torque = 750, s.redline = 8200, s.totalGears = 6, s.drive = Drive::AWD;
       s.dragArea = 0.8f, s.comHeight = 0.43f, s.frontWeight = 0.42f, s.rollCentre = 0.06f, s.grip = 1.1f;
       s.springFrequency = 1.9f, s.suspensionDistance = 0.12f, s.shiftTime = 0.1f, s.spoiler = true;
       break;
@@ -56,8 +56,8 @@ CarModel Make(std::string name, std::string price, BodyStyle style, scenekit::Co
     case BodyStyle::Pickup:
       s.length = 5.2f, s.width = 1.95f, s.bodyHeight = 0.85f, s.cabinHeight = 0.7f, s.cabinLength = 0.3f;
       s.cabinOffset = 0.08f, s.rideHeight = 0.32f, s.wheelbase = 3.1f, s.wheelRadius = 0.4f, s.wheelWidth = 0.28f;
-      s.mass = 2150, s.power = 200, s.torque = 500, s.redline = 5800, s.totalGears = 6, s.drive = Drive::RWD;
-      s.dragArea = 1.25f, s.comHeight = 0.68f, s.frontWeight = 0.57f, s.rollCentre = 0.12f, s.grip = 0.95f;
+      s.mass = 2150, s.power = 200, s.torque = 500, s.redline = 5800, s.totalGears = 5, s.drive = Drive::RWD;
+      s.dragArea = 1.25f, s.comHeight = 0.68f, s.frontWeight = 0.55f, s.rollCentre = 0.12f, s.grip = 0.97f;
       s.suspensionDistance = 0.3f, s.springFrequency = 1.5f;
       break;
     case BodyStyle::Van:

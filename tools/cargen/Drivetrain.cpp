@@ -17,6 +17,9 @@ constexpr float kTopToCutOff = 1 / 0.95f;
 // Share of the redline at which the box shifts up: below it by more than a spinning wheel's
 // slip, so that the engine never runs out of revs before the shift speed.
 constexpr float kShiftAtRedlineShare = 0.9f;
+// First gear's rated wheel force against the driven tyres' grip, and its least step to the second.
+constexpr float kLaunchGrip = 1.25f;
+constexpr float kGearStep = 1.15f;
 // The engine's torque falls to nothing this far past the redline.
 constexpr float kOverRev = 1.05f;
 
@@ -40,10 +43,25 @@ float EngineTorque(const CarModel& car, float rho) {
 // Wheel speed (km/h) at which gear i reaches the redline. The controller shifts up at
 // 0.9 · (i + 1) / N · maxspeed; each gear below the top reaches its redline just after that,
 // the top gear at maxspeed in wheel-speed units, or at the motor's speed limit.
-float GearTopKmh(const CarModel& car, int gear) {
+float ShiftTableTopKmh(const CarModel& car, int gear) {
   const float share = static_cast<float>(gear + 1) / static_cast<float>(car.totalGears);
   if (gear + 1 < car.totalGears) return 0.9f * share * CutOffSpeed(car) / kShiftAtRedlineShare;
   return car.speedLimit > 0 ? car.speedLimit : CutOffSpeed(car) / kWheelSpeedPerKmh;
+}
+
+// Speed (km/h) at the redline of a gear whose rated torque pushes the driven wheels with
+// kLaunchGrip times what their tyres hold.
+float TractionTopKmh(const CarModel& car) {
+  const float share = car.drive == Drive::AWD ? 1.f : car.drive == Drive::FWD ? car.frontWeight : 1 - car.frontWeight;
+  const float grip = kLaunchGrip * car.grip * car.mass * kGravity * share;
+  const float ratio = grip * car.wheelRadius / (car.torque * kDriveLine);
+  return RedlineRadPerSecond(car) / ratio * car.wheelRadius * 3.6f;
+}
+
+float GearTopKmh(const CarModel& car, int gear) {
+  if (gear > 0 || car.totalGears == 1) return ShiftTableTopKmh(car, gear);
+  // A first gear no shorter than the tyres can use, and still shorter than the second.
+  return std::min(std::max(ShiftTableTopKmh(car, 0), TractionTopKmh(car)), ShiftTableTopKmh(car, 1) / kGearStep);
 }
 
 // Engine turns per wheel turn in gear i.

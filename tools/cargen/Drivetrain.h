@@ -8,6 +8,9 @@
 // The controller shifts up at 0.9 · (i + 1) / N · maxspeed (km/h); each gear below the top
 // reaches its redline a little after that, at 1 / 0.9 of it, and the top gear at maxspeed
 // in the controller's wheel-speed units (rpm · radius / 2.9), or at a motor's speed limit.
+// First gear is longer where that would give the driven tyres more than 1.25 times the
+// force they hold (static weight · grip), though still 1.15 times shorter than the second:
+// a car spinning its wheels past their peak launches slower than one that keeps them there.
 // Wheel torque = engine torque · gear ratio · 0.9 (drive line), shared by the driven wheels;
 // each gear's curve (x in wheel-speed units) gives it as a share of `engineTorque`, the
 // torque one driven wheel gets in first gear at the rated torque.
