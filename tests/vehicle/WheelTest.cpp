@@ -83,6 +83,33 @@ TEST_F(WheelTest, HandbrakeBrakesTheRearWheelsOnlyAndBypassesAntiLock) {
   EXPECT_EQ(wheels[0]->brakeTorque, 0.f);
 }
 
+TEST_F(WheelTest, WheelsReportTractionControlAndAntiLockToTheCar) {
+  for (const bool assists : {true, false}) {
+    SCOPED_TRACE(assists ? "assists on" : "assists off");
+    Dravik_CarControllerV3* tmpl = CarTemplate();
+    tmpl->engineTorque = 20000.f;  // spins the wheels at launch
+    tmpl->brakeTorque = 20000.f;   // locks them at speed
+    tmpl->TCS = tmpl->ABS = assists;
+    Dravik_CarControllerV3* car = Spawn(*tmpl, {assists ? 0.f : 30.f, 0.45f, 0});
+    car->gasInput = 1;
+    bool tractionControl = false;
+    for (int i = 0; i < 180; ++i) {
+      Frames(1);
+      tractionControl = tractionControl || car->TCSAct();
+    }
+    EXPECT_FALSE(car->ABSAct());
+    car->gasInput = 0;
+    car->brakeInput = 1;
+    bool antiLock = false;
+    for (int i = 0; i < 60; ++i) {
+      Frames(1);
+      antiLock = antiLock || car->ABSAct();
+    }
+    EXPECT_EQ(tractionControl, assists);
+    EXPECT_EQ(antiLock, assists);
+  }
+}
+
 TEST_F(WheelTest, SteeringNarrowsWithSpeed) {
   Dravik_CarControllerV3* car = Spawn(*CarTemplate());
   car->steerInput = 1;

@@ -5,14 +5,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Collision.h"
 #include "shell/save/DATA.h"
-#include "vehicle/camera/Dravik_Camera.h"
 #include "shell/save/SavedKeys.h"
+#include "vehicle/camera/Dravik_Camera.h"
+#include "vehicle/car/CarKeyboardInput.h"
+#include "vehicle/car/Dravik_WheelCollider.h"
 #include "vehicle/registry/Dravik_SceneManager.h"
 #include "vehicle/settings/Dravik_Settings.h"
-#include "vehicle/car/Dravik_WheelCollider.h"
 
 namespace game {
 
@@ -362,36 +362,18 @@ void Dravik_CarControllerV3::Update() {
   launched = Clamp01(throttle >= 0.1f ? launched + throttle * dt : launched - dt);
 }
 
+bool Dravik_CarControllerV3::ABSAct() const {
+  return std::ranges::any_of(allWheelColliders_, [](const auto& w) { return w && w->ABSActive(); });
+}
+
+bool Dravik_CarControllerV3::TCSAct() const {
+  return std::ranges::any_of(allWheelColliders_, [](const auto& w) { return w && w->TCSActive(); });
+}
+
 void Dravik_CarControllerV3::ReadKeyboardInputs() {
   const Dravik_Settings* settings = SettingsAsset();
   if (settings == nullptr) return;
-  const Dravik_Settings& s = *settings;
-  using engine::Input;
-  if (s.controllerType == Dravik_Settings::ControllerType::Keyboard) {
-    const float vertical = Input::GetAxis(s.verticalInput);
-    gasInput = vertical;
-    brakeInput = Clamp01(-vertical);
-    handbrakeInput = Input::GetKey(s.handbrakeKB) ? 1.f : 0.f;
-    steerInput = Input::GetAxis(s.horizontalInput);
-    boostInput = Input::GetKey(s.boostKB) ? 2.5f : 1.f;
-
-    if (Input::GetKeyDown(s.lowBeamHeadlightsKB)) lowBeamHeadLightsOn = !lowBeamHeadLightsOn;
-    if (Input::GetKeyDown(s.highBeamHeadlightsKB)) highBeamHeadLightsOn = true;
-    if (Input::GetKeyUp(s.highBeamHeadlightsKB)) highBeamHeadLightsOn = false;
-    if (Input::GetKeyDown(s.startEngineKB)) KillOrStartEngine();
-    const auto toggle = [this](const std::string& key, IndicatorsOn mode) {
-      if (Input::GetKeyDown(key)) indicatorsOn = indicatorsOn == mode ? IndicatorsOn::Off : mode;
-    };
-    toggle(s.rightIndicatorKB, IndicatorsOn::Right);
-    toggle(s.leftIndicatorKB, IndicatorsOn::Left);
-    toggle(s.hazardIndicatorKB, IndicatorsOn::All);
-    if (Input::GetKeyDown(s.NGear)) NGear = true;
-    if (Input::GetKeyUp(s.NGear)) NGear = false;
-    if (!automaticGear) {
-      if (Input::GetKeyDown(s.shiftGearUp)) GearShiftUp();
-      if (Input::GetKeyDown(s.shiftGearDown)) GearShiftDown();
-    }
-  }
+  if (settings->controllerType == Dravik_Settings::ControllerType::Keyboard) CarKeyboardInput::Read(*this, *settings);
   if (permanentGas) gasInput = 1;
 }
 

@@ -2,7 +2,10 @@
 // The component on every drivable car: player cars, boardable cars and AI cars. It owns
 // the rigid body, the four wheel components (plus extra rear wheels) and the driving
 // state: inputs, engine speed, gear, clutch, fuel, heat and nitro. The wheels read its
-// effective inputs and torque curves each physics step, after the car's own step.
+// effective inputs and torque curves each physics step, after the car's own step, and
+// report their traction control and anti-lock braking back.
+// The fields below come in three groups: settings (units beside each), inputs (one
+// writer at a time: keyboard, on-screen controls or an AI driver) and run-time state.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -39,6 +42,7 @@ class Dravik_CarControllerV3 final : public engine::Component {
   void Fields(engine::FieldVisitor& v) override;
   int ExecutionOrder() const override { return -20; }
 
+  // ---- Settings: set in the car's data, by the garage or by the city's rules. ----
   // Wheel models and wheel components.
   engine::Ref<engine::GameObject> FrontLeftWheelTransform, FrontRightWheelTransform;
   engine::Ref<engine::GameObject> RearLeftWheelTransform, RearRightWheelTransform;
@@ -50,97 +54,105 @@ class Dravik_CarControllerV3 final : public engine::Component {
   engine::Ref<engine::GameObject> COM;  // centre of mass marker
   engine::Ref<engine::GameObject> chassis;
   int damageFilter = -1;  // layer mask
-  std::vector<engine::AnimationCurve> engineTorqueCurve;  // one per gear; x = wheel speed
+  std::vector<engine::AnimationCurve> engineTorqueCurve;  // one per gear; x = wheel speed, y = share 0..1
   engine::AssetRef<engine::AudioClip> engineStartClip;
 
-  // Tuning.
+  // Drive and engine.
   bool externalController = false;  // an AI or other component writes the inputs
   bool applyEngineTorqueToExtraRearWheelColliders = true;
   SteeringWheelRotateAround steeringWheelRotateAround = SteeringWheelRotateAround::XAxis;
-  float steeringWheelAngleMultiplier = 3.f;
+  float steeringWheelAngleMultiplier = 3.f;  // steering-wheel degrees per wheel degree
   WheelType _wheelTypeChoise = WheelType::RWD;
   float biasedWheelTorque = 100.f;  // % of torque to the rear axle when BIASED
-  bool canControl = true;
-  bool engineRunning = false;
-  bool automaticGear = true;  // set at creation
-  float engineTorque = 2000.f;  // wheel torque, N·m
-  float brakeTorque = 2000.f;   // N·m
-  float minEngineRPM = 1000.f;  // rpm
-  float maxEngineRPM = 7000.f;  // rpm
-  float engineInertia = 1.f;    // ×100 rpm per physics step
+  bool automaticGear = true;        // set at creation
+  float engineTorque = 2000.f;      // wheel torque, N·m
+  float brakeTorque = 2000.f;       // N·m
+  float minEngineRPM = 1000.f;      // rpm
+  float maxEngineRPM = 7000.f;      // rpm
+  float engineInertia = 1.f;        // ×100 rpm per physics step
   bool useRevLimiter = true;
   bool useExhaustFlame = true;
   bool useClutchMarginAtFirstGear = true;
-  float steerAngle = 40.f;                   // degrees at standstill; overwritten each step
   float highspeedsteerAngle = 15.f;          // degrees
   float highspeedsteerAngleAtspeed = 100.f;  // km/h
-  float antiRollFrontHorizontal = 5000.f;
-  float antiRollRearHorizontal = 5000.f;
-  float antiRollVertical = 0.f;
-  float maxspeed = 220.f;  // km/h
+  float antiRollFrontHorizontal = 5000.f;    // anti-roll stiffness, front axle
+  float antiRollRearHorizontal = 5000.f;     // anti-roll stiffness, rear axle
+  float antiRollVertical = 0.f;              // front-to-rear anti-pitch stiffness
+  float maxspeed = 220.f;                    // km/h
   bool useFuelConsumption = false;
   float fuelTankCapacity = 62.f;  // l
-  float fuelTank = 62.f;          // l
-  float fuelConsumptionRate = 0.1f;
+  float fuelConsumptionRate = 0.1f;  // factor
   bool useEngineHeat = false;
-  float engineHeat = 15.f;                   // °C
   float engineCoolingWaterThreshold = 60.f;  // °C
-  float engineHeatRate = 1.f;
-  float engineCoolRate = 1.f;
+  float engineHeatRate = 1.f;                // factor
+  float engineCoolRate = 1.f;                // factor
   int totalGears = 6;
-  float gearShiftingDelay = 0.35f;     // s
+  float gearShiftingDelay = 0.35f;      // s
   float gearShiftingThreshold = 0.85f;  // share of a gear's top speed
-  float clutchInertia = 0.25f;
+  float clutchInertia = 0.25f;          // clutch engagement at first gear, 0..1
   bool autoGenerateGearCurves = true;
   bool autoGenerateTargetSpeedsForChangingGear = true;
   AudioType audioType = AudioType::OneSource;
-  float CarVolume = 1.f;  // 0..1
-  float chassisVerticalLean = 4.f;
-  float chassisHorizontalLean = 4.f;
+  float CarVolume = 1.f;              // 0..1
+  float chassisVerticalLean = 4.f;    // factor
+  float chassisHorizontalLean = 4.f;  // factor
+  // Damage.
   bool useDamage = true;
-  float randomizeVertices = 1.f;
-  float damageRadius = 0.5f;   // m, mesh space
-  float maximumDamage = 0.5f;  // m
-  float damageMultiplier = 1.f;
-  bool repairNow = false;
-  bool repaired = true;
+  float randomizeVertices = 1.f;  // factor, noise of a dent
+  float damageRadius = 0.5f;      // m, mesh space
+  float maximumDamage = 0.5f;     // m
+  float damageMultiplier = 1.f;   // factor
+  // Assists.
   bool ABS = true, TCS = true, ESP = true, steeringHelper = true, tractionHelper = true;
-  float ABSThreshold = 0.35f;
-  float TCSStrength = 1.f;
-  float ESPThreshold = 0.25f;
-  float ESPStrength = 0.5f;
-  float steerHelperLinearVelStrength = 0.1f;
-  float steerHelperAngularVelStrength = 0.1f;
-  float tractionHelperStrength = 0.1f;
+  float ABSThreshold = 0.35f;                  // forward slip × brake share that releases the brake
+  float TCSStrength = 1.f;                     // factor
+  float ESPThreshold = 0.25f;                  // factor
+  float ESPStrength = 0.5f;                    // factor
+  float steerHelperLinearVelStrength = 0.1f;   // factor
+  float steerHelperAngularVelStrength = 0.1f;  // factor
+  float tractionHelperStrength = 0.1f;         // factor
   bool applyCounterSteering = true;
-  float counterSteeringFactor = 1.f;
+  float counterSteeringFactor = 1.f;  // steer input per unit of rear sideways slip
   bool useNOS = false;
   bool useTurbo = false;
-  float NoS = 100.f;  // nitro left, 0..100
 
-  // Inputs (written by the keyboard, on-screen controls or an AI driver).
-  float gasInput = 0, brakeInput = 0, steerInput = 0;  // steer −1..1
-  float clutchInput = 0;  // 0 engaged .. 1 open
-  float handbrakeInput = 0;
-  float boostInput = 1;  // 1 none, 2.5 with the boost key
-  float idleInput = 0;
-  float fuelInput = 0;
+  // ---- Inputs: written by the keyboard (CarKeyboardInput), the on-screen controls or an
+  // AI driver. ----
+  float gasInput = 0, brakeInput = 0;  // 0..1
+  float steerInput = 0;                // −1 left .. 1 right
+  float clutchInput = 0;               // 0 engaged .. 1 open
+  float handbrakeInput = 0;            // 0..1
+  float boostInput = 1;                // 1 none, 2.5 with the boost key
+  float idleInput = 0;                 // 0..1
+  float fuelInput = 0;                 // 0..1
   bool cutGas = false, permanentGas = false, NGear = false;
 
-  // Driving state.
+  // ---- Run-time state: read by the HUD, cameras, sounds and other cars' components;
+  // some also set by them (control, engine, fuel, repairs). ----
+  bool canControl = true;
+  bool engineRunning = false;
+  float steerAngle = 40.f;  // degrees; the standstill angle, narrowed with speed each step
+  float fuelTank = 62.f;    // l
+  float engineHeat = 15.f;  // °C
+  bool repairNow = false;
+  bool repaired = true;
+  float NoS = 100.f;    // nitro left, 0..100
   float speed = 0;      // km/h
   int currentGear = 0;  // 0 = first gear
   int direction = 1;    // 1 forward, −1 reverse, 0 neutral
   bool changingGear = false;
-  float launched = 0;  // 0..1
-  float orgMaxSpeed = 0;
+  float launched = 0;     // 0..1
+  float orgMaxSpeed = 0;  // km/h, maxspeed as set up
   std::vector<float> targetSpeedForGear;  // km/h, totalGears − 1 entries
   std::vector<float> maxSpeedForGear;     // km/h, totalGears entries
   bool lowBeamHeadLightsOn = false, highBeamHeadLightsOn = false;
   IndicatorsOn indicatorsOn = IndicatorsOn::Off;
   float indicatorTimer = 0;  // s
-  bool ABSAct = false, TCSAct = false, ESPAct = false, underSteering = false, overSteering = false;
+  bool ESPAct = false, underSteering = false, overSteering = false;
   float frontSlip = 0, rearSlip = 0;
+  // Any wheel's anti-lock braking or traction control at work in the last physics step.
+  bool ABSAct() const;
+  bool TCSAct() const;
 
   // Operations.
   void StartEngine();

@@ -202,18 +202,16 @@ void Dravik_WheelCollider::FixedUpdate() {
 void Dravik_WheelCollider::ApplyMotorTorque(float torque) {
   Dravik_CarControllerV3& car = *car_.Get();
   engine::WheelCollider& collider = *wheelCollider();
+  tcsActive_ = false;
   if (car.TCS) {
     engine::WheelHit hit;
     collider.GetGroundHit(hit);
     const float limit = car.engineTorque;
-    if (std::abs(collider.rpm()) < 100) {
-      car.TCSAct = false;
-    } else if (hit.forwardSlip > kSkidSlipThreshold) {
-      car.TCSAct = true;
-      torque -= Clamp(hit.forwardSlip * torque * car.TCSStrength, 0.f, limit);
-    } else {
-      car.TCSAct = false;
-      torque += Clamp(hit.forwardSlip * torque * car.TCSStrength, -limit, 0.f);
+    // A wheel barely turning is left alone.
+    if (std::abs(collider.rpm()) >= 100) {
+      tcsActive_ = hit.forwardSlip > kSkidSlipThreshold;
+      torque += tcsActive_ ? -Clamp(hit.forwardSlip * torque * car.TCSStrength, 0.f, limit)
+                           : Clamp(hit.forwardSlip * torque * car.TCSStrength, -limit, 0.f);
     }
   }
   if (car.speed > car.maxspeed || !car.engineRunning) torque = 0;
@@ -229,16 +227,12 @@ void Dravik_WheelCollider::ApplyMotorTorque(float torque) {
 void Dravik_WheelCollider::ApplyBrakeTorque(float torque) {
   Dravik_CarControllerV3& car = *car_.Get();
   engine::WheelCollider& collider = *wheelCollider();
+  absActive_ = false;
   if (car.ABS && car.handbrakeInput <= 0.1f) {
     engine::WheelHit hit;
     collider.GetGroundHit(hit);
-    if (std::abs(hit.forwardSlip) * Clamp01(torque) >= car.ABSThreshold) {
-      car.ABSAct = true;
-      collider.brakeTorque = 0;
-    } else {
-      car.ABSAct = false;
-      collider.brakeTorque = torque;
-    }
+    absActive_ = std::abs(hit.forwardSlip) * Clamp01(torque) >= car.ABSThreshold;
+    collider.brakeTorque = absActive_ ? 0.f : torque;
     return;
   }
   collider.brakeTorque = torque;

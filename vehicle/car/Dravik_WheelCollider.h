@@ -39,8 +39,13 @@ class Dravik_WheelCollider final : public engine::Component {
   static engine::WheelFrictionCurve SetFrictionCurves(engine::WheelFrictionCurve curve, float extremumSlip,
                                                       float extremumValue, float asymptoteSlip,
                                                       float asymptoteValue);
+  // Motor torque through traction control; brake torque through anti-lock braking.
   void ApplyMotorTorque(float torque);
   void ApplyBrakeTorque(float torque);
+  // Whether traction control cut this wheel's torque, and anti-lock braking released its
+  // brake, in the last physics step.
+  bool TCSActive() const { return tcsActive_; }
+  bool ABSActive() const { return absActive_; }
   void ApplySteering();
   void WheelAlign();
 
@@ -62,6 +67,8 @@ class Dravik_WheelCollider final : public engine::Component {
   float wheelRotation_ = 0;  // degrees, kept within 0..360
   float wheelSpeed_ = 0;
   bool setUp_ = false;
+  bool tcsActive_ = false;
+  bool absActive_ = false;
 };
 
 }  // namespace game
