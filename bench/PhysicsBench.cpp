@@ -92,13 +92,14 @@ void BM_StepThirtyCars(benchmark::State& state) {
 }
 BENCHMARK(BM_StepThirtyCars)->Arg(kBuildings)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
-// The physics step alone, without the frame around it.
+// The physics step alone, without the frame around it: with 200 and 5,000 buildings it
+// should cost the same, as static colliders that stand still are never looked at.
 void BM_PhysicsStepOnly(benchmark::State& state) {
-  City city;
+  City city(static_cast<int>(state.range(0)));
   PhysicsWorld& world = PhysicsWorld::Current();
   for (auto _ : state) world.FixedStep(0.02f);
 }
-BENCHMARK(BM_PhysicsStepOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepOnly)->Arg(kBuildings)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 // 1,000 rays of up to 200 m from street level in random horizontal directions, and down.
 void BM_ThousandRaycasts(benchmark::State& state) {

@@ -191,4 +191,38 @@ void BM_DrawSkinned100Characters(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawSkinned100Characters)->Unit(benchmark::kMillisecond);
 
+// Culling a large map: 20,000 boxes 10 m apart over 2 km x 1 km, seen by a street-level
+// camera that reaches 300 m, no lights or shadows (goal under 0.5 ms). One box in fifty
+// moves every frame, so the spatial index pays for keeping up with moving renderers.
+void BM_Cull20000Renderers(benchmark::State& state) {
+  Runtime runtime;
+  auto material = std::make_shared<Material>("Standard");
+  std::vector<Transform*> moving;
+  for (int i = 0; i < 20000; ++i) {
+    auto* go = GameObject::Create("Box");
+    go->transform().SetPosition({static_cast<float>(i % 200) * 10.f - 1000.f, 1.f, static_cast<float>(i / 200) * 10.f});
+    go->AddComponent<MeshFilter>()->sharedMesh.Reset(PrimitiveMesh::Get(PrimitiveType::Box));
+    go->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    if (i % 50 == 0) moving.push_back(&go->transform());
+  }
+  auto* cam = GameObject::Create("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->transform().SetPosition({0, 2, 200});
+  cam->transform().LookAt(Vec3(0, 2, 600));
+  cam->AddComponent<Camera>()->farClipPlane = 300;
+  runtime.RunFrames(1);
+  RenderSystem& render = RenderSystem::Of();
+  size_t drawn = 0;
+  float offset = 0;
+  for (auto _ : state) {
+    offset = offset > 0 ? -0.5f : 0.5f;
+    for (Transform* t : moving) t->Translate({offset, 0, 0}, Space::World);
+    RenderFrame frame = render.BuildFrame();
+    drawn = frame.cameras[0].opaque.size();
+    benchmark::DoNotOptimize(frame);
+  }
+  state.counters["drawn"] = static_cast<double>(drawn);
+}
+BENCHMARK(BM_Cull20000Renderers)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
