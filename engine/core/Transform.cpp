@@ -7,10 +7,28 @@
 
 namespace engine {
 
+void TransformListener::Listen(Transform& transform) {
+  if (listened_ == &transform) return;
+  StopListening();
+  listened_ = &transform;
+  transform.listeners_.push_back(this);
+}
+
+void TransformListener::StopListening() {
+  if (listened_ == nullptr) return;
+  std::erase(listened_->listeners_, this);
+  listened_ = nullptr;
+}
+
+Transform::~Transform() {
+  for (TransformListener* listener : listeners_) listener->listened_ = nullptr;
+}
+
 void Transform::Invalidate() {
   worldDirty_ = true;
   ++version_;
   hasChanged = true;
+  for (TransformListener* listener : listeners_) listener->OnTransformChanged();
   for (Transform* child : children_) child->Invalidate();
 }
 

@@ -10,12 +10,34 @@
 namespace engine {
 
 class GameObject;
+class Transform;
 
 enum class Space { World, Self };
+
+// Told whenever the world pose of the transform it listens to changes (its own move, an
+// ancestor's, a new parent), so that a system can index things that rarely move instead
+// of checking every one of them each frame. A listener follows one transform at a time.
+class TransformListener {
+ public:
+  virtual void OnTransformChanged() = 0;
+
+ protected:
+  TransformListener() = default;
+  TransformListener(const TransformListener&) = delete;
+  TransformListener& operator=(const TransformListener&) = delete;
+  ~TransformListener() { StopListening(); }
+  void Listen(Transform& transform);
+  void StopListening();
+
+ private:
+  friend class Transform;
+  Transform* listened_ = nullptr;
+};
 
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
+  ~Transform();
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -87,6 +109,7 @@ class Transform {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class TransformListener;
   friend struct ObjectLifecycle;
   void Invalidate();
   void UpdateWorld() const;
@@ -95,6 +118,7 @@ class Transform {
   GameObject& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  std::vector<TransformListener*> listeners_;
   Vec3 localPosition_{0.f};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1.f};

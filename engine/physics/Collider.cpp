@@ -23,10 +23,19 @@ void Collider::Fields(FieldVisitor& v) {
   FIELD(v, sharedMaterial);
 }
 
-void Collider::OnEnable() { PhysicsWorld::Current().Add(*this); }
+void Collider::OnEnable() {
+  PhysicsWorld::Current().Add(*this);
+  Listen(transform());
+}
 
 void Collider::OnDisable() {
+  StopListening();
   if (world_ != nullptr) world_->Remove(*this);
+}
+
+void Collider::OnTransformChanged() {
+  // A collider of a body is checked with its body at every sync anyway.
+  if (world_ != nullptr && body_ == nullptr) world_->Mark(*this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const { return body_; }

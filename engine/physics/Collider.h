@@ -2,12 +2,15 @@
 // Base of the collider components. A collider under an enabled Rigidbody (on its own object
 // or an ancestor) is part of that body's compound shape; any other collider is static. A
 // trigger reports overlaps instead of colliding. Settings are public fields, applied by the
-// physics world at its next step or query.
+// physics world at its next step or query; a static collider is looked at only when it is
+// enabled or moved, so a change to one that stands still waits for
+// PhysicsWorld::SyncTransforms.
 #include <memory>
 
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/PhysicMaterial.h"
 
 class btCollisionObject;
@@ -18,7 +21,7 @@ namespace engine {
 class PhysicsWorld;
 class Rigidbody;
 
-class Collider : public Component {
+class Collider : public Component, private TransformListener {
  public:
   Collider();
   ~Collider() override;
@@ -55,6 +58,8 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
+  void OnTransformChanged() override;
+
   PhysicsWorld* world_ = nullptr;
   int id_ = 0;
   std::unique_ptr<btCollisionShape> shape_;
@@ -70,6 +75,7 @@ class Collider : public Component {
   Vec3 bodyLocalPosition_{0.f};
   Quat bodyLocalRotation_{1, 0, 0, 0};
   uint64_t syncedVersion_ = ~0ull;
+  bool marked_ = false;  // waiting in the world's list of static colliders to check
 };
 
 }  // namespace engine

@@ -2,7 +2,10 @@
 // The physics system: one Bullet world, stepped once per fixed step right after the
 // FixedUpdate calls. Each step:
 //   1. colliders, bodies and joints are brought up to date with their components
-//      (settings, shapes, transforms moved by code);
+//      (settings, shapes, transforms moved by code). Colliders of bodies are checked
+//      every step; static colliders only when they joined, moved (or an ancestor did),
+//      or the set of bodies changed, and they stay out of the object list Bullet walks
+//      every step, so a city of them costs nothing while it stands;
 //   2. wheel colliders apply their suspension and tyre forces;
 //   3. Bullet steps once by the fixed step; a body with continuous detection that moved
 //      further than about half its size is put back where its path first met a collider;
@@ -13,16 +16,19 @@
 // collider ends its overlaps and contacts without exit callbacks; a collider that is
 // enabled or spawned inside a trigger gets an enter callback at the next step.
 //
+// Files: PhysicsWorld.cpp (registration and the step), BodySync.cpp (step 1 and 4),
+// ContactTracker (pairs between steps), CallbackDispatch (step 5), PhysicsQueries.cpp.
+//
 // Collisions between two layers can be switched off in a 32 × 32 matrix. Contacts need a
 // dynamic body on one side; trigger overlaps need a body (dynamic or kinematic) on one side.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/System.h"
+#include "engine/physics/ContactTracker.h"
 #include "engine/physics/RaycastHit.h"
 
 class btBroadphaseInterface;
@@ -39,6 +45,7 @@ struct btOverlapFilterCallback;
 namespace engine {
 
 class Collider;
+class GameObject;
 class Joint;
 class Rigidbody;
 class WheelCollider;
@@ -70,10 +77,13 @@ class PhysicsWorld : public System {
 
   bool queriesHitTriggers = true;
 
-  // Brings the Bullet world up to date with the components (done by every step and, once
-  // per frame or step, by the first query).
+  // Brings the Bullet world up to date with every component, static colliders included:
+  // for a static collider whose settings changed while it stood still.
   void SyncTransforms();
-  // SyncTransforms unless already done this frame and step.
+  // What every step does, and once per frame or step the first query: brings bodies,
+  // their colliders and the static colliders marked since the last sync up to date.
+  void Sync();
+  // Sync unless already done this frame and step.
   void SyncIfStale();
   // Before a force acts on `body`: syncs when the body is new or its settings changed.
   void Prepare(Rigidbody& body);
@@ -105,6 +115,8 @@ class PhysicsWorld : public System {
   void Remove(Joint& joint);
   // Marks the set of bodies and colliders as changed (a body's collider list, a parent).
   void MarkStructureChanged() { structureDirty_ = true; }
+  // A static collider to check at the next sync (it joined, moved or may have a new body).
+  void Mark(Collider& collider);
 
   btDiscreteDynamicsWorld& Bullet() { return *world_; }
   Collider* ColliderById(int id) const;
@@ -118,21 +130,21 @@ class PhysicsWorld : public System {
   bool HitsTriggers(QueryTriggerInteraction triggers) const;
 
  private:
-  struct PairKey {
-    int a, b;
-    bool operator==(const PairKey&) const = default;
-  };
-  struct PairHash {
-    size_t operator()(const PairKey& k) const { return std::hash<uint64_t>{}((uint64_t(uint32_t(k.a)) << 32) | uint32_t(k.b)); }
-  };
-  struct ContactPair;
   class Filter;
 
   static bool OnContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int);
   static Collider* ColliderOfWrapper(const btCollisionObjectWrapper* wrapper);
   void ResolveBodies();
+  // Finds the collider's body; true when it changed.
+  bool Resolve(Collider& c);
+  void Attach(Collider& c, Rigidbody* body);
+  void MarkSubtree(GameObject& root);
+  void SyncMarked();
   void SyncCollider(Collider& c);
+  void AddStaticObject(btCollisionObject& object);
+  // Takes the collider's own collision object out of Bullet.
+  void DropObject(Collider& c);
   void PlaceStandalone(Collider& c);
   void PoseInBody(const Collider& c, const Rigidbody& body, Vec3& position, Quat& rotation) const;
   void SyncBody(Rigidbody& body, float dt);
@@ -143,10 +155,7 @@ class PhysicsWorld : public System {
   void SweepFastBodies();
   void WriteBack();
   void RecordVersions(Rigidbody& body);
-  void CollectPairs();
-  void DispatchCallbacks();
   void BreakJoints();
-  bool IsCurrent(Collider* c, int id) const;
 
   std::unique_ptr<btCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -158,6 +167,10 @@ class PhysicsWorld : public System {
   Vec3 gravity_{0, -9.81f, 0};
   uint32_t layerMasks_[kLayers];
   std::vector<Collider*> colliders_;
+  // Colliders with a body, by id (the order they joined in): checked every sync.
+  std::vector<Collider*> attached_;
+  // Static colliders to check at the next sync.
+  std::vector<Collider*> marked_;
   std::unordered_map<int, Collider*> collidersById_;
   std::vector<Rigidbody*> bodies_;
   std::unordered_map<const Rigidbody*, std::vector<Collider*>> bodyColliders_;
@@ -166,14 +179,12 @@ class PhysicsWorld : public System {
   std::vector<std::unique_ptr<btCollisionShape>> retiredShapes_;
   int nextId_ = 1;
   bool structureDirty_ = true;
+  bool joined_ = false;  // a collider or body joined since the last sync
+  int rebalanceInSteps_ = 0;
   int64_t syncedFrame_ = -1;
   int64_t syncedStep_ = -1;
   int64_t steps_ = 0;
-
-  std::unordered_map<PairKey, bool, PairHash> triggerPairs_;  // value: seen this step
-  std::unordered_map<PairKey, bool, PairHash> contactPairs_;
-  std::vector<std::unique_ptr<ContactPair>> stepContacts_;
-  std::vector<std::pair<PairKey, int>> triggerEvents_;  // 0 enter, 1 stay, 2 exit
+  ContactTracker contacts_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/physics/PhysicsScene.h"
 #include "tests/support/EngineTest.h"
@@ -156,6 +157,39 @@ TEST_F(QueryTest, MovedCollidersAreSeenByTheNextQuery) {
   RaycastHit hit;
   EXPECT_TRUE(Physics::Raycast({20, 20, 0}, {0, -1, 0}, hit, 100));
   EXPECT_NEAR(hit.point.y, 10.5f, 1e-3f);
+}
+
+// Static colliders are looked at only when something about them changed: a move of their
+// own or of an ancestor, a new parent with a body, or an explicit SyncTransforms.
+TEST_F(QueryTest, StaticCollidersFollowTheirMovesAfterTheFirstSync) {
+  const auto hitY = [](float x) {
+    RaycastHit hit;
+    return Physics::Raycast({x, 20, 0}, {0, -1, 0}, hit, 100) ? hit.point.y : -1.f;
+  };
+  ASSERT_NEAR(hitY(20), 0.5f, 1e-3f);
+  runtime().RunFrames(2);
+
+  GameObject* block = GameObject::Create("Block");
+  far->transform().SetParent(&block->transform());
+  block->transform().SetPosition({0, 4, 0});
+  runtime().RunFrames(1);
+  EXPECT_NEAR(hitY(20), 4.5f, 1e-3f);  // moved with its parent
+
+  // Under a body it becomes part of the body and falls with it.
+  Rigidbody* carrier = DynamicBox("Carrier", {30, 0, 0});
+  carrier->useGravity = false;
+  far->transform().SetParent(&carrier->transform());
+  runtime().RunFrames(1);
+  EXPECT_EQ(far->GetComponent<BoxCollider>()->attachedRigidbody(), carrier);
+  carrier->transform().SetPosition({30, -6, 0});
+  runtime().RunFrames(1);
+  EXPECT_NEAR(hitY(20), -1.5f, 1e-2f);
+
+  // A setting changed while the collider stands still applies at SyncTransforms.
+  auto* wall = layered->GetComponent<BoxCollider>();
+  wall->size = {1, 8, 1};
+  PhysicsWorld::Current().SyncTransforms();
+  EXPECT_NEAR(wall->BoundsMax().y, 4.f, 1e-3f);
 }
 
 TEST_F(QueryTest, BadInputIsRefusedWithALogLine) {

@@ -1,0 +1,114 @@
+#include "engine/physics/CallbackDispatch.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/core/Component.h"
+#include "engine/core/Dispatcher.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+
+template <class F>
+void DeliverTo(GameObject& object, const char* what, F call) {
+  // Copy: a callback may add or remove components.
+  const std::vector<std::shared_ptr<Component>> components = object.Components();
+  for (const auto& c : components) {
+    if (c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
+    CallSafely(*c, what, [&] { call(*c); });
+  }
+}
+
+// Calls `call` on the components of the collider's object and, when its body sits on
+// another (ancestor) object, on the body's components too.
+template <class F>
+void Deliver(Collider& self, const char* what, F call) {
+  GameObject& own = self.gameObject();
+  DeliverTo(own, what, call);
+  if (Rigidbody* body = self.attachedRigidbody(); body && &body->gameObject() != &own && !body->IsDestroyed()) {
+    DeliverTo(body->gameObject(), what, call);
+  }
+}
+
+const char* NameOf(TriggerPhase phase) {
+  switch (phase) {
+    case TriggerPhase::Enter: return "OnTriggerEnter";
+    case TriggerPhase::Stay: return "OnTriggerStay";
+    case TriggerPhase::Exit: return "OnTriggerExit";
+  }
+  return "OnTrigger";
+}
+
+const char* NameOf(ContactPhase phase) {
+  switch (phase) {
+    case ContactPhase::Enter: return "OnCollisionEnter";
+    case ContactPhase::Stay: return "OnCollisionStay";
+    case ContactPhase::Exit: return "OnCollisionExit";
+  }
+  return "OnCollision";
+}
+
+// Each side of a pair in turn: (self id, other id).
+std::pair<int, int> Side(const ColliderPair& pair, int side) {
+  return side == 0 ? std::pair{pair.a, pair.b} : std::pair{pair.b, pair.a};
+}
+
+}  // namespace
+
+void CallbackDispatch::Triggers(const PhysicsWorld& world, const std::vector<TriggerEvent>& events) {
+  for (const TriggerEvent& event : events) {
+    for (int side = 0; side < 2; ++side) {
+      const auto [selfId, otherId] = Side(event.pair, side);
+      Collider* self = world.ColliderById(selfId);
+      Collider* other = world.ColliderById(otherId);
+      if (self == nullptr || other == nullptr) continue;
+      Deliver(*self, NameOf(event.phase), [&](Component& c) {
+        if (world.ColliderById(otherId) != other) return;
+        switch (event.phase) {
+          case TriggerPhase::Enter: c.OnTriggerEnter(*other); break;
+          case TriggerPhase::Stay: c.OnTriggerStay(*other); break;
+          case TriggerPhase::Exit: c.OnTriggerExit(*other); break;
+        }
+      });
+    }
+  }
+}
+
+void CallbackDispatch::Contacts(const PhysicsWorld& world, const std::vector<ContactEvent>& events) {
+  for (const ContactEvent& event : events) {
+    for (int side = 0; side < 2; ++side) {
+      const auto [selfId, otherId] = Side(event.pair, side);
+      Collider* self = world.ColliderById(selfId);
+      Collider* other = world.ColliderById(otherId);
+      if (self == nullptr || other == nullptr) continue;
+      Collision collision;
+      collision.collider = other;
+      collision.rigidbody = other->attachedRigidbody();
+      collision.gameObject = &other->gameObject();
+      collision.transform = collision.rigidbody ? &collision.rigidbody->transform() : &other->transform();
+      const float sign = side == 0 ? 1.f : -1.f;
+      collision.relativeVelocity = event.relativeVelocity * sign;
+      collision.impulse = event.impulse * sign;
+      collision.contacts.reserve(event.points.size());
+      for (ContactPoint cp : event.points) {
+        cp.normal *= sign;
+        if (side == 1) std::swap(cp.thisCollider, cp.otherCollider);
+        collision.contacts.push_back(cp);
+      }
+      Deliver(*self, NameOf(event.phase), [&](Component& c) {
+        if (world.ColliderById(otherId) != other) return;
+        switch (event.phase) {
+          case ContactPhase::Enter: c.OnCollisionEnter(collision); break;
+          case ContactPhase::Stay: c.OnCollisionStay(collision); break;
+          case ContactPhase::Exit: c.OnCollisionExit(collision); break;
+        }
+      });
+    }
+  }
+}
+
+}  // namespace engine
