@@ -57,7 +57,13 @@ void NotifyListeners(Camera& camera, bool before) {
 }  // namespace
 
 RenderSystem::RenderSystem() = default;
-RenderSystem::~RenderSystem() = default;
+
+RenderSystem::~RenderSystem() {
+  // Renderers that outlive the system must not report to it.
+  for (Renderer* r : moved_) r->system_ = nullptr;
+  for (Renderer* r : loose_) r->system_ = nullptr;
+  grid_.Query([](const Bounds&) { return true; }, [](Renderer& r, const Bounds&) { r.system_ = nullptr; });
+}
 
 RenderSystem& RenderSystem::Of() { return Runtime::Current().GetSystem<RenderSystem>(); }
 
@@ -72,8 +78,39 @@ bool RenderSystem::UseGpu() {
   return gpu_ != nullptr;
 }
 
-void RenderSystem::Add(Renderer* r) { AddOnce(renderers_, r); }
-void RenderSystem::Remove(Renderer* r) { RemoveFrom(renderers_, r); }
+void RenderSystem::Add(Renderer* r) {
+  if (r->system_ == this) return;
+  if (r->system_ != nullptr) r->system_->Remove(r);
+  r->system_ = this;
+  if (r->BoundsFollowTransform()) {
+    Moved(*r);
+  } else {
+    loose_.push_back(r);
+  }
+}
+
+void RenderSystem::Remove(Renderer* r) {
+  if (r->system_ != this) return;
+  grid_.Remove(*r);
+  if (r->moved_) std::erase(moved_, r);
+  r->moved_ = false;
+  if (!r->BoundsFollowTransform()) std::erase(loose_, r);
+  r->system_ = nullptr;
+}
+
+void RenderSystem::Moved(Renderer& r) {
+  if (r.moved_ || r.system_ != this || !r.BoundsFollowTransform()) return;
+  r.moved_ = true;
+  moved_.push_back(&r);
+}
+
+void RenderSystem::FileMoved() {
+  for (Renderer* r : moved_) {
+    r->moved_ = false;
+    grid_.Place(*r, r->GetBounds());
+  }
+  moved_.clear();
+}
 void RenderSystem::Add(Camera* c) {
   if (std::find(cameras_.begin(), cameras_.end(), c) != cameras_.end()) return;
   c->enableOrder_ = ++enableCounter_;
@@ -131,6 +168,7 @@ Light* RenderSystem::Sun() const {
 }
 
 RenderFrame RenderSystem::BuildFrame() {
+  FileMoved();
   RenderFrame frame;
   const QualityLevel& quality = QualitySettings::Current();
   frame.environment = environment;
@@ -190,13 +228,12 @@ void RenderSystem::BuildCamera(RenderFrame& frame, Camera& camera, int index, co
                                          std::min(frame.shadowDistance, camera.farClipPlane), frame.shadowResolution));
   }
   std::vector<DrawCommand> draws;
-  for (Renderer* renderer : renderers_) {
-    if (!renderer->IsActiveAndEnabled() || !SeesLayer(camera.cullingMask, renderer->gameObject().Layer())) continue;
-    const Bounds bounds = renderer->GetBounds();
+  const auto consider = [&](Renderer* renderer, const Bounds& bounds) {
+    if (!renderer->IsActiveAndEnabled() || !SeesLayer(camera.cullingMask, renderer->gameObject().Layer())) return;
     const bool visible = view.Sees(bounds);
     const bool caster = shadows && renderer->castShadows && renderer->Kind() == RendererKind::Mesh &&
                         shadowView.Sees(bounds);
-    if (!visible && !caster) continue;
+    if (!visible && !caster) return;
     const size_t first = draws.size();
     renderer->Submit(view, draws);
     const LightmapData* baked = LightmapSettings::Find(renderer->lightmapIndex);
@@ -218,7 +255,10 @@ void RenderSystem::BuildCamera(RenderFrame& frame, Camera& camera, int index, co
       else
         cmd.transparent.push_back(d);
     }
-  }
+  };
+  grid_.Query([&](const Bounds& square) { return view.Sees(square) || (shadows && shadowView.Sees(square)); },
+              [&](Renderer& renderer, const Bounds& bounds) { consider(&renderer, bounds); });
+  for (Renderer* renderer : loose_) consider(renderer, renderer->GetBounds());
   // Opaque grouped by material (fewer state changes), near first within a material;
   // transparent strictly far to near.
   std::sort(cmd.opaque.begin(), cmd.opaque.end(), [](const DrawCommand& a, const DrawCommand& b) {

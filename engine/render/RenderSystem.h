@@ -13,6 +13,8 @@
 //   each frame: window->PollEvents(); runtime.Tick(dt); window->Swap();
 //   screenshot: render.RequestScreenshot(path) before the Tick of the frame to save;
 //               after it, LastScreenshotSaved() tells whether the PNG was written.
+// Renderers whose bounds follow their transform (meshes) sit in a spatial index, filed
+// again when they move; the others are tested one by one every frame.
 // Headless: skip the window and UseGpu; every component keeps its state and BuildFrame
 // still runs. Later changes go through Screen::SetResolution(w, h, fullScreen),
 // QualitySettings::SetQualityLevel / SetVSyncCount / SetTargetFrameRate / SetAntiAliasing.
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "engine/core/System.h"
+#include "engine/render/CullingGrid.h"
 #include "engine/render/LightmapSettings.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderFrame.h"
@@ -52,6 +55,8 @@ class RenderSystem final : public System {
 
   void Add(Renderer* r);
   void Remove(Renderer* r);
+  // The renderer's bounds changed (it moved): filed again before the next frame is built.
+  void Moved(Renderer& r);
   void Add(Camera* c);
   void Remove(Camera* c);
   void Add(Light* l);
@@ -100,8 +105,11 @@ class RenderSystem final : public System {
  private:
   static bool DrawsBefore(const Camera* a, const Camera* b);
   void BuildCamera(RenderFrame& frame, Camera& camera, int index, const std::vector<LightCommand>& lights);
+  void FileMoved();
 
-  std::vector<Renderer*> renderers_;
+  CullingGrid grid_;
+  std::vector<Renderer*> moved_;  // registered renderers to file (again) in grid_
+  std::vector<Renderer*> loose_;  // renderers tested every frame
   std::vector<Camera*> cameras_;
   std::vector<Light*> lights_;
   std::vector<Projector*> projectors_;

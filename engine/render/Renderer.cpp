@@ -45,8 +45,23 @@ const Material* Renderer::MaterialFor(size_t i) const {
   return materials[std::min(i, materials.size() - 1)].Get();
 }
 
-void Renderer::OnEnable() { RenderSystem::Of().Add(this); }
-void Renderer::OnDisable() { if (RenderSystem* system = RenderSystem::Find()) system->Remove(this); }
-void Renderer::OnDestroy() { if (RenderSystem* system = RenderSystem::Find()) system->Remove(this); }
+void Renderer::BoundsChanged() {
+  if (system_ != nullptr) system_->Moved(*this);
+}
+
+void Renderer::OnEnable() {
+  RenderSystem::Of().Add(this);
+  if (BoundsFollowTransform()) Listen(transform());
+}
+
+void Renderer::OnDisable() {
+  StopListening();
+  if (system_ != nullptr) system_->Remove(this);
+}
+
+void Renderer::OnDestroy() {
+  StopListening();
+  if (system_ != nullptr) system_->Remove(this);
+}
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Material.h"
@@ -15,7 +16,9 @@ namespace engine {
 
 enum class RendererKind { Mesh, Particles, Line, Trail, Text };
 
-class Renderer : public Component {
+class RenderSystem;
+
+class Renderer : public Component, private TransformListener {
  public:
   std::vector<AssetRef<Material>> materials;
   bool castShadows = true;
@@ -28,6 +31,12 @@ class Renderer : public Component {
   virtual RendererKind Kind() const = 0;
   // World-space box around what this renderer draws.
   virtual Bounds GetBounds() const = 0;
+  // True when the bounds change only with the transform (a mesh): such renderers are
+  // kept in the render system's spatial index and looked at again only when they move.
+  // Others (particles, lines, trails, text) are tested every frame.
+  virtual bool BoundsFollowTransform() const { return false; }
+  // Tells the render system that the bounds changed without a move (a new mesh).
+  void BoundsChanged();
   // Adds this renderer's draws for one camera to `out`.
   virtual void Submit(const CameraView& camera, std::vector<DrawCommand>& out) = 0;
 
@@ -46,10 +55,16 @@ class Renderer : public Component {
   const Material* MaterialFor(size_t i) const;
 
  private:
+  friend class CullingGrid;
+  friend class RenderSystem;
+  void OnTransformChanged() override { BoundsChanged(); }
   Material* Instance(size_t i);
   // Weak so a freed copy's address, reused by a later shared material, never passes
   // for this renderer's own copy.
   std::vector<std::weak_ptr<Material>> ownCopies_;
+  RenderSystem* system_ = nullptr;  // the one it is registered with
+  bool moved_ = false;              // waiting to be filed again in the spatial index
+  int cullCell_ = -1, cullSlot_ = -1;
 };
 
 }  // namespace engine

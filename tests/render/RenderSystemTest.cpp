@@ -159,6 +159,42 @@ TEST_F(SceneTest, AProjectorReachesOnlyWhatLiesInItsVolume) {
   EXPECT_FALSE(Has(cmd.projectors[0].receivers, ignored));
 }
 
+// Meshes sit in a spatial index filed by where they stood: moves of their own, of a
+// parent, and a new mesh must each refile them before the next frame is built.
+TEST_F(SceneTest, MovedRenderersAreCulledByTheirNewPlace) {
+  MeshRenderer* box = Box("Box", {0, 0, 10});
+  MeshRenderer* far = Box("Far", {500, 0, -400});  // another square of the index, unseen
+  ASSERT_TRUE(Has(Drawn().opaque, box));
+  ASSERT_FALSE(Has(Drawn().opaque, far));
+
+  box->transform().SetPosition({0, 0, -30});  // behind the camera
+  far->transform().SetPosition({0, 0, 20});
+  const CameraCommand& moved = Drawn();
+  EXPECT_FALSE(Has(moved.opaque, box));
+  EXPECT_TRUE(Has(moved.opaque, far));
+
+  // Through a parent, several squares away and back.
+  GameObject* carrier = GameObject::Create("Carrier");
+  box->transform().SetParent(&carrier->transform());
+  carrier->transform().SetPosition({0, 0, 40});
+  EXPECT_TRUE(Has(Drawn().opaque, box));
+  carrier->transform().SetPosition({-900, 0, 40});
+  EXPECT_FALSE(Has(Drawn().opaque, box));
+
+  // A mesh so large it reaches into view from where the object stands.
+  auto wide = PrimitiveMesh::Get(PrimitiveType::Box)->Clone();
+  wide->SetBounds({Vec3(0.f), Vec3(2000.f)});
+  box->GetComponent<MeshFilter>()->SetMesh(wide);
+  EXPECT_TRUE(Has(Drawn().opaque, box));
+
+  // Disabled and enabled again where the camera looks.
+  far->SetEnabled(false);
+  far->transform().SetPosition({0, 0, 30});
+  EXPECT_FALSE(Has(Drawn().opaque, far));
+  far->SetEnabled(true);
+  EXPECT_TRUE(Has(Drawn().opaque, far));
+}
+
 TEST_F(SceneTest, RendererBoundsFollowTheTransform) {
   MeshRenderer* box = Box("Box", {3, 0, 0});
   box->transform().SetLocalScale({2, 4, 2});
