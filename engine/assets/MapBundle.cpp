@@ -1,5 +1,9 @@
 #include "engine/assets/MapBundle.h"
 
+#include <atomic>
+#include <chrono>
+#include <future>
+
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/BundleReader.h"
 #include "engine/assets/BundleSource.h"
@@ -13,8 +17,11 @@
 namespace engine {
 namespace {
 
-// Bytes read per frame.
+// Bytes read between two reports of progress.
 constexpr uint64_t kSliceBytes = 8ull << 20;
+// How long a frame waits for the worker: a small bundle is ready within the frame, a
+// large one never holds a frame up for long.
+constexpr auto kReadWait = std::chrono::milliseconds(10);
 
 std::shared_ptr<BundleLoad> Refused(std::string error) {
   auto load = std::make_shared<BundleLoad>();
@@ -33,11 +40,18 @@ std::shared_ptr<BundleLoad> MapBundle::LoadFromFileAsync(const std::filesystem::
 
   auto load = std::make_shared<BundleLoad>();
   auto reader = std::make_shared<BundleReader>(file);
+  // The archive is read, unpacked and checked on a worker thread; frames go on meanwhile.
+  auto progress = std::make_shared<std::atomic<float>>(0.f);
+  auto reading = std::make_shared<std::future<BundleReader::Result>>(std::async(std::launch::async, [reader, progress] {
+    BundleReader::Result result = BundleReader::Result::Running;
+    while ((result = reader->Step(kSliceBytes)) == BundleReader::Result::Running) progress->store(reader->Progress());
+    return result;
+  }));
   AssetStore& store = AssetStore::Current();
-  store.Track([load, reader, name, &store] {
-    const BundleReader::Result result = reader->Step(kSliceBytes);
-    load->progress = reader->Progress();
-    if (result == BundleReader::Result::Running) return false;
+  store.Track([load, reader, progress, reading, name, &store] {
+    load->progress = progress->load();
+    if (reading->wait_for(kReadWait) != std::future_status::ready) return false;
+    const BundleReader::Result result = reading->get();
     std::string error = reader->Error();
     if (result == BundleReader::Result::Done) {
       auto files = std::make_shared<BundleSource>(reader->Describe(), reader->TakeFiles());

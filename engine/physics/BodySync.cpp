@@ -114,7 +114,7 @@ void PhysicsWorld::Attach(Collider& c, Rigidbody* body) {
 void PhysicsWorld::SyncMarked() {
   // A sync may mark more (a rebuilt collider is never marked again by its own sync).
   const std::vector<Collider*> marked = std::exchange(marked_, {});
-  for (Collider* c : marked) c->marked_ = false;
+  for (Collider* c : marked) c->markedSlot_ = -1;
   for (Collider* c : marked) {
     Resolve(*c);
     if (c->body_ == nullptr) SyncCollider(*c);

@@ -75,7 +75,7 @@ class Collider : public Component, private TransformListener {
   Vec3 bodyLocalPosition_{0.f};
   Quat bodyLocalRotation_{1, 0, 0, 0};
   uint64_t syncedVersion_ = ~0ull;
-  bool marked_ = false;  // waiting in the world's list of static colliders to check
+  int markedSlot_ = -1;  // place in the world's list of static colliders to check, or -1
 };
 
 }  // namespace engine

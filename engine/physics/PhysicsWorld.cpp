@@ -159,8 +159,8 @@ void PhysicsWorld::Add(Collider& c) {
 }
 
 void PhysicsWorld::Mark(Collider& c) {
-  if (c.marked_ || c.world_ != this) return;
-  c.marked_ = true;
+  if (c.markedSlot_ >= 0 || c.world_ != this) return;
+  c.markedSlot_ = static_cast<int>(marked_.size());
   marked_.push_back(&c);
 }
 
@@ -173,8 +173,14 @@ void PhysicsWorld::Remove(Collider& c) {
   DetachCollider(c);
   std::erase(colliders_, &c);
   std::erase(attached_, &c);
-  if (c.marked_) std::erase(marked_, &c);
-  c.marked_ = false;
+  if (c.markedSlot_ >= 0) {
+    // Swapped out: a whole map's colliders may go before they were ever synced.
+    Collider* last = marked_.back();
+    marked_[static_cast<size_t>(c.markedSlot_)] = last;
+    last->markedSlot_ = c.markedSlot_;
+    marked_.pop_back();
+    c.markedSlot_ = -1;
+  }
   collidersById_.erase(c.id_);
   // No exit callbacks for a collider that leaves the world.
   contacts_.Forget(c.id_);

@@ -92,21 +92,27 @@ void RenderSystem::Add(Renderer* r) {
 void RenderSystem::Remove(Renderer* r) {
   if (r->system_ != this) return;
   grid_.Remove(*r);
-  if (r->moved_) std::erase(moved_, r);
-  r->moved_ = false;
+  if (r->movedSlot_ >= 0) {
+    // Swapped out: a whole map's renderers may go before they were ever filed.
+    Renderer* last = moved_.back();
+    moved_[static_cast<size_t>(r->movedSlot_)] = last;
+    last->movedSlot_ = r->movedSlot_;
+    moved_.pop_back();
+    r->movedSlot_ = -1;
+  }
   if (!r->BoundsFollowTransform()) std::erase(loose_, r);
   r->system_ = nullptr;
 }
 
 void RenderSystem::Moved(Renderer& r) {
-  if (r.moved_ || r.system_ != this || !r.BoundsFollowTransform()) return;
-  r.moved_ = true;
+  if (r.movedSlot_ >= 0 || r.system_ != this || !r.BoundsFollowTransform()) return;
+  r.movedSlot_ = static_cast<int>(moved_.size());
   moved_.push_back(&r);
 }
 
 void RenderSystem::FileMoved() {
   for (Renderer* r : moved_) {
-    r->moved_ = false;
+    r->movedSlot_ = -1;
     grid_.Place(*r, r->GetBounds());
   }
   moved_.clear();

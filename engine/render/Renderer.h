@@ -63,7 +63,7 @@ class Renderer : public Component, private TransformListener {
   // for this renderer's own copy.
   std::vector<std::weak_ptr<Material>> ownCopies_;
   RenderSystem* system_ = nullptr;  // the one it is registered with
-  bool moved_ = false;              // waiting to be filed again in the spatial index
+  int movedSlot_ = -1;              // place in the list of renderers to file again, or -1
   int cullCell_ = -1, cullSlot_ = -1;
 };
 

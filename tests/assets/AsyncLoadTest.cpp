@@ -37,7 +37,8 @@ TEST_F(AssetsTest, AsyncLoadRisesToNinetyPercentWaitsForActivationThenGoesLive) 
   ASSERT_NE(op, nullptr);
   op->allowSceneActivation = false;
   std::vector<float> seen;
-  for (int frame = 0; frame < 40 && (seen.empty() || seen.back() < 0.9f); ++frame) {
+  // Slices are timed, so a slow build takes more frames.
+  for (int frame = 0; frame < 400 && (seen.empty() || seen.back() < 0.9f); ++frame) {
     runtime().RunFrames(1);
     seen.push_back(op->progress);
     EXPECT_FALSE(op->isDone);
@@ -88,7 +89,7 @@ TEST_F(AssetsTest, AsyncLoadFailingLateLeavesTheSceneAsItWas) {
   ASSERT_TRUE(runtime().Scenes().LoadScene("Start"));
   auto op = runtime().Scenes().LoadSceneAsync("Late");
   int frames = 0;
-  while (!op->isDone && frames < 40) {
+  while (!op->isDone && frames < 400) {
     runtime().RunFrames(1);
     ++frames;
   }
