@@ -264,7 +264,10 @@ TEST_F(CameraTest, ObstacleBehindTheCarPullsTheChaseViewIn) {
   wall->transform().SetPosition(car->transform().Position() + Vec3(0, 1, -4));
   wall->AddComponent<engine::BoxCollider>()->size = {10, 4, 0.4f};
   Frames(2);
-  EXPECT_NEAR(Behind(), 4.f - 0.2f - 0.2f, 0.05f);  // the wall's near face, 0.2 m off it
+  // In front of the wall's near face (3.8 m back), kept off it by more than the near plane.
+  EXPECT_LT(Behind(), 3.8f - rig->thisCam()->nearClipPlane);
+  EXPECT_GT(Behind(), 3.f);
+  EXPECT_NEAR(Height(), 2.f * Behind() / 6.f, 0.3f) << "on the line from the car to where it was";
 
   // WHEEL falls back to the chase view when the wall is in its way.
   wall->transform().SetPosition(car->transform().TransformPoint({1.f, 0.4f, 0.9f}));

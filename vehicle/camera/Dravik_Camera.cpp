@@ -32,6 +32,10 @@ namespace math = engine::math;
 namespace {
 
 constexpr float kAutoChangeSeconds = 10.f;
+constexpr float kLiftStep = 10.f;         // degrees between the heights tried over the car
+constexpr float kMaxElevation = 85.f;     // degrees above the horizon: the highest view over the car
+constexpr float kLiftSettleRate = 60.f;   // degrees per second the raised view comes back down
+constexpr float kLiftFullAim = 20.f;      // degrees of lift from which the view looks straight at the car
 
 bool SameVector(const Vec3& a, const Vec3& b) { return math::SqrMagnitude(a - b) < 1e-10f; }
 
@@ -262,6 +266,7 @@ void Dravik_Camera::ResetCamera() {
   lastCameraPosition_ = transform().Position();
   lastTargetPosition_ = targetPosition_;
   orbitX_ = orbitY_ = 0;
+  occlusionLift_ = 0;
   if (cam != nullptr) cam->orthographic = false;
 
   const auto mountAt = [this](engine::Transform* mount) {
@@ -361,7 +366,7 @@ void Dravik_Camera::UpdateTPS() {
   // 55 to 75 degrees with the defaults: 5 above the range the settings name.
   wantedFOV = TPSMinimumFOV + (TPSMaximumFOV - TPSMinimumFOV) * std::min(std::fabs(playerSpeed_) / 150.f, 1.f) + 5.f;
 
-  if (useOcclusion) OccludeRay(carPosition);
+  if (useOcclusion) OccludeRay(CarCentre());
 }
 
 void Dravik_Camera::UpdateOrbit() {
@@ -415,6 +420,7 @@ void Dravik_Camera::UpdateTop() {
   lastCameraPosition_ = transform().Position();
   lastTargetPosition_ = targetPosition_;
   if (engine::Transform* p = PivotTransform()) p->SetLocalPosition(Vec3(0.f, 0.f, -topCameraDistance));
+  if (useOcclusion) OccludeRay(CarCentre());
 }
 
 Vec3 Dravik_Camera::SmoothApproach(const Vec3& pastPosition, const Vec3& pastTargetPosition, const Vec3& target,
@@ -431,12 +437,107 @@ Vec3 Dravik_Camera::SmoothApproach(const Vec3& pastPosition, const Vec3& pastTar
   return result;
 }
 
+// Keeps the car in sight with the camera outside every collider. A sphere as wide as the
+// near plane travels from the car's centre towards where the mode puts the camera; the
+// camera stops where it would touch something. When that is against or inside the car
+// (reversed into a wall, spun against one, tipped below a kerb), the view rises over the car
+// in steps until it is clear, looking down at it, and settles back as room returns.
 void Dravik_Camera::OccludeRay(const Vec3& from) {
-  engine::RaycastHit hit;
-  if (FirstObstacle(from, transform().Position(), static_cast<uint32_t>(occlusionLayerMask),
-                    &playerCar_->transform(), &hit)) {
-    transform().SetPosition(hit.point + hit.normal * 0.2f);
+  engine::Camera* cam = thisCam_.Get();
+  if (cam == nullptr) return;
+  const uint32_t mask = static_cast<uint32_t>(occlusionLayerMask);
+  const float radius = ClipRadius();
+  Vec3 offset = cam->transform().Position() - from;
+  float distance = math::Magnitude(offset);
+  if (distance < radius) {
+    offset = math::Up() * radius;
+    distance = radius;
   }
+  Vec3 flat(offset.x, 0.f, offset.z);
+  const float flatLength = math::Magnitude(flat);
+  flat = flatLength > 1e-4f ? flat / flatLength : -playerCar_->transform().Forward();
+  const float elevation = std::atan2(offset.y, flatLength) * math::kRad2Deg;
+  const auto viewFrom = [&](float lift) {
+    const float a = std::min(elevation + lift, kMaxElevation) * math::kDeg2Rad;
+    const Vec3 direction = flat * std::cos(a) + math::Up() * std::sin(a);
+    return from + direction * ClearDistance(from, direction, distance, radius, mask);
+  };
+
+  float needed = -1.f;
+  Vec3 spot = from;
+  for (float lift = 0.f; elevation + lift < kMaxElevation + kLiftStep; lift += kLiftStep) {
+    spot = viewFrom(lift);
+    if (IsClear(spot, radius)) {
+      needed = lift;
+      break;
+    }
+  }
+  if (needed < 0.f) {
+    // Nowhere clear within reach (a roof overhead): straight above the car as far as it goes.
+    spot = from + math::Up() * ClearDistance(from, math::Up(), distance, radius, mask);
+    needed = kMaxElevation - elevation;
+  }
+  // Up at once, down gently, so the view does not jump between heights as the car moves.
+  const float dt = engine::Time::DeltaTime();
+  occlusionLift_ = needed >= occlusionLift_ ? needed : std::max(needed, occlusionLift_ - kLiftSettleRate * dt);
+  if (occlusionLift_ > needed) {
+    const Vec3 settling = viewFrom(occlusionLift_);
+    if (IsClear(settling, radius)) spot = settling;
+  }
+  if (math::SqrMagnitude(spot - cam->transform().Position()) < 1e-8f) return;
+  PlaceCamera(spot, from, math::Clamp(occlusionLift_ / kLiftFullAim, 0.f, 1.f));
+}
+
+void Dravik_Camera::PlaceCamera(const Vec3& position, const Vec3& target, float aim) {
+  engine::Camera* cam = thisCam_.Get();
+  if (cam == nullptr) return;
+  if (aim > 0.f && math::SqrMagnitude(target - position) > 1e-6f) {
+    // The rig turns so the camera (below it, at its own local rotation) faces the target.
+    const Quat toCamera = math::Inverse(transform().Rotation()) * cam->transform().Rotation();
+    const Quat look = math::LookRotation(target - position) * math::Inverse(toCamera);
+    transform().SetRotation(math::Lerp(transform().Rotation(), look, aim));
+  }
+  transform().SetPosition(transform().Position() + (position - cam->transform().Position()));
+}
+
+Vec3 Dravik_Camera::CarCentre() const {
+  const Dravik_CarControllerV3* car = playerCar_.Get();
+  bool any = false;
+  Vec3 lo(0.f), hi(0.f);
+  for (const engine::Collider* c : car->GetComponentsInChildren<engine::Collider>()) {
+    if (c->isTrigger || !c->IsActiveAndEnabled()) continue;
+    lo = any ? glm::min(lo, c->BoundsMin()) : c->BoundsMin();
+    hi = any ? glm::max(hi, c->BoundsMax()) : c->BoundsMax();
+    any = true;
+  }
+  return any ? (lo + hi) * 0.5f : car->transform().Position();
+}
+
+float Dravik_Camera::ClipRadius() const {
+  const engine::Camera* cam = thisCam_.Get();
+  if (cam == nullptr) return 0.5f;
+  const float halfHeight = cam->nearClipPlane * std::tan(cam->fieldOfView * 0.5f * math::kDeg2Rad);
+  const float halfWidth = halfHeight * cam->Aspect();
+  return std::sqrt(cam->nearClipPlane * cam->nearClipPlane + halfHeight * halfHeight + halfWidth * halfWidth) + 0.05f;
+}
+
+bool Dravik_Camera::IsClear(const Vec3& point, float radius) const {
+  for (const engine::Collider* c : engine::PhysicsWorld::Current().OverlapSphere(
+           point, radius, ~0u, engine::QueryTriggerInteraction::Ignore)) {
+    if (c != nullptr && !c->isTrigger) return false;
+  }
+  return true;
+}
+
+float Dravik_Camera::ClearDistance(const Vec3& from, const Vec3& direction, float distance, float radius,
+                                   uint32_t mask) const {
+  const engine::Transform& car = playerCar_->transform();
+  for (const auto& hit : engine::PhysicsWorld::Current().SphereCastAll(from, radius, direction, distance, mask,
+                                                                      engine::QueryTriggerInteraction::Ignore)) {
+    if (hit.collider == nullptr || hit.collider->isTrigger || hit.collider->transform().IsChildOf(car)) continue;
+    return hit.distance;
+  }
+  return distance;
 }
 
 bool Dravik_Camera::IsOccluded(const Vec3& from) const {

@@ -114,6 +114,19 @@ class Dravik_Camera final : public engine::Component {
   void UpdateTop();
   void OccludeRay(const engine::Vec3& from);
   bool IsOccluded(const engine::Vec3& from) const;
+  // The middle of the car's solid colliders (its position when it has none).
+  engine::Vec3 CarCentre() const;
+  // Clearance the camera keeps from every collider: the corners of its near plane and a margin.
+  float ClipRadius() const;
+  // Whether the camera may stand at `point`: no solid collider, the car's own included, within `radius`.
+  bool IsClear(const engine::Vec3& point, float radius) const;
+  // How far a sphere of `radius` gets from `from` along `direction` before it meets a solid
+  // collider of `mask` that is not the car's; at most `distance`.
+  float ClearDistance(const engine::Vec3& from, const engine::Vec3& direction, float distance, float radius,
+                      uint32_t mask) const;
+  // Moves the rig so its camera stands at `position`, looking at `target` when `aim` > 0
+  // (0..1: how far the view turns from the mode's own towards the target).
+  void PlaceCamera(const engine::Vec3& position, const engine::Vec3& target, float aim);
   bool TargetComplete() const;
   engine::Transform* PivotTransform() const;
 
@@ -140,6 +153,7 @@ class Dravik_Camera final : public engine::Component {
   engine::Quat orbitRotation_{1, 0, 0, 0};
   float orbitResetTimer_ = 0;           // s
   engine::Quat currentRotation_{1, 0, 0, 0};
+  float occlusionLift_ = 0;             // degrees the view is raised over the car to keep it in sight
 };
 
 }  // namespace game
