@@ -12,9 +12,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/PreferenceSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "shell/flow/LoadingScript.h"
+#include "shell/devmode/SActiveDeveloperMode.h"
 #include "shell/flow/SpawnCar.h"
 #include "vehicle/car/Dravik_CarControllerV3.h"
 #include "vehicle/registry/Dravik_SceneManager.h"
@@ -107,6 +109,11 @@ class PlayerFlow : public ContentTest {
   }
   static void Click(const std::string& button) {
     engine::GameObject* object = engine::GameObject::Find(button);
+    if (object == nullptr && button.find('/') != std::string::npos) {
+      engine::GameObject* root = engine::GameObject::Find(button.substr(0, button.find('/')));
+      engine::Transform* child = root ? root->transform().Find(button.substr(button.find('/') + 1)) : nullptr;
+      object = child ? &child->gameObject() : nullptr;
+    }
     ASSERT_NE(object, nullptr) << button;
     object->GetComponent<engine::Button>()->onClick.Invoke();
   }
@@ -158,6 +165,34 @@ TEST_F(PlayerFlow, ParkingFromThePausePanelHasThePlayersCarAndItDrives) {
   runtime().RunSeconds(3);
   EXPECT_GT(glm::dot(car->transform().Position() - from, engine::GameObject::Find("SpawnPoint")->transform().Forward()),
             10.0f);
+}
+
+// Holding the garage's title for more than 5 s opens the developer panel; the map typed
+// into it opens from the data folder's Maps/.
+TEST_F(PlayerFlow, DeveloperModeOpensATypedMap) {
+  std::filesystem::create_directories(dataDir() / engine::MapBundle::kMapsFolder);
+  std::filesystem::copy_file(Generated("bundles/chalosmap.orbisk"),
+                             dataDir() / engine::MapBundle::kMapsFolder / "chalosmap.orbisk");
+  runtime().GetSystem<engine::PreferenceSystem>();
+  LoadScene("Loading");
+  RunUntilScene("Garage");
+  engine::GameObject* title = engine::GameObject::Find("Title");
+  ASSERT_NE(title, nullptr);
+  auto* hold = title->GetComponent<game::SActiveDeveloperMode>();
+  ASSERT_NE(hold, nullptr) << "the garage's title is the developer mode's switch";
+  engine::PointerEventData press;
+  hold->OnPointerDown(press);
+  runtime().RunSeconds(5.2f);
+  hold->OnPointerUp(press);
+  runtime().RunFrames(1);
+  engine::GameObject* panel = engine::GameObject::Find("DebugGamePanel(Clone)");
+  ASSERT_NE(panel, nullptr) << "no developer panel";
+  panel->transform().Find("MapName")->gameObject().GetComponent<engine::InputField>()->SetText("chalosmap");
+  Click("DebugGamePanel(Clone)/LoadButton");
+  RunUntilScene("chalosmap");
+  auto* spawner = engine::FindObjectOfType<game::SpawnCar>();
+  ASSERT_NE(spawner, nullptr);
+  EXPECT_NE(spawner->SpawnedCar(), nullptr);
 }
 
 }  // namespace
