@@ -118,7 +118,9 @@ vec3 SkyColor(vec3 d) {
   return d.y >= 0.0 ? mix(uSkyHorizon, uSkyTop, sqrt(d.y)) : mix(uSkyHorizon, uGround, sqrt(-d.y));
 }
 
-float SunShadow(vec3 normal) {
+// `dWorldX`, `dWorldY`: how the surface's world position changes to the next pixel, taken
+// where every pixel of the block runs the same code.
+float SunShadow(vec3 normal, vec3 dWorldX, vec3 dWorldY) {
   if (uShadowOn == 0) return 1.0;
   // Surfaces that face away from the sun move further out along their normal.
   float slope = 1.0 - max(dot(normal, -uSunDirection), 0.0);
@@ -127,13 +129,28 @@ float SunShadow(vec3 normal) {
   if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
   c.z -= uShadowBias.x;
   vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+  // The receiver's own depth slope across the map: each tap of the filter compares against
+  // the surface's depth where that tap lands, not at the pixel's centre, so a sloped surface
+  // near the camera (a texel spans many pixels there) never shades itself in stripes.
+  // The sun's projection is orthographic: a world step maps to a fixed step of the map.
+  vec3 dx = (uShadowMatrix * vec4(dWorldX, 0.0)).xyz * 0.5, dy = (uShadowMatrix * vec4(dWorldY, 0.0)).xyz * 0.5;
+  float det = dx.x * dy.y - dx.y * dy.x;
+  vec2 depthSlope = abs(det) > 1e-12 ? vec2(dy.y * dx.z - dx.y * dy.z, dx.x * dy.z - dy.x * dx.z) / det : vec2(0.0);
+  depthSlope = clamp(depthSlope, vec2(-uShadowBias.x * 16.0) / texel, vec2(uShadowBias.x * 16.0) / texel);
+  // 4 x 4 taps between texel centres, each filtered by the hardware: a smooth 5-texel tent
+  // that blurs the map's stair steps into an even edge.
   float lit = 0.0;
-  for (int y = -1; y <= 1; ++y)
-    for (int x = -1; x <= 1; ++x) lit += texture(uShadowMap, vec3(c.xy + vec2(x, y) * texel, c.z));
-  return mix(1.0, lit / 9.0, uShadowStrength);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) {
+      vec2 offset = (vec2(x, y) - 1.5) * texel;
+      float depth = c.z + dot(depthSlope, offset);
+      lit += texture(uShadowMap, vec3(c.xy + offset, depth));
+    }
+  return mix(1.0, lit / 16.0, uShadowStrength);
 }
 
 void main() {
+  vec3 dWorldX = dFdx(vWorldPosition), dWorldY = dFdy(vWorldPosition);
   vec4 albedo = _Color * _BaseColor * _DiffuseColor * vColor *
                 texture(_MainTex, vUv * _MainTex_ST.xy + _MainTex_ST.zw) *
                 texture(_DiffuseMap, vUv * _DiffuseMap_ST.xy + _DiffuseMap_ST.zw);
@@ -159,7 +176,7 @@ void main() {
   vec3 l = -uSunDirection;
   float sunDiffuse = max(dot(n, l), 0.0);
   if (sunDiffuse > 0.0) {
-    float shadow = SunShadow(n);
+    float shadow = SunShadow(n, dWorldX, dWorldY);
     diffuse += uSunColor * sunDiffuse * shadow;
     specular += uSunColor * pow(max(dot(n, normalize(l + v)), 0.0), shininess) * _Glossiness * shadow;
   }
