@@ -38,6 +38,19 @@ nlohmann::json LayoutJson(const CityLayout& city, const std::string& map) {
   for (const Junction& j : city.junctions)
     junctions.push_back({{"id", j.id}, {"center", ToJson(j.center)}, {"size", {j.sizeX, j.sizeZ}},
                          {"lights", j.hasLights}, {"segments", j.segments}});
+  // Paved surfaces cars may use: road segments kerb to kerb, junction squares, the drag strip.
+  auto& roads = out["roads"] = nlohmann::json::array();
+  for (const Segment& s : city.segments) {
+    const RoadLine& line = city.LineOf(s);
+    const float half = line.Width() * 0.5f;
+    roads.push_back({{"rect", RectJson(line.alongX ? Rect{s.start.x, s.start.z - half, s.end.x, s.end.z + half}
+                                                  : Rect{s.start.x - half, s.start.z, s.end.x + half, s.end.z})}});
+  }
+  for (const Junction& j : city.junctions)
+    roads.push_back({{"rect", RectJson({j.center.x - j.sizeX * 0.5f, j.center.z - j.sizeZ * 0.5f,
+                                        j.center.x + j.sizeX * 0.5f, j.center.z + j.sizeZ * 0.5f})}});
+  roads.push_back({{"rect", RectJson(city.dragStrip)}});
+  roads.push_back({{"rect", RectJson(city.dragAccess)}});
   auto& lanes = out["lanes"] = nlohmann::json::array();
   for (const Lane& l : city.lanes)
     lanes.push_back({{"id", l.id}, {"segment", l.segment}, {"index", l.index}, {"from", l.fromJunction},

@@ -2,6 +2,7 @@
 
 #include "tools/cargen/CarModels.h"
 #include "tools/cargen/CarTemplate.h"
+#include "tools/mapgen/MapLayers.h"
 #include "tools/scenekit/Components.h"
 
 namespace mapgen {
@@ -47,6 +48,9 @@ void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options) {
   rig.templateName = "Dravik/DravikMainCamera";
   scene.Add("DravikCanvas").templateName = "Dravik/DravikCanvas";
   scene.Add("EventSystem").Component("EventSystem");
+
+  // The build bakes the map's navigation mesh (tools/navbake); a bundle map bakes at load.
+  scene.Add("Navigation").Component("NavMeshSurface") = {{"obstacleLayers", 1 << kLayerWalls}};
 
   SceneNode& manager = scene.Add("GameManager");
   SceneNode& ui = scene.Add("MapUI").OnLayer(kUiLayer);
