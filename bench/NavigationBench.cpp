@@ -20,7 +20,7 @@
 #include "engine/nav/NavMeshData.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavSystem.h"
-#include "shell/GameSetup.h"
+#include "game/GameSetup.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "shell/GameSetup.h"
+#include "game/GameSetup.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

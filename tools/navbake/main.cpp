@@ -11,7 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/nav/NavMeshData.h"
 #include "engine/nav/NavMeshSurface.h"
-#include "shell/GameSetup.h"
+#include "game/GameSetup.h"
 
 namespace {
 
