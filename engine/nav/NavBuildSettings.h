@@ -16,14 +16,14 @@ struct NavBuildSettings {
   int threads = 0;             // tiles baked in parallel; 0: one per core, at most 8
 
   void Fields(FieldVisitor& v) {
-    Field(v, "cellSize", cellSize);
-    Field(v, "cellHeight", cellHeight);
-    Field(v, "agentHeight", agentHeight);
-    Field(v, "agentRadius", agentRadius);
-    Field(v, "agentMaxClimb", agentMaxClimb);
-    Field(v, "agentMaxSlope", agentMaxSlope);
-    Field(v, "tileSize", tileSize);
-    Field(v, "threads", threads);
+    FIELD(v, cellSize);
+    FIELD(v, cellHeight);
+    FIELD(v, agentHeight);
+    FIELD(v, agentRadius);
+    FIELD(v, agentMaxClimb);
+    FIELD(v, agentMaxSlope);
+    FIELD(v, tileSize);
+    FIELD(v, threads);
   }
 };
 

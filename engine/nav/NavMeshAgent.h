@@ -39,16 +39,16 @@ class NavMeshAgent final : public Component {
   bool updateRotation = true;
 
   void Fields(FieldVisitor& v) override {
-    Field(v, "speed", speed);
-    Field(v, "angularSpeed", angularSpeed);
-    Field(v, "acceleration", acceleration);
-    Field(v, "stoppingDistance", stoppingDistance);
-    Field(v, "radius", radius);
-    Field(v, "height", height);
-    Field(v, "avoidancePriority", avoidancePriority);
-    Field(v, "areaMask", areaMask);
-    Field(v, "updatePosition", updatePosition);
-    Field(v, "updateRotation", updateRotation);
+    FIELD(v, speed);
+    FIELD(v, angularSpeed);
+    FIELD(v, acceleration);
+    FIELD(v, stoppingDistance);
+    FIELD(v, radius);
+    FIELD(v, height);
+    FIELD(v, avoidancePriority);
+    FIELD(v, areaMask);
+    FIELD(v, updatePosition);
+    FIELD(v, updateRotation);
   }
 
   // False when the agent is not on the mesh or no mesh point lies near `target`.

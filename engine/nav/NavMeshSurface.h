@@ -25,11 +25,11 @@ class NavMeshSurface final : public Component {
   NavBuildSettings settings;
 
   void Fields(FieldVisitor& v) override {
-    Field(v, "navMeshName", navMeshName);
-    Field(v, "layout", layout);
-    Field(v, "layerMask", layerMask);
-    Field(v, "obstacleLayers", obstacleLayers);
-    Field(v, "settings", settings);
+    FIELD(v, navMeshName);
+    FIELD(v, layout);
+    FIELD(v, layerMask);
+    FIELD(v, obstacleLayers);
+    FIELD(v, settings);
   }
 
   // Before anything else starts, so agents find the mesh on their first frame.
