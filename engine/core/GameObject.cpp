@@ -40,8 +40,6 @@ void GameObject::SetActive(bool active) {
   RefreshActivation();
 }
 
-bool GameObject::IsGone(const Component* c) { return c->IsDestroyed(); }
-
 Component* GameObject::AttachComponent(std::shared_ptr<Component> component) {
   Component* raw = component.get();
   raw->owner_ = this;

@@ -126,7 +126,11 @@ class GameObject final : public Object {
     for (T* c : GetComponents<T>()) out.push_back(c);
     for (Transform* child : transform_.Children()) child->gameObject().CollectInChildren(out, includeInactive);
   }
-  static bool IsGone(const Component* c);
+  // A template so that it is inline although Component is not complete here.
+  template <class C>
+  static bool IsGone(const C* c) {
+    return c->IsDestroyed();
+  }
   void OnParentChanged();
   // Recomputes active-in-hierarchy here and below, running enable/disable callbacks.
   void RefreshActivation();
