@@ -77,8 +77,8 @@ void BuildCity(bool tiny = false) {
 }
 
 void BM_BuildFrame2000Objects8Lights(benchmark::State& state) {
-  QualitySettings::SetQualityLevel(static_cast<int>(state.range(0)));
   Runtime runtime;
+  QualitySettings::SetQualityLevel(static_cast<int>(state.range(0)));
   BuildCity();
   runtime.RunFrames(1);
   RenderSystem& render = RenderSystem::Of();
@@ -89,12 +89,10 @@ void BM_BuildFrame2000Objects8Lights(benchmark::State& state) {
     benchmark::DoNotOptimize(frame);
   }
   state.counters["drawn"] = static_cast<double>(drawn);
-  QualitySettings::SetQualityLevel(3);
 }
 BENCHMARK(BM_BuildFrame2000Objects8Lights)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
 
 void BM_DrawFrame2000Objects8Lights(benchmark::State& state) {
-  QualitySettings::SetQualityLevel(static_cast<int>(state.range(0)));
   WindowSettings settings;
   settings.title = "render bench";
   settings.vsync = false;
@@ -105,6 +103,7 @@ void BM_DrawFrame2000Objects8Lights(benchmark::State& state) {
   }
   {
     Runtime runtime;
+    QualitySettings::SetQualityLevel(static_cast<int>(state.range(0)));
     BuildCity(state.range(1) != 0);
     RenderSystem& render = RenderSystem::Of();
     if (!render.UseGpu()) {
@@ -120,7 +119,6 @@ void BM_DrawFrame2000Objects8Lights(benchmark::State& state) {
     }
     state.counters["draw calls"] = render.LastDrawCalls();
   }
-  QualitySettings::SetQualityLevel(3);
 }
 BENCHMARK(BM_DrawFrame2000Objects8Lights)
     ->ArgsProduct({{0, 3, 5}, {0, 1}})
