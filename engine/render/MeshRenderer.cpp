@@ -19,20 +19,7 @@ Bounds MeshRenderer::GetBounds() const {
 void MeshRenderer::Submit(const CameraView&, std::vector<DrawCommand>& out) {
   const MeshFilter* filter = Filter();
   if (filter == nullptr || !filter->sharedMesh) return;
-  const Mesh* mesh = filter->sharedMesh.Get();
-  const Mat4 model = transform().LocalToWorldMatrix();
-  for (int s = 0; s < mesh->SubMeshCount(); ++s) {
-    const Material* m = MaterialFor(static_cast<size_t>(s));
-    if (m == nullptr) continue;
-    DrawCommand draw;
-    draw.mesh = mesh;
-    draw.subMesh = s;
-    draw.material = m;
-    draw.model = model;
-    draw.castShadows = castShadows;
-    draw.receiveShadows = receiveShadows;
-    out.push_back(draw);
-  }
+  SubmitSubMeshes(*filter->sharedMesh.Get(), transform().LocalToWorldMatrix(), out);
 }
 
 }  // namespace engine

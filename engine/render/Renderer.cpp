@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -43,6 +44,23 @@ std::vector<Material*> Renderer::Materials() {
 const Material* Renderer::MaterialFor(size_t i) const {
   if (materials.empty()) return nullptr;
   return materials[std::min(i, materials.size() - 1)].Get();
+}
+
+size_t Renderer::SubmitSubMeshes(const Mesh& mesh, const Mat4& model, std::vector<DrawCommand>& out) const {
+  const size_t first = out.size();
+  for (int s = 0; s < mesh.SubMeshCount(); ++s) {
+    const Material* m = MaterialFor(static_cast<size_t>(s));
+    if (m == nullptr) continue;
+    DrawCommand draw;
+    draw.mesh = &mesh;
+    draw.subMesh = s;
+    draw.material = m;
+    draw.model = model;
+    draw.castShadows = castShadows;
+    draw.receiveShadows = receiveShadows;
+    out.push_back(draw);
+  }
+  return first;
 }
 
 void Renderer::BoundsChanged() {

@@ -53,6 +53,9 @@ class Renderer : public Component, private TransformListener {
   void OnDestroy() override;
   // The material for sub-mesh `i` (the last one repeats), or null.
   const Material* MaterialFor(size_t i) const;
+  // Appends one draw per sub-mesh of `mesh` that has a material, with this renderer's
+  // shadow flags; returns the first appended one's index in `out`.
+  size_t SubmitSubMeshes(const Mesh& mesh, const Mat4& model, std::vector<DrawCommand>& out) const;
 
  private:
   friend class CullingGrid;

@@ -101,20 +101,10 @@ void SkinnedMeshRenderer::Submit(const CameraView&, std::vector<DrawCommand>& ou
   const bool skinned = Skinned();
   const std::vector<Mat4>* skin = skinned ? &SkinMatrices() : nullptr;
   const Mat4 model = skinned ? Mat4(1.f) : transform().LocalToWorldMatrix();
-  for (int s = 0; s < mesh->SubMeshCount(); ++s) {
-    const Material* m = MaterialFor(static_cast<size_t>(s));
-    if (m == nullptr) continue;
-    DrawCommand draw;
-    draw.mesh = mesh;
-    draw.subMesh = s;
-    draw.material = m;
-    draw.model = model;
-    draw.castShadows = castShadows;
-    draw.receiveShadows = receiveShadows;
-    draw.skin = skin;
-    draw.skinOwner = skinned ? this : nullptr;
-    draw.skinVersion = skinVersion_;
-    out.push_back(draw);
+  for (size_t i = SubmitSubMeshes(*mesh, model, out); i < out.size(); ++i) {
+    out[i].skin = skin;
+    out[i].skinOwner = skinned ? this : nullptr;
+    out[i].skinVersion = skinVersion_;
   }
 }
 
