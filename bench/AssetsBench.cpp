@@ -30,14 +30,14 @@ class Part final : public engine::Component {
   engine::Ref<engine::GameObject> anchor;
   std::vector<engine::Ref<engine::GameObject>> links;
   void Fields(engine::FieldVisitor& v) override {
-    Field(v, "mass", mass);
-    Field(v, "slot", slot);
-    Field(v, "powered", powered);
-    Field(v, "label", label);
-    Field(v, "offset", offset);
-    Field(v, "tint", tint);
-    Field(v, "anchor", anchor);
-    Field(v, "links", links);
+    FIELD(v, mass);
+    FIELD(v, slot);
+    FIELD(v, powered);
+    FIELD(v, label);
+    FIELD(v, offset);
+    FIELD(v, tint);
+    FIELD(v, anchor);
+    FIELD(v, links);
   }
 };
 

@@ -21,8 +21,8 @@ class Spinner : public engine::Component {
   float angle = 0.f;
   engine::Ref<engine::GameObject> link;
   void Fields(engine::FieldVisitor& v) override {
-    Field(v, "speed", speed);
-    Field(v, "link", link);
+    FIELD(v, speed);
+    FIELD(v, link);
   }
   void Update() override { angle += speed * 0.016f; }
 };

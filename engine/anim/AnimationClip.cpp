@@ -6,40 +6,40 @@
 namespace engine {
 
 void BoneTrack::Fields(FieldVisitor& v) {
-  Field(v, "path", path);
-  Field(v, "times", times);
-  Field(v, "positions", positions);
-  Field(v, "rotations", rotations);
-  Field(v, "scales", scales);
+  FIELD(v, path);
+  FIELD(v, times);
+  FIELD(v, positions);
+  FIELD(v, rotations);
+  FIELD(v, scales);
 }
 
 void PropertyCurve::Fields(FieldVisitor& v) {
-  Field(v, "path", path);
-  Field(v, "component", component);
-  Field(v, "field", field);
-  Field(v, "curve", curve);
+  FIELD(v, path);
+  FIELD(v, component);
+  FIELD(v, field);
+  FIELD(v, curve);
 }
 
 void ParameterCurve::Fields(FieldVisitor& v) {
-  Field(v, "parameter", parameter);
-  Field(v, "curve", curve);
+  FIELD(v, parameter);
+  FIELD(v, curve);
 }
 
 void AnimationEvent::Fields(FieldVisitor& v) {
-  Field(v, "time", time);
-  Field(v, "function", function);
-  Field(v, "stringParameter", stringParameter);
-  Field(v, "floatParameter", floatParameter);
-  Field(v, "intParameter", intParameter);
+  FIELD(v, time);
+  FIELD(v, function);
+  FIELD(v, stringParameter);
+  FIELD(v, floatParameter);
+  FIELD(v, intParameter);
 }
 
 void AnimationClip::Fields(FieldVisitor& v) {
-  Field(v, "length", length);
-  Field(v, "wrapMode", wrapMode);
-  Field(v, "tracks", tracks);
-  Field(v, "properties", properties);
-  Field(v, "curves", curves);
-  Field(v, "events", events);
+  FIELD(v, length);
+  FIELD(v, wrapMode);
+  FIELD(v, tracks);
+  FIELD(v, properties);
+  FIELD(v, curves);
+  FIELD(v, events);
 }
 
 float AnimationClip::WrapTime(float playTime) const {

@@ -34,11 +34,11 @@ bool AnimatorStateInfo::IsName(std::string_view name) const {
 }
 
 void Animator::Fields(FieldVisitor& v) {
-  Field(v, "controller", controller);
-  Field(v, "avatar", avatar);
-  Field(v, "applyRootMotion", applyRootMotion);
-  Field(v, "updateMode", updateMode);
-  Field(v, "speed", speed);
+  FIELD(v, controller);
+  FIELD(v, avatar);
+  FIELD(v, applyRootMotion);
+  FIELD(v, updateMode);
+  FIELD(v, speed);
 }
 
 void Animator::OnEnable() { AnimationSystem::Of().Add(this); }

@@ -3,75 +3,75 @@
 namespace engine {
 
 void AnimatorParameter::Fields(FieldVisitor& v) {
-  Field(v, "name", name);
-  Field(v, "type", type);
-  Field(v, "defaultFloat", defaultFloat);
-  Field(v, "defaultInt", defaultInt);
-  Field(v, "defaultBool", defaultBool);
+  FIELD(v, name);
+  FIELD(v, type);
+  FIELD(v, defaultFloat);
+  FIELD(v, defaultInt);
+  FIELD(v, defaultBool);
 }
 
 void AnimatorCondition::Fields(FieldVisitor& v) {
-  Field(v, "mode", mode);
-  Field(v, "parameter", parameter);
-  Field(v, "threshold", threshold);
+  FIELD(v, mode);
+  FIELD(v, parameter);
+  FIELD(v, threshold);
 }
 
 void AnimatorTransition::Fields(FieldVisitor& v) {
-  Field(v, "destination", destination);
-  Field(v, "conditions", conditions);
-  Field(v, "hasExitTime", hasExitTime);
-  Field(v, "exitTime", exitTime);
-  Field(v, "hasFixedDuration", hasFixedDuration);
-  Field(v, "duration", duration);
-  Field(v, "offset", offset);
-  Field(v, "canTransitionToSelf", canTransitionToSelf);
+  FIELD(v, destination);
+  FIELD(v, conditions);
+  FIELD(v, hasExitTime);
+  FIELD(v, exitTime);
+  FIELD(v, hasFixedDuration);
+  FIELD(v, duration);
+  FIELD(v, offset);
+  FIELD(v, canTransitionToSelf);
 }
 
 void BlendChild::Fields(FieldVisitor& v) {
-  Field(v, "clip", clip);
-  Field(v, "tree", tree);
-  Field(v, "threshold", threshold);
-  Field(v, "position", position);
-  Field(v, "timeScale", timeScale);
+  FIELD(v, clip);
+  FIELD(v, tree);
+  FIELD(v, threshold);
+  FIELD(v, position);
+  FIELD(v, timeScale);
 }
 
 void BlendTree::Fields(FieldVisitor& v) {
-  Field(v, "type", type);
-  Field(v, "parameter", parameter);
-  Field(v, "parameterY", parameterY);
-  Field(v, "children", children);
+  FIELD(v, type);
+  FIELD(v, parameter);
+  FIELD(v, parameterY);
+  FIELD(v, children);
 }
 
 void AnimatorState::Fields(FieldVisitor& v) {
-  Field(v, "name", name);
-  Field(v, "clip", clip);
-  Field(v, "blendTree", blendTree);
-  Field(v, "speed", speed);
-  Field(v, "speedParameter", speedParameter);
-  Field(v, "tag", tag);
-  Field(v, "transitions", transitions);
+  FIELD(v, name);
+  FIELD(v, clip);
+  FIELD(v, blendTree);
+  FIELD(v, speed);
+  FIELD(v, speedParameter);
+  FIELD(v, tag);
+  FIELD(v, transitions);
 }
 
 void AnimatorStateMachine::Fields(FieldVisitor& v) {
-  Field(v, "name", name);
-  Field(v, "states", states);
-  Field(v, "stateMachines", stateMachines);
-  Field(v, "defaultState", defaultState);
+  FIELD(v, name);
+  FIELD(v, states);
+  FIELD(v, stateMachines);
+  FIELD(v, defaultState);
 }
 
 void AnimatorLayer::Fields(FieldVisitor& v) {
-  Field(v, "name", name);
-  Field(v, "defaultWeight", defaultWeight);
-  Field(v, "blending", blending);
-  Field(v, "mask", mask);
-  Field(v, "ikPass", ikPass);
-  Field(v, "anyStateTransitions", anyStateTransitions);
-  Field(v, "stateMachine", stateMachine);
+  FIELD(v, name);
+  FIELD(v, defaultWeight);
+  FIELD(v, blending);
+  FIELD(v, mask);
+  FIELD(v, ikPass);
+  FIELD(v, anyStateTransitions);
+  FIELD(v, stateMachine);
 }
 
 void AnimatorController::Fields(FieldVisitor& v) {
-  Field(v, "parameters", parameters);
-  Field(v, "layers", layers);
+  FIELD(v, parameters);
+  FIELD(v, layers);
 }
 
 }  // namespace engine

@@ -14,8 +14,8 @@ struct HumanBone {
   std::string human;  // a role: "Hips", "LeftFoot", ... (HumanBoneName)
   std::string bone;   // path of the model's bone below the animated object
   void Fields(FieldVisitor& v) {
-    Field(v, "human", human);
-    Field(v, "bone", bone);
+    FIELD(v, human);
+    FIELD(v, bone);
   }
 };
 
@@ -24,7 +24,7 @@ class Avatar : public Asset {
   const char* AssetKind() const override { return "Avatar"; }
   std::vector<HumanBone> humanBones;
 
-  void Fields(FieldVisitor& v) override { Field(v, "humanBones", humanBones); }
+  void Fields(FieldVisitor& v) override { FIELD(v, humanBones); }
 
   // The bone path of a role, or empty when the model has none.
   std::string PathOf(HumanBodyBones bone) const;

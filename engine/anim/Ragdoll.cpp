@@ -11,8 +11,8 @@
 namespace engine {
 
 void Ragdoll::Fields(FieldVisitor& v) {
-  Field(v, "profile", profile);
-  Field(v, "animator", animator);
+  FIELD(v, profile);
+  FIELD(v, animator);
 }
 
 void Ragdoll::Start() { Build(); }

@@ -3,21 +3,21 @@
 namespace engine {
 
 void RagdollBone::Fields(FieldVisitor& v) {
-  Field(v, "bone", bone);
-  Field(v, "parent", parent);
-  Field(v, "shape", shape);
-  Field(v, "center", center);
-  Field(v, "radius", radius);
-  Field(v, "height", height);
-  Field(v, "direction", direction);
-  Field(v, "size", size);
-  Field(v, "mass", mass);
-  Field(v, "axis", axis);
-  Field(v, "swingAxis", swingAxis);
-  Field(v, "lowTwist", lowTwist);
-  Field(v, "highTwist", highTwist);
-  Field(v, "swing1", swing1);
-  Field(v, "swing2", swing2);
+  FIELD(v, bone);
+  FIELD(v, parent);
+  FIELD(v, shape);
+  FIELD(v, center);
+  FIELD(v, radius);
+  FIELD(v, height);
+  FIELD(v, direction);
+  FIELD(v, size);
+  FIELD(v, mass);
+  FIELD(v, axis);
+  FIELD(v, swingAxis);
+  FIELD(v, lowTwist);
+  FIELD(v, highTwist);
+  FIELD(v, swing1);
+  FIELD(v, swing2);
 }
 
 }  // namespace engine

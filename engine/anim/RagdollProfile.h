@@ -36,7 +36,7 @@ class RagdollProfile : public Asset {
  public:
   const char* AssetKind() const override { return "RagdollProfile"; }
   std::vector<RagdollBone> bones;
-  void Fields(FieldVisitor& v) override { Field(v, "bones", bones); }
+  void Fields(FieldVisitor& v) override { FIELD(v, bones); }
 };
 
 }  // namespace engine

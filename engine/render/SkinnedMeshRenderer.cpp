@@ -8,8 +8,8 @@ namespace engine {
 
 void SkinnedMeshRenderer::Fields(FieldVisitor& v) {
   Renderer::Fields(v);
-  Field(v, "sharedMesh", sharedMesh);
-  Field(v, "bones", bones);
+  FIELD(v, sharedMesh);
+  FIELD(v, bones);
 }
 
 bool SkinnedMeshRenderer::Skinned() const {

@@ -48,8 +48,8 @@ class Dial final : public Component {
   float angle = 0;
   Vec3 offset{0.f};
   void Fields(FieldVisitor& v) override {
-    Field(v, "angle", angle);
-    Field(v, "offset", offset);
+    FIELD(v, angle);
+    FIELD(v, offset);
   }
 };
 

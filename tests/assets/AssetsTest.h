@@ -26,11 +26,11 @@ class TestSettings final : public engine::Asset {
  public:
   const char* AssetKind() const override { return "TestSettings"; }
   void Fields(engine::FieldVisitor& v) override {
-    Field(v, "speed", speed);
-    Field(v, "particles", particles);
-    Field(v, "mesh", mesh);
-    Field(v, "car", car);
-    Field(v, "next", next);
+    FIELD(v, speed);
+    FIELD(v, particles);
+    FIELD(v, mesh);
+    FIELD(v, car);
+    FIELD(v, next);
   }
   float speed = 1.f;
   bool particles = true;
@@ -55,16 +55,16 @@ class Probe final : public engine::Component {
   engine::AssetRef<TestSettings> settings;
 
   void Fields(engine::FieldVisitor& v) override {
-    Field(v, "count", count);
-    Field(v, "weight", weight);
-    Field(v, "label", label);
-    Field(v, "offset", offset);
-    Field(v, "tint", tint);
-    Field(v, "target", target);
-    Field(v, "other", other);
-    Field(v, "list", list);
-    Field(v, "mesh", mesh);
-    Field(v, "settings", settings);
+    FIELD(v, count);
+    FIELD(v, weight);
+    FIELD(v, label);
+    FIELD(v, offset);
+    FIELD(v, tint);
+    FIELD(v, target);
+    FIELD(v, other);
+    FIELD(v, list);
+    FIELD(v, mesh);
+    FIELD(v, settings);
   }
 
   int awakeCalls = 0;

@@ -42,7 +42,7 @@ class Fragile : public engine::Component {
  public:
   bool armed = false;
   void Fields(engine::FieldVisitor& v) override {
-    Field(v, "armed", armed);
+    FIELD(v, armed);
     if (armed) throw std::runtime_error("unreadable field");
   }
 };

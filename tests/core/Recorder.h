@@ -23,10 +23,10 @@ class Recorder : public engine::Component {
   engine::Ref<Recorder> peer;
 
   void Fields(engine::FieldVisitor& v) override {
-    Field(v, "label", label);
-    Field(v, "order", order);
-    Field(v, "target", target);
-    Field(v, "peer", peer);
+    FIELD(v, label);
+    FIELD(v, order);
+    FIELD(v, target);
+    FIELD(v, peer);
   }
   int ExecutionOrder() const override { return order; }
   void Awake() override { Log("Awake"); }

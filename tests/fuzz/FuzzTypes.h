@@ -23,8 +23,8 @@ struct Part {
   float mass = 1.f;
   engine::Ref<engine::GameObject> anchor;
   void Fields(engine::FieldVisitor& v) {
-    Field(v, "mass", mass);
-    Field(v, "anchor", anchor);
+    FIELD(v, mass);
+    FIELD(v, anchor);
   }
 };
 
@@ -32,10 +32,10 @@ class FuzzSettings final : public engine::Asset {
  public:
   const char* AssetKind() const override { return "FuzzSettings"; }
   void Fields(engine::FieldVisitor& v) override {
-    Field(v, "speed", speed);
-    Field(v, "mesh", mesh);
-    Field(v, "car", car);
-    Field(v, "next", next);
+    FIELD(v, speed);
+    FIELD(v, mesh);
+    FIELD(v, car);
+    FIELD(v, next);
   }
   float speed = 0;
   engine::AssetRef<FuzzMesh> mesh;
@@ -66,23 +66,23 @@ class Everything final : public engine::Component {
   engine::AssetRef<FuzzSettings> settings;
 
   void Fields(engine::FieldVisitor& v) override {
-    Field(v, "flag", flag);
-    Field(v, "count", count);
-    Field(v, "weight", weight);
-    Field(v, "precise", precise);
-    Field(v, "text", text);
-    Field(v, "v2", v2);
-    Field(v, "v3", v3);
-    Field(v, "v4", v4);
-    Field(v, "turn", turn);
-    Field(v, "tint", tint);
-    Field(v, "target", target);
-    Field(v, "other", other);
-    Field(v, "list", list);
-    Field(v, "bits", bits);
-    Field(v, "parts", parts);
-    Field(v, "mesh", mesh);
-    Field(v, "settings", settings);
+    FIELD(v, flag);
+    FIELD(v, count);
+    FIELD(v, weight);
+    FIELD(v, precise);
+    FIELD(v, text);
+    FIELD(v, v2);
+    FIELD(v, v3);
+    FIELD(v, v4);
+    FIELD(v, turn);
+    FIELD(v, tint);
+    FIELD(v, target);
+    FIELD(v, other);
+    FIELD(v, list);
+    FIELD(v, bits);
+    FIELD(v, parts);
+    FIELD(v, mesh);
+    FIELD(v, settings);
   }
 };
 
