@@ -91,53 +91,37 @@ class AccessorReader {
   AccessorReader(const tinygltf::Model& model, std::string& error) : model_(model), error_(error) {}
 
   bool Floats(int index, int components, std::vector<float>& out) {
-    const tinygltf::Accessor* a = Check(index, components);
-    if (a == nullptr) return false;
-    const size_t size = static_cast<size_t>(tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(a->componentType)));
-    out.resize(a->count * static_cast<size_t>(components));
-    for (size_t i = 0; i < a->count; ++i)
-      for (int c = 0; c < components; ++c) {
-        const unsigned char* p = Element(*a, i) + static_cast<size_t>(c) * size;
-        float v = 0;
-        switch (a->componentType) {
-          case TINYGLTF_COMPONENT_TYPE_FLOAT: std::memcpy(&v, p, 4); break;
-          case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: v = static_cast<float>(*p) / 255.f; break;
-          case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
-            uint16_t s;
-            std::memcpy(&s, p, 2);
-            v = static_cast<float>(s) / 65535.f;
-            break;
-          }
-          default: return Fail(index, "has a component type vertex data cannot use");
-        }
-        out[i * static_cast<size_t>(components) + static_cast<size_t>(c)] = v;
-      }
-    return true;
+    return ReadComponents(index, components, out, "has a component type vertex data cannot use",
+                          [](int type, const unsigned char* p, float& v) {
+                            switch (type) {
+                              case TINYGLTF_COMPONENT_TYPE_FLOAT: std::memcpy(&v, p, 4); return true;
+                              case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: v = static_cast<float>(*p) / 255.f; return true;
+                              case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
+                                uint16_t s;
+                                std::memcpy(&s, p, 2);
+                                v = static_cast<float>(s) / 65535.f;
+                                return true;
+                              }
+                              default: return false;
+                            }
+                          });
   }
 
   // Unsigned integer components as they are (bone indices), not normalised.
   bool Integers(int index, int components, std::vector<int>& out) {
-    const tinygltf::Accessor* a = Check(index, components);
-    if (a == nullptr) return false;
-    const size_t size = static_cast<size_t>(tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(a->componentType)));
-    out.resize(a->count * static_cast<size_t>(components));
-    for (size_t i = 0; i < a->count; ++i)
-      for (int c = 0; c < components; ++c) {
-        const unsigned char* p = Element(*a, i) + static_cast<size_t>(c) * size;
-        int v = 0;
-        switch (a->componentType) {
-          case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: v = *p; break;
-          case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
-            uint16_t s;
-            std::memcpy(&s, p, 2);
-            v = s;
-            break;
-          }
-          default: return Fail(index, "holds bone indices of a type they cannot have");
-        }
-        out[i * static_cast<size_t>(components) + static_cast<size_t>(c)] = v;
-      }
-    return true;
+    return ReadComponents(index, components, out, "holds bone indices of a type they cannot have",
+                          [](int type, const unsigned char* p, int& v) {
+                            switch (type) {
+                              case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: v = *p; return true;
+                              case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
+                                uint16_t s;
+                                std::memcpy(&s, p, 2);
+                                v = s;
+                                return true;
+                              }
+                              default: return false;
+                            }
+                          });
   }
 
   bool Indices(int index, std::vector<uint32_t>& out) {
@@ -171,6 +155,23 @@ class AccessorReader {
   }
 
  private:
+  // Each element's `components` values, one `convert(componentType, bytes, value)` each; fails
+  // with `why` when `convert` refuses the accessor's component type.
+  template <class T, class Convert>
+  bool ReadComponents(int index, int components, std::vector<T>& out, const char* why, Convert convert) {
+    const tinygltf::Accessor* a = Check(index, components);
+    if (a == nullptr) return false;
+    const size_t size = static_cast<size_t>(tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(a->componentType)));
+    out.resize(a->count * static_cast<size_t>(components));
+    for (size_t i = 0; i < a->count; ++i)
+      for (int c = 0; c < components; ++c) {
+        const unsigned char* p = Element(*a, i) + static_cast<size_t>(c) * size;
+        if (!convert(a->componentType, p, out[i * static_cast<size_t>(components) + static_cast<size_t>(c)]))
+          return Fail(index, why);
+      }
+    return true;
+  }
+
   bool Fail(int index, const std::string& why) {
     error_ = "accessor " + std::to_string(index) + " " + why;
     return false;
