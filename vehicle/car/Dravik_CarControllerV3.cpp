@@ -119,6 +119,7 @@ void Dravik_CarControllerV3::Fields(engine::FieldVisitor& v) {
   FIELD(v, counterSteeringFactor);
   FIELD(v, useNOS);
   FIELD(v, useTurbo);
+  FIELD(v, steerAngleSensitivityAdjuster);
   FIELD(v, NoS);
 }
 

@@ -115,6 +115,7 @@ class Dravik_CarControllerV3 final : public engine::Component {
   float counterSteeringFactor = 1.f;  // steer input per unit of rear sideways slip
   bool useNOS = false;
   bool useTurbo = false;
+  bool steerAngleSensitivityAdjuster = true;  // a tuning switch saved with the car; the steering narrows with speed either way
 
   // ---- Inputs: written by the keyboard (CarKeyboardInput), the on-screen controls or an
   // AI driver. ----
@@ -188,6 +189,8 @@ class Dravik_CarControllerV3 final : public engine::Component {
   engine::Rigidbody* Rigid() const { return rigid_.Get(); }
   Dravik_Settings* SettingsAsset() const;
   bool IsSleeping() const { return isSleeping_; }
+  // Wakes a car at rest, so that its wheels take a tuning change in the next physics step.
+  void ClearAtRest() { isSleeping_ = false; }
   bool IsStartingEngine() const { return startRoutine_.IsRunning(); }
   float EngineRPM() const { return engineRPM_; }
   float RawEngineRPM() const { return rawEngineRPM_; }
