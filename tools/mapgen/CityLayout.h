@@ -51,6 +51,8 @@ struct Lane {
   Vec3 start, end;        // centre of the lane from junction edge to junction edge
   static constexpr float kCrosswalkDepth = 4;  // m of each end a crosswalk takes; traffic stops before it
   float speedLimit = 50;  // km/h
+  // m back from `end` to the stop line, in front of the crosswalk.
+  static constexpr float kStopLineBack = kCrosswalkDepth + 0.6f;
 };
 
 enum class Turn { Straight, Left, Right };

@@ -61,19 +61,26 @@ void TrafficLights(const CityLayout& city, SceneNode& root) {
     scenekit::AddMesh(pole, "Cylinder", mat::kPole);
     SceneNode& head = post.Add("Head").At({0, 4.3f, 0}).Scaled({0.4f, 1.15f, 0.3f});
     scenekit::AddMesh(head, "Cube", mat::kPole);
-    // Until the traffic system drives the lamps, each junction shows one steady phase:
-    // green for traffic along Z, red for traffic along X.
+    // The traffic network cycles the lamps; until it runs, each junction shows one steady
+    // phase: green for traffic along Z, red for traffic along X.
     const bool go = light.phase == 0;
     const struct {
       const char* name;
+      const char* field;
       float y;
-      const std::string& material;
-    } lamps[] = {{"Red", 4.65f, go ? mat::kLampRedOff : mat::kLampRed},
-                 {"Amber", 4.3f, mat::kLampAmberOff},
-                 {"Green", 3.95f, go ? mat::kLampGreen : mat::kLampGreenOff}};
+      const std::string& lit;
+      const std::string& unlit;
+      bool on;
+    } lamps[] = {{"Red", "red", 4.65f, mat::kLampRed, mat::kLampRedOff, !go},
+                 {"Amber", "amber", 4.3f, mat::kLampAmber, mat::kLampAmberOff, false},
+                 {"Green", "green", 3.95f, mat::kLampGreen, mat::kLampGreenOff, go}};
+    nlohmann::json& signal = post.Component("TrafficSignal");
+    signal["lane"] = light.lane;
     for (const auto& lamp : lamps) {
       SceneNode& n = post.Add(lamp.name).At({0, lamp.y, 0.16f}).Scaled({0.26f, 0.26f, 0.08f});
-      scenekit::AddMesh(n, "Sphere", lamp.material, false);
+      scenekit::AddMesh(n, "Sphere", lamp.on ? lamp.lit : lamp.unlit, false);
+      signal[lamp.field] = {{"renderer", scenekit::ObjectRef(n)}, {"lit", scenekit::AssetRef(lamp.lit)},
+                     {"unlit", scenekit::AssetRef(lamp.unlit)}};
     }
     // Stop line across the approach's lanes.
     const Lane& lane = city.lanes[static_cast<size_t>(light.lane)];
@@ -81,7 +88,7 @@ void TrafficLights(const CityLayout& city, SceneNode& root) {
     const Vec3 heading = scenekit::Normalized(lane.end - lane.start);
     const Vec3 right = scenekit::RightOf(heading);
     const float lanesWidth = road.laneWidth * static_cast<float>(road.lanesPerDirection);
-    const Vec3 outerEdge = lane.end + right * (road.laneWidth * 0.5f) - heading * (Lane::kCrosswalkDepth + 0.6f);
+    const Vec3 outerEdge = lane.end + right * (road.laneWidth * 0.5f) - heading * Lane::kStopLineBack;
     AddPaint(group, Id("StopLine_", i), outerEdge, outerEdge - right * lanesWidth, 0.4f, 0, mat::kLaneWhite);
     // Zebra stripes across the whole road in front of the stop line.
     const float width = road.Width();
@@ -247,6 +254,8 @@ void BuildCityScene(const CityLayout& city, scenekit::SceneFile& scene, scenekit
   Park(city, world);
   TrafficLights(city, world);
   Sites(city, world);
+  // Lanes, lights and walkers of the city, read from its layout file.
+  scene.Add("Traffic").Component("TrafficNetwork");
   SceneNode& spawns = scene.Add("SpawnPoints");
   for (const SpawnPoint& p : city.spawnPoints) spawns.Add(p.name).At(p.position).Rotated({0, p.yaw, 0});
 }

@@ -55,7 +55,7 @@ nlohmann::json LayoutJson(const CityLayout& city, const std::string& map) {
   for (const Lane& l : city.lanes)
     lanes.push_back({{"id", l.id}, {"segment", l.segment}, {"index", l.index}, {"from", l.fromJunction},
                      {"to", l.toJunction}, {"start", ToJson(l.start)}, {"end", ToJson(l.end)},
-                     {"speedLimit", l.speedLimit}});
+                     {"speedLimit", l.speedLimit}, {"stopLine", Lane::kStopLineBack}});
   auto& connections = out["connections"] = nlohmann::json::array();
   for (const LaneConnection& c : city.connections) {
     nlohmann::json path = nlohmann::json::array();
@@ -70,6 +70,10 @@ nlohmann::json LayoutJson(const CityLayout& city, const std::string& map) {
   auto& walk = out["walkAreas"] = nlohmann::json::array();
   for (const WalkArea& w : city.walkAreas)
     walk.push_back({{"kind", WalkName(w.kind)}, {"rect", RectJson(w.rect)}, {"height", w.height}});
+  // Kerb-to-kerb pads with the lot inside their sidewalk ring.
+  auto& blocks = out["blocks"] = nlohmann::json::array();
+  for (const Block& b : city.blocks)
+    blocks.push_back({{"pad", RectJson(b.pad)}, {"lot", RectJson(b.lot)}, {"use", b.use}, {"height", city.kerbHeight}});
   auto& sites = out["sites"] = nlohmann::json::array();
   for (const Site& s : city.sites) {
     nlohmann::json points = nlohmann::json::array();

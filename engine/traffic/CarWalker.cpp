@@ -1,0 +1,291 @@
+#include "engine/traffic/CarWalker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/traffic/TrafficNetwork.h"
+
+namespace engine {
+namespace {
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr float kPlanAhead = 120.f;   // m of route kept chosen ahead
+constexpr float kLostDistance = 7.f;  // m off its path before it looks for the nearest lane again
+constexpr float kStoppedSpeed = 0.5f; // m/s
+
+}  // namespace
+
+void CarWalker::OnEnable() {
+  LaneWalker::OnEnable();
+  pieces_.clear();
+  held_ = releaseLater_ = -1;
+  routeNext_ = 0;
+  stopped_ = 0;
+  waitingAtLine_ = false;
+}
+
+void CarWalker::OnDisable() {
+  ReleaseHeld();
+  pieces_.clear();
+  LaneWalker::OnDisable();
+}
+
+void CarWalker::Replan() {
+  ReleaseHeld();
+  pieces_.clear();
+  routeNext_ = 0;
+  stopped_ = 0;
+}
+
+void CarWalker::ReleaseHeld() {
+  if (TrafficNetwork* net = Network()) {
+    net->Release(held_);
+    net->Release(releaseLater_);
+  }
+  held_ = releaseLater_ = -1;
+}
+
+int CarWalker::CurrentLane() const { return !pieces_.empty() && !pieces_[0].connection ? pieces_[0].id : -1; }
+
+int CarWalker::CurrentConnection() const {
+  if (pieces_.empty()) return -1;
+  if (pieces_[0].connection) return pieces_[0].id;
+  return pieces_.size() > 1 && pieces_[1].id == held_ ? held_ : -1;
+}
+
+const LanePath& CarWalker::PathOf(const Piece& piece) const {
+  return piece.connection ? graph_->connections[static_cast<size_t>(piece.id)].path
+                          : graph_->lanes[static_cast<size_t>(piece.id)].path;
+}
+
+float CarWalker::LimitOf(const Piece& piece) const {
+  if (!piece.connection) return graph_->lanes[static_cast<size_t>(piece.id)].speedLimit * speedFactor;
+  const TrafficConnection& c = graph_->connections[static_cast<size_t>(piece.id)];
+  const float next = graph_->lanes[static_cast<size_t>(c.toLane)].speedLimit * speedFactor;
+  return c.turn == TurnKind::Straight ? next : std::min(turnSpeed, next);
+}
+
+void CarWalker::Acquire() {
+  ReleaseHeld();
+  pieces_.clear();
+  float along = 0;
+  const int lane = graph_->NearestLane(transform().Position(), transform().Forward(), &along);
+  if (lane < 0) return;
+  pieces_.push_back({false, lane});
+  along_ = along;
+  const auto it = std::find(route.begin(), route.end(), lane);
+  if (it != route.end()) routeNext_ = static_cast<size_t>(it - route.begin()) + 1;
+}
+
+int CarWalker::ChooseExit(const TrafficLane& lane) {
+  if (lane.exits.empty()) return -1;
+  if (routeNext_ < route.size()) {
+    for (int exit : lane.exits)
+      if (graph_->connections[static_cast<size_t>(exit)].toLane == route[routeNext_]) {
+        ++routeNext_;
+        return exit;
+      }
+    routeNext_ = route.size();  // the route cannot be followed from here
+  }
+  // Straight on twice as often as each turn.
+  int total = 0;
+  for (int exit : lane.exits) total += graph_->connections[static_cast<size_t>(exit)].turn == TurnKind::Straight ? 2 : 1;
+  int pick = Random::Range(0, total);
+  for (int exit : lane.exits) {
+    pick -= graph_->connections[static_cast<size_t>(exit)].turn == TurnKind::Straight ? 2 : 1;
+    if (pick < 0) return exit;
+  }
+  return lane.exits.back();
+}
+
+void CarWalker::Extend() {
+  float ahead = PathOf(pieces_[0]).Length() - along_;
+  for (size_t i = 1; i < pieces_.size(); ++i) ahead += PathOf(pieces_[i]).Length();
+  while (ahead < kPlanAhead) {
+    const Piece last = pieces_.back();
+    Piece next;
+    if (last.connection) {
+      next = {false, graph_->connections[static_cast<size_t>(last.id)].toLane};
+    } else {
+      const int exit = ChooseExit(graph_->lanes[static_cast<size_t>(last.id)]);
+      if (exit < 0) return;
+      next = {true, exit};
+    }
+    pieces_.push_back(next);
+    ahead += PathOf(next).Length();
+  }
+}
+
+LanePath CarWalker::Ahead(float length) const {
+  std::vector<Vec3> points;
+  const LanePath& first = PathOf(pieces_[0]);
+  points.push_back(first.PointAt(along_));
+  float left = length;
+  auto add = [&](const Vec3& q) {
+    const float step = math::Distance(points.back(), q);
+    if (step <= 1e-4f) return true;
+    if (step >= left) {
+      points.push_back(points.back() + (q - points.back()) * (left / step));
+      left = 0;
+      return false;
+    }
+    left -= step;
+    points.push_back(q);
+    return true;
+  };
+  bool more = true;
+  for (size_t i = 0; i < first.points.size() && more; ++i)
+    if (first.along[i] > along_) more = add(first.points[i]);
+  for (size_t k = 1; k < pieces_.size() && more; ++k) {
+    const LanePath& path = PathOf(pieces_[k]);
+    for (size_t i = 0; i < path.points.size() && more; ++i) more = add(path.points[i]);
+  }
+  LanePath out;
+  out.Set(std::move(points));
+  return out;
+}
+
+float CarWalker::StopLineLimit(float speed) {
+  waitingAtLine_ = false;
+  if (pieces_.size() < 2 || pieces_[0].connection || !pieces_[1].connection) return kInfinity;
+  TrafficNetwork* net = Network();
+  const TrafficLane& lane = graph_->lanes[static_cast<size_t>(pieces_[0].id)];
+  const int connection = pieces_[1].id;
+  const float toLine = lane.stopAt - (along_ + halfLength) - 0.3f;
+  const float comfortStop = speed * speed / (2 * comfortDeceleration);
+  // Past the line it no longer stops for it.
+  if (toLine < -0.5f && held_ != connection) {
+    net->ForceReserve(connection);
+    held_ = connection;
+  }
+  const LightColor light = net->LaneLight(lane.id);
+  // A hold taken on green is given back when the light changes while it can still stop.
+  const bool canStop = comfortStop * 0.7f < toLine;
+  if (held_ == connection) {
+    if (light == LightColor::Green || !canStop || toLine < 0) return kInfinity;
+    net->Release(held_);
+    held_ = -1;
+  }
+  if (toLine > comfortStop + 12.f) return kInfinity;
+  bool go = false;
+  if (light == LightColor::Green) {
+    const TrafficConnection& c = graph_->connections[static_cast<size_t>(connection)];
+    const bool room = net->LaneTail(c.toLane) > 2 * halfLength + minGap + 0.5f;
+    go = room && net->TryReserve(connection);
+  } else if (light == LightColor::Amber && !canStop) {
+    net->ForceReserve(connection);
+    go = true;
+  }
+  if (go) {
+    held_ = connection;
+    return kInfinity;
+  }
+  waitingAtLine_ = true;
+  return toLine <= 0 ? 0.f : std::sqrt(2 * comfortDeceleration * toLine);
+}
+
+void CarWalker::FixedUpdate() {
+  TrafficNetwork* net = Network();
+  if (!net || !net->Loaded()) {
+    Output(0, 1, 0);
+    return;
+  }
+  graph_ = &net->Graph();
+  const float dt = Time::DeltaTime();
+  const float speed = ForwardSpeed();
+  stopped_ = std::fabs(speed) < kStoppedSpeed ? stopped_ + dt : 0.f;
+  const Vec3 p = transform().Position();
+  if (pieces_.empty()) Acquire();
+  if (pieces_.empty()) {
+    Output(0, 1, 0);
+    return;
+  }
+  float d2 = 0;
+  along_ = PathOf(pieces_[0]).Project(p, &d2);
+  while (pieces_.size() > 1 && along_ >= PathOf(pieces_[0]).Length() - 0.01f) {
+    const Piece left = pieces_.front();
+    pieces_.pop_front();
+    if (left.connection) {
+      net->Release(releaseLater_);
+      releaseLater_ = left.id;
+      if (held_ == left.id) held_ = -1;
+    }
+    along_ = PathOf(pieces_[0]).Project(p, &d2);
+  }
+  if (d2 > kLostDistance * kLostDistance) {
+    Acquire();
+    if (pieces_.empty()) {
+      Output(0, 1, 0);
+      return;
+    }
+    along_ = PathOf(pieces_[0]).Project(p, &d2);
+  }
+  if (pieces_[0].connection && held_ != pieces_[0].id) {
+    net->ForceReserve(pieces_[0].id);
+    held_ = pieces_[0].id;
+  }
+  if (releaseLater_ >= 0 && !pieces_[0].connection && along_ - halfLength > 1.f) {
+    net->Release(releaseLater_);
+    releaseLater_ = -1;
+  }
+  Extend();
+  if (!pieces_[0].connection) net->ReportOnLane(pieces_[0].id, along_ - halfLength);
+
+  // Speed: the limit here, slowing in time for slower pieces ahead.
+  float limit = LimitOf(pieces_[0]);
+  float toStart = PathOf(pieces_[0]).Length() - along_ - halfLength;
+  for (size_t i = 1; i < pieces_.size() && toStart < 80.f; ++i) {
+    const float next = LimitOf(pieces_[i]);
+    limit = std::min(limit, std::sqrt(next * next + 2 * comfortDeceleration * std::max(0.f, toStart)));
+    toStart += PathOf(pieces_[i]).Length();
+  }
+  limit = std::min(limit, StopLineLimit(speed));
+
+  // What is on the way ahead.
+  const float look = std::max(25.f, speed * speed / (2 * comfortDeceleration) + minGap + 15.f);
+  const LanePath ahead = Ahead(look + halfLength);
+  const Obstacle obstacle = net->FindAhead(*this, ahead, halfWidth + 0.15f, look + halfLength);
+  blockedBy_ = 0;
+  if (obstacle.walker) {
+    // Two that wait for each other: the one that joined first goes.
+    const bool waitsForMe = obstacle.walker->BlockedBy() == WalkerId() && WalkerId() < obstacle.walker->WalkerId();
+    const float room = obstacle.distance - halfLength - minGap;
+    const float follow = room <= 0 ? 0.f : std::min(std::sqrt(2 * comfortDeceleration * room), room / headway);
+    if (!waitsForMe && follow < limit) {
+      limit = follow;
+      blockedBy_ = obstacle.walker->WalkerId();
+    }
+  }
+
+  // Steering: towards a point ahead on the path, seen from the rear axle.
+  const float lookahead = math::Clamp(2.5f + 0.45f * std::fabs(speed), 4.f, 12.f);
+  const Vec3 forward = transform().Forward(), right = transform().Right();
+  const Vec3 rear = p - forward * (wheelBase * 0.5f);
+  const Vec3 toTarget = ahead.PointAt(lookahead) - rear;
+  const float x = math::Dot(toTarget, right), z = math::Dot(toTarget, forward);
+  const float distance = std::max(1.f, std::hypot(x, z));
+  const float alpha = std::atan2(x, z);
+  const float wheel = std::atan2(2 * wheelBase * std::sin(alpha), distance) * 180.f / math::kPi;
+  const float steering = maxSteerAngle > 0 ? wheel / maxSteerAngle : 0.f;
+
+  // Pedals: hold the speed allowed.
+  const float error = limit - speed;
+  if (limit < 0.3f && speed < 1.f) {
+    Output(steering, 1, 0);
+    return;
+  }
+  const float accel = math::Clamp(1.5f * error, -fullBrakeDeceleration, fullThrottleAcceleration);
+  if (accel >= 0) {
+    Output(steering, 0, accel / fullThrottleAcceleration + 0.05f);
+  } else if (accel > -0.3f) {
+    Output(steering, 0, 0);
+  } else {
+    Output(steering, -accel / fullBrakeDeceleration, 0);
+  }
+}
+
+}  // namespace engine

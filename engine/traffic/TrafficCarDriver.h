@@ -1,0 +1,54 @@
+#pragma once
+// The traffic car's own small driver: takes the CarWalker's outputs on the same object and
+// turns them into wheel torques and steering (rear-wheel drive, brakes biased to the front),
+// and serves the body's velocity in the car's axes as the walker's speed source. It also
+// places the wheel models on their colliders' poses.
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class Rigidbody;
+class WheelCollider;
+class GameObject;
+
+class TrafficCarDriver final : public Component {
+  ENGINE_COMPONENT(TrafficCarDriver)
+
+ public:
+  std::vector<Ref<WheelCollider>> frontWheels;
+  std::vector<Ref<WheelCollider>> rearWheels;
+  std::vector<Ref<GameObject>> wheelModels;  // in the order front, then rear
+  float maxMotorTorque = 700.f;       // N·m per driven wheel at throttle 1
+  float maxFrontBrakeTorque = 1100.f; // N·m per wheel at brake 1
+  float maxRearBrakeTorque = 450.f;   // N·m per wheel at brake 1
+  float maxSteerAngle = 35.f;         // degrees at steering 1
+  float steerRate = 120.f;            // degrees per second the wheels turn at most
+
+  void Fields(FieldVisitor& v) override {
+    FIELD(v, frontWheels);
+    FIELD(v, rearWheels);
+    FIELD(v, wheelModels);
+    FIELD(v, maxMotorTorque);
+    FIELD(v, maxFrontBrakeTorque);
+    FIELD(v, maxRearBrakeTorque);
+    FIELD(v, maxSteerAngle);
+    FIELD(v, steerRate);
+  }
+
+  float SteerAngle() const { return steer_; }
+
+ protected:
+  void OnEnable() override;
+  void LateUpdate() override;
+
+ private:
+  void Drive(float steering, float brake, float throttle);
+  Vec3 LocalVelocity() const;
+
+  Ref<Rigidbody> body_;
+  float steer_ = 0;  // degrees now on the front wheels
+};
+
+}  // namespace engine

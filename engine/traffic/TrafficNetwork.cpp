@@ -1,0 +1,178 @@
+#include "engine/traffic/TrafficNetwork.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/AssetRoots.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/traffic/LaneWalker.h"
+
+namespace engine {
+namespace {
+
+constexpr float kCell = 20.f;  // m, side of a grid square
+
+int CellOf(float v) { return static_cast<int>(std::floor(v / kCell)); }
+
+}  // namespace
+
+void TrafficNetwork::Awake() {
+  std::string name = layout;
+  if (name.empty())
+    if (const Scene* scene = gameObject().GetScene()) name = scene->Name();
+  const std::filesystem::path file = AssetRoots::GeneratedFolder() / "layouts" / (name + ".json");
+  std::error_code ec;
+  if (name.empty() || !std::filesystem::is_regular_file(file, ec)) {
+    Log::Warning(Str("traffic: no layout file for ", name.empty() ? std::string("this map") : name));
+    return;
+  }
+  LaneGraph graph;
+  std::string error;
+  if (!graph.Read(file, error)) {
+    Log::Error(Str("traffic: ", error));
+    return;
+  }
+  SetGraph(std::move(graph));
+}
+
+void TrafficNetwork::SetGraph(LaneGraph graph) {
+  graph_ = std::move(graph);
+  holders_.assign(graph_.connections.size(), 0);
+  laneTail_.assign(graph_.lanes.size(), std::numeric_limits<float>::infinity());
+  nextTail_ = laneTail_;
+}
+
+void TrafficNetwork::OnEnable() { Runtime::Current().Registered().Add(*this); }
+void TrafficNetwork::OnDisable() { Runtime::Current().Registered().Remove(*this); }
+
+void TrafficNetwork::FixedUpdate() {
+  clock_ += Time::DeltaTime();
+  laneTail_.swap(nextTail_);
+  std::fill(nextTail_.begin(), nextTail_.end(), std::numeric_limits<float>::infinity());
+  Refile();
+}
+
+void TrafficNetwork::Refile() {
+  for (auto& [key, list] : cells_) list.clear();
+  for (LaneWalker* w : walkers_) {
+    const Vec3 p = w->transform().Position();
+    cells_[CellKey(CellOf(p.x), CellOf(p.z))].push_back({w, p});
+  }
+}
+
+LightColor TrafficNetwork::Light(int junction, int phase) const { return lights.ColorOf(junction, phase, clock_); }
+
+float TrafficNetwork::GreenLeft(int junction, int phase) const { return lights.GreenLeft(junction, phase, clock_); }
+
+LightColor TrafficNetwork::LaneLight(int lane) const {
+  if (lane < 0 || lane >= static_cast<int>(graph_.lanes.size())) return LightColor::Green;
+  const TrafficLane& l = graph_.lanes[static_cast<size_t>(lane)];
+  return l.phase < 0 ? LightColor::Green : Light(l.toJunction, l.phase);
+}
+
+Obstacle TrafficNetwork::FindAhead(const LaneWalker& self, const LanePath& path, float halfWidth,
+                                   float maxDistance) const {
+  Obstacle found;
+  if (path.points.empty()) return found;
+  float minX = path.points[0].x, maxX = minX, minZ = path.points[0].z, maxZ = minZ;
+  for (const Vec3& p : path.points) {
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minZ = std::min(minZ, p.z);
+    maxZ = std::max(maxZ, p.z);
+  }
+  const float reach = halfWidth + 3.f;
+  for (int cx = CellOf(minX - reach); cx <= CellOf(maxX + reach); ++cx)
+    for (int cz = CellOf(minZ - reach); cz <= CellOf(maxZ + reach); ++cz) {
+      const auto it = cells_.find(CellKey(cx, cz));
+      if (it == cells_.end()) continue;
+      for (const Filed& f : it->second) {
+        if (f.walker == &self) continue;
+        float d2 = 0;
+        const float s = path.Project(f.position, &d2);
+        const float side = halfWidth + f.walker->HalfWidth();
+        if (d2 > side * side) continue;
+        // Its near side along the path; something beside the path's start is in the way too.
+        const float near = s - f.walker->HalfLength();
+        if (s <= 0 && d2 > halfWidth * halfWidth) continue;
+        if (s <= -f.walker->HalfLength()) continue;
+        const float distance = std::max(0.f, near);
+        if (distance < found.distance && distance <= maxDistance) found = {distance, f.walker};
+      }
+    }
+  return found;
+}
+
+bool TrafficNetwork::IsFree(const Vec3& p, float radius, bool carsOnly) const {
+  for (int cx = CellOf(p.x - radius); cx <= CellOf(p.x + radius); ++cx)
+    for (int cz = CellOf(p.z - radius); cz <= CellOf(p.z + radius); ++cz) {
+      const auto it = cells_.find(CellKey(cx, cz));
+      if (it == cells_.end()) continue;
+      for (const Filed& f : it->second) {
+        if (carsOnly && !f.walker->IsCar()) continue;
+        const Vec3 q = f.walker->transform().Position();
+        if (std::hypot(q.x - p.x, q.z - p.z) < radius + f.walker->HalfLength()) return false;
+      }
+    }
+  return true;
+}
+
+int TrafficNetwork::CountNear(const Vec3& p, float radius, bool cars) const {
+  int count = 0;
+  for (const LaneWalker* w : walkers_) {
+    if (w->IsCar() != cars) continue;
+    const Vec3 q = w->transform().Position();
+    if (std::hypot(q.x - p.x, q.z - p.z) <= radius) ++count;
+  }
+  return count;
+}
+
+bool TrafficNetwork::TryReserve(int connection) {
+  if (connection < 0 || connection >= static_cast<int>(holders_.size())) return false;
+  for (int other : graph_.connections[static_cast<size_t>(connection)].conflicts)
+    if (holders_[static_cast<size_t>(other)] > 0) return false;
+  ++holders_[static_cast<size_t>(connection)];
+  return true;
+}
+
+void TrafficNetwork::ForceReserve(int connection) {
+  if (connection >= 0 && connection < static_cast<int>(holders_.size())) ++holders_[static_cast<size_t>(connection)];
+}
+
+void TrafficNetwork::Release(int connection) {
+  if (connection >= 0 && connection < static_cast<int>(holders_.size()) && holders_[static_cast<size_t>(connection)] > 0)
+    --holders_[static_cast<size_t>(connection)];
+}
+
+int TrafficNetwork::Holders(int connection) const {
+  return connection >= 0 && connection < static_cast<int>(holders_.size()) ? holders_[static_cast<size_t>(connection)] : 0;
+}
+
+float TrafficNetwork::LaneTail(int lane) const {
+  return lane >= 0 && lane < static_cast<int>(laneTail_.size()) ? laneTail_[static_cast<size_t>(lane)]
+                                                               : std::numeric_limits<float>::infinity();
+}
+
+void TrafficNetwork::ReportOnLane(int lane, float rearAlong) {
+  if (lane >= 0 && lane < static_cast<int>(nextTail_.size()))
+    nextTail_[static_cast<size_t>(lane)] = std::min(nextTail_[static_cast<size_t>(lane)], rearAlong);
+}
+
+int TrafficNetwork::Join(LaneWalker& walker) {
+  if (std::find(walkers_.begin(), walkers_.end(), &walker) == walkers_.end()) walkers_.push_back(&walker);
+  const Vec3 p = walker.transform().Position();
+  cells_[CellKey(CellOf(p.x), CellOf(p.z))].push_back({&walker, p});
+  return nextWalkerId_++;
+}
+
+void TrafficNetwork::Leave(LaneWalker& walker) {
+  std::erase(walkers_, &walker);
+  for (auto& [key, list] : cells_) std::erase_if(list, [&walker](const Filed& f) { return f.walker == &walker; });
+}
+
+}  // namespace engine

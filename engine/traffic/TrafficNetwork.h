@@ -1,0 +1,96 @@
+#pragma once
+// The map's traffic: its lane graph (read from the map's layout file when the map starts),
+// the light cycle of its junctions, and the walkers on it. Each fixed step, before the
+// walkers decide, it files every walker in a grid of the ground so that each can find what
+// is in its way, and it keeps who holds which path through a junction.
+#include <limits>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/traffic/LaneGraph.h"
+#include "engine/traffic/TrafficLightCycle.h"
+
+namespace engine {
+
+class LaneWalker;
+
+// What a walker found ahead on its way.
+struct Obstacle {
+  float distance = std::numeric_limits<float>::infinity();  // m from the start of the path to its near side
+  const LaneWalker* walker = nullptr;
+};
+
+class TrafficNetwork final : public Component {
+  ENGINE_COMPONENT(TrafficNetwork)
+
+ public:
+  std::string layout;  // layout file name; empty: the scene's name
+  TrafficLightCycle lights;
+
+  void Fields(FieldVisitor& v) override {
+    FIELD(v, layout);
+    FIELD(v, lights);
+  }
+  // Before the walkers, so that they see this step's grid.
+  int ExecutionOrder() const override { return -900; }
+
+  // Replaces the graph (a map without a layout file, tests).
+  void SetGraph(LaneGraph graph);
+  const LaneGraph& Graph() const { return graph_; }
+  bool Loaded() const { return !graph_.lanes.empty() || !graph_.walkNodes.empty(); }
+  // Seconds the lights have run.
+  double Clock() const { return clock_; }
+
+  // The colour the lane's light shows now (green where its junction has no lights).
+  LightColor LaneLight(int lane) const;
+  LightColor Light(int junction, int phase) const;
+  float GreenLeft(int junction, int phase) const;
+
+  // The nearest walker, other than `self`, whose body lies within `halfWidth` of `path`
+  // (plus its own half width), counting from the path's start, up to `maxDistance`.
+  Obstacle FindAhead(const LaneWalker& self, const LanePath& path, float halfWidth, float maxDistance) const;
+  // True when no walker lies within `radius` of `p` (cars only when `carsOnly`).
+  bool IsFree(const Vec3& p, float radius, bool carsOnly = false) const;
+  int CountNear(const Vec3& p, float radius, bool cars) const;
+
+  // A path through a junction for one car: granted when no path that crosses it is held.
+  bool TryReserve(int connection);
+  // Taken even when crossing paths are held (a car that can no longer stop).
+  void ForceReserve(int connection);
+  void Release(int connection);
+  int Holders(int connection) const;
+  // Cars registered on `lane` and the nearest distance from its start of any of their rears.
+  float LaneTail(int lane) const;
+  void ReportOnLane(int lane, float rearAlong);
+
+  int Join(LaneWalker& walker);
+  void Leave(LaneWalker& walker);
+  const std::vector<LaneWalker*>& Walkers() const { return walkers_; }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void FixedUpdate() override;
+
+ private:
+  struct Filed {
+    LaneWalker* walker;
+    Vec3 position;
+  };
+  static long long CellKey(int cx, int cz) { return (static_cast<long long>(cx) << 32) ^ static_cast<unsigned>(cz); }
+  void Refile();
+
+  LaneGraph graph_;
+  double clock_ = 0;
+  std::vector<LaneWalker*> walkers_;  // members leave in OnDisable, so these stay valid
+  int nextWalkerId_ = 1;
+  std::unordered_map<long long, std::vector<Filed>> cells_;
+  std::vector<int> holders_;      // per connection
+  std::vector<float> laneTail_;   // per lane, this step
+  std::vector<float> nextTail_;   // per lane, being reported
+};
+
+}  // namespace engine
