@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/traffic/TrafficSignal.h"
 #include "tests/content/ContentTest.h"
 
 namespace {
@@ -74,8 +75,9 @@ TEST_F(CityLayout, LitJunctionsHaveALightOnEveryApproach) {
 
 // Until traffic drives them, every light shows one steady phase: green to traffic along Z,
 // red to traffic along X, so no junction is green both ways.
-TEST_F(CityLayout, EveryTrafficLightShowsOneLampOfItsPhase) {
+TEST_F(CityLayout, EveryTrafficLightShowsOneLampOfItsLanesColour) {
   LoadScene("City_v2");
+  runtime().RunFrames(2);
   const auto lit = [](engine::Transform& post, const char* lamp) {
     engine::Transform* t = post.Find(lamp);
     EXPECT_NE(t, nullptr) << lamp;
@@ -88,10 +90,13 @@ TEST_F(CityLayout, EveryTrafficLightShowsOneLampOfItsPhase) {
   for (size_t i = 0; i < lights.size(); ++i) {
     engine::GameObject* post = engine::GameObject::Find("TrafficLight_" + std::to_string(i));
     ASSERT_NE(post, nullptr) << i;
-    const bool go = lights[i]["phase"].get<int>() == 0;
-    EXPECT_EQ(lit(post->transform(), "Green"), go) << post->Name();
-    EXPECT_EQ(lit(post->transform(), "Red"), !go) << post->Name();
-    EXPECT_FALSE(lit(post->transform(), "Amber")) << post->Name();
+    const auto* signal = post->GetComponent<engine::TrafficSignal>();
+    ASSERT_NE(signal, nullptr) << post->Name();
+    EXPECT_EQ(signal->lane, lights[i]["lane"].get<int>());
+    const engine::LightColor shown = signal->Shown();
+    EXPECT_EQ(lit(post->transform(), "Green"), shown == engine::LightColor::Green) << post->Name();
+    EXPECT_EQ(lit(post->transform(), "Amber"), shown == engine::LightColor::Amber) << post->Name();
+    EXPECT_EQ(lit(post->transform(), "Red"), shown == engine::LightColor::Red) << post->Name();
   }
 }
 
