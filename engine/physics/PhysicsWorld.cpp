@@ -32,6 +32,11 @@ class PhysicsWorld::Filter : public btOverlapFilterCallback {
     const Side a = Describe(o0), b = Describe(o1);
     if (!a.valid || !b.valid) return false;
     if (a.body != nullptr && a.body == b.body) return false;
+    // A body nested below another (a ragdoll's bones inside the character's capsule) never
+    // touches it.
+    if (a.body != nullptr && b.body != nullptr &&
+        (a.body->transform().IsChildOf(b.body->transform()) || b.body->transform().IsChildOf(a.body->transform())))
+      return false;
     if (!a.trigger && !b.trigger) {
       if (!a.dynamic && !b.dynamic) return false;
     } else if (a.body == nullptr && b.body == nullptr) {

@@ -1,6 +1,7 @@
 #pragma once
 // A body moved by the physics world. Its colliders are the enabled colliders on its object
-// and below it (down to any other body). Settings are public fields, applied at the next
+// and below it (down to any other body). A body never collides with a body nested below its
+// object (a ragdoll's bones and the character's capsule around them). Settings are public fields, applied at the next
 // physics step; velocities and forces act on the body at once.
 //
 // Forces (world frame; the Relative variants take the body's own frame):
