@@ -132,6 +132,13 @@ void GlResources::Upload(const engine::Mesh& mesh, GpuMesh& gpu) {
     const Vec2 coord2 = uv2 ? mesh.Uv2()[i] : Vec2(0.f);
     std::memcpy(v.uv2, &coord2, sizeof v.uv2);
   }
+  if (gpu.layoutVersion == mesh.LayoutVersion()) {
+    // Only positions or normals moved: the buffers keep their size and the indices stand.
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data());
+    gpu.version = mesh.Version();
+    return;
+  }
   std::vector<uint32_t> indices;
   gpu.subMeshes.clear();
   for (int s = 0; s < mesh.SubMeshCount(); ++s) {
@@ -160,6 +167,7 @@ void GlResources::Upload(const engine::Mesh& mesh, GpuMesh& gpu) {
   UploadSkin(mesh, gpu);
   glBindVertexArray(0);
   gpu.version = mesh.Version();
+  gpu.layoutVersion = mesh.LayoutVersion();
 }
 
 GLuint GlResources::Texture(const engine::Texture& texture) {

@@ -27,6 +27,7 @@ class GlResources {
     bool skinned = false;
     std::vector<std::pair<GLsizei, GLsizei>> subMeshes;  // first index, index count
     uint64_t version = 0;
+    uint64_t layoutVersion = 0;  // the mesh's layout when the buffers were last sized
   };
   struct GpuTexture {
     GLuint texture = 0;

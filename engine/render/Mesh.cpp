@@ -35,12 +35,14 @@ void Mesh::Clear() {
 }
 
 void Mesh::SetVertices(std::vector<Vec3> vertices) {
+  const bool sameCount = vertices.size() == vertices_.size();
   vertices_ = std::move(vertices);
-  Changed();
+  Changed(!sameCount);
 }
 void Mesh::SetNormals(std::vector<Vec3> normals) {
+  const bool sameCount = normals.size() == normals_.size();
   normals_ = std::move(normals);
-  Changed();
+  Changed(!sameCount);
 }
 void Mesh::SetTangents(std::vector<Vec4> tangents) {
   tangents_ = std::move(tangents);
@@ -120,8 +122,9 @@ void Mesh::RecalculateNormals() {
     }
   }
   for (auto& n : sum) n = math::Normalized(n);
+  const bool sameCount = sum.size() == normals_.size();
   normals_ = std::move(sum);
-  Changed();
+  Changed(!sameCount);
 }
 
 void Mesh::RecalculateBounds() {

@@ -1,7 +1,9 @@
 #pragma once
 // Triangle mesh in the left-handed engine frame: a triangle is front-facing when its
 // corners run clockwise as seen, so its normal is normalize(cross(b - a, c - a)).
-// Changeable at run time; every change bumps Version() so the GPU copy is refreshed.
+// Changeable at run time; every change bumps Version() so the GPU copy is refreshed. New
+// positions or normals for the same vertices (a dent, a repair) leave LayoutVersion()
+// alone, so only the vertex data is sent again, into the buffers the GPU already holds.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -70,9 +72,14 @@ class Mesh : public Asset {
   // every index in range.
   bool IsDrawable() const;
   uint64_t Version() const { return version_; }
+  // The version at which anything but the values of the positions and normals last changed.
+  uint64_t LayoutVersion() const { return layoutVersion_; }
 
  private:
-  void Changed() { ++version_; }
+  void Changed(bool layout = true) {
+    ++version_;
+    if (layout) layoutVersion_ = version_;
+  }
 
   std::vector<Vec3> vertices_;
   std::vector<Vec3> normals_;
@@ -85,6 +92,7 @@ class Mesh : public Asset {
   std::vector<std::vector<uint32_t>> subMeshes_{1};
   Bounds bounds_;
   uint64_t version_ = 1;
+  uint64_t layoutVersion_ = 1;
   mutable uint64_t checkedVersion_ = 0;
   mutable bool drawable_ = false;
 };

@@ -73,7 +73,11 @@ TEST_F(EngineStartTest, StopDuringTheStartWinsAndASecondStartIsNotLaunched) {
     car->StartEngine();
     Seconds(0.5f);
     c.duringStart(*car);
-    EXPECT_EQ(car->transform().Find("All Audio Sources")->ChildCount(), 1) << c.what;  // one start sound
+    int startSounds = 0;
+    for (const engine::Transform* source : car->transform().Find("All Audio Sources")->Children()) {
+      startSounds += source->gameObject().Name() == "Engine Start AudioSource";
+    }
+    EXPECT_EQ(startSounds, 1) << c.what;
     Seconds(0.7f);
     EXPECT_EQ(car->engineRunning, c.runningAfter) << c.what;
     Seconds(2);

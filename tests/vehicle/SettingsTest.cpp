@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/audio/AudioAssets.h"
 #include "engine/core/JsonFields.h"
+#include "game/ComponentTypes.h"
 #include "tests/vehicle/VehicleTest.h"
 
 namespace {
@@ -33,6 +35,11 @@ nlohmann::json Saved(Dravik_Settings& settings) {
 
 class SettingsTest : public VehicleTest {
  protected:
+  // The shipped resource names clips and a spark template.
+  SettingsTest() {
+    game::RegisterComponentTypes();
+    engine::AudioAssets::Register();
+  }
   // Points the data roots at `folder` for one test.
   void DataRoots(const std::string& folder) {
     for (const char* name : {"GAME_ASSETS", "GAME_GENERATED"}) {
@@ -55,12 +62,28 @@ class SettingsTest : public VehicleTest {
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
-TEST_F(SettingsTest, TheShippedResourceHoldsEveryDefault) {
+TEST_F(SettingsTest, TheShippedResourceHoldsEveryDefaultAndTheGamesSharedEffects) {
   Dravik_Settings::SetInstance(nullptr);
   Dravik_Settings* loaded = Dravik_Settings::Instance();
   ASSERT_NE(loaded, nullptr);
   Dravik_Settings defaults;
-  EXPECT_EQ(Saved(*loaded), Saved(defaults));
+  nlohmann::json shipped = Saved(*loaded), built = Saved(defaults);
+  // The clips and sparks are the game's content; the car lights light the road per pixel.
+  for (const char* key : {"contactParticles", "reversingClip", "windClip", "brakeClip", "indicatorClip", "NOSClip",
+                          "turboClip", "blowoutClip"}) {
+    EXPECT_EQ(shipped[key], "set") << key;
+    shipped.erase(key);
+    built.erase(key);
+  }
+  for (const char* key : {"gearShiftingClips", "crashClips", "exhaustFlameClips"}) {
+    EXPECT_FALSE(shipped[key].empty()) << key;
+    shipped.erase(key);
+    built.erase(key);
+  }
+  EXPECT_FALSE(loaded->useLightsAsVertexLights);
+  shipped.erase("useLightsAsVertexLights");
+  built.erase("useLightsAsVertexLights");
+  EXPECT_EQ(shipped, built);
   EXPECT_EQ(Dravik_Settings::Instance(), loaded);  // loaded once, then shared
 }
 

@@ -22,6 +22,9 @@ const std::string kHeadLamp = "Materials/Cars/HeadLamp";
 const std::string kTailLamp = "Materials/Cars/TailLamp";
 const std::string kIndicator = "Materials/Cars/Indicator";
 const std::string kChrome = "Materials/Cars/Chrome";
+const std::string kReverseLamp = "Materials/Cars/ReverseLamp";
+// A lit lamp's glow: unlit, tinted in its light's colour when the car is made.
+const std::string kLampGlow = "Materials/Cars/LampGlow";
 
 void AddCarMaterials(scenekit::MaterialSet& set) {
   auto add = [&set](const std::string& name, Color color, float gloss, Color emission = {0, 0, 0, 1}) {
@@ -39,6 +42,10 @@ void AddCarMaterials(scenekit::MaterialSet& set) {
   add(kTailLamp, {0.7f, 0.05f, 0.05f, 1}, 0.9f, {0.35f, 0.0f, 0.0f, 1});
   add(kIndicator, {0.95f, 0.55f, 0.05f, 1}, 0.9f, {0.2f, 0.1f, 0.0f, 1});
   add(kChrome, {0.8f, 0.8f, 0.82f, 1}, 0.95f);
+  add(kReverseLamp, {0.85f, 0.85f, 0.85f, 1}, 0.9f, {0.15f, 0.15f, 0.15f, 1});
+  scenekit::MaterialData glow;
+  glow.shader = "Unlit/Color";
+  set[kLampGlow] = glow;
 }
 
 // Mesh-only box, no collider: the body's collision shape is kept simple under Colliders/.
@@ -50,14 +57,20 @@ SceneNode& Part(SceneNode& parent, const std::string& name, const Vec3& center, 
 // The body's width, a little under the car's overall width.
 float BodyWidth(const CarModel& s) { return s.width - 0.1f; }
 
-void Body(const CarModel& s, const std::string& paint, SceneNode& root) {
+// The body sits above the wheel tops' lower half; below it a narrower floor runs between
+// the wheels and skirts fill the overhangs, so the wheels show in their arches.
+float Sill(const CarModel& s) {
+  const float top = s.rideHeight + s.bodyHeight;
+  return std::min(std::max(s.rideHeight, s.wheelRadius * 1.25f), top - 0.3f);
+}
+
+void Body(const CarModel& s, int index, const std::string& paint, SceneNode& root) {
   SceneNode& chassis = root.Add("Chassis");
   const float W = BodyWidth(s), L = s.length, bh = s.bodyHeight, y0 = s.rideHeight;
-  // The body sits above the wheel tops' lower half; below it a narrower floor runs between
-  // the wheels and skirts fill the overhangs, so the wheels show in their arches.
   const float top = y0 + bh;
-  const float sill = std::min(std::max(y0, s.wheelRadius * 1.25f), top - 0.3f);
-  Part(chassis, "Body", {0, (sill + top) * 0.5f, 0}, {W, top - sill, L}, paint);
+  const float sill = Sill(s);
+  // Its own finely divided mesh at full size, so a crash dents it where it was hit.
+  scenekit::AddMesh(chassis.Add("Body").At({0, (sill + top) * 0.5f, 0}), BodyMeshName(index), paint);
   if (sill > y0 + 0.01f) {
     const float arch = s.wheelRadius + 0.06f, axle = s.wheelbase * 0.5f;
     Part(chassis, "Floor", {0, (y0 + sill) * 0.5f, 0}, {W - 2 * (s.wheelWidth + 0.06f), sill - y0, L - 0.2f}, kTrim);
@@ -101,6 +114,12 @@ void Body(const CarModel& s, const std::string& paint, SceneNode& root) {
          {W * 0.22f, bh * 0.16f, 0.03f}, kTailLamp);
     Part(chassis, side < 0 ? "IndicatorFrontLeft" : "IndicatorFrontRight", {side * W * 0.47f, y0 + bh * 0.62f, L * 0.5f},
          {W * 0.05f, bh * 0.14f, 0.04f}, kIndicator);
+    Part(chassis, side < 0 ? "IndicatorRearLeft" : "IndicatorRearRight", {side * W * 0.47f, y0 + bh * 0.7f, -L * 0.5f - 0.01f},
+         {W * 0.05f, bh * 0.16f, 0.03f}, kIndicator);
+    Part(chassis, side < 0 ? "ReverseLampLeft" : "ReverseLampRight", {side * W * 0.2f, y0 + bh * 0.7f, -L * 0.5f - 0.01f},
+         {W * 0.06f, bh * 0.16f, 0.03f}, kReverseLamp);
+    Part(chassis, side < 0 ? "ParkLampLeft" : "ParkLampRight", {side * W * 0.42f, y0 + 0.12f, -L * 0.5f - 0.1f},
+         {0.08f, 0.05f, 0.02f}, kTailLamp);
     Part(chassis, side < 0 ? "MirrorLeft" : "MirrorRight", {side * (glassW * 0.5f + 0.12f), top + 0.12f, cabinZ + cabinLength * 0.4f},
          {0.18f, 0.1f, 0.1f}, paint);
   }
@@ -153,22 +172,43 @@ void Wheels(const CarModel& s, SceneNode& root) {
   }
 }
 
+// The light types of the car's lamps (Dravik_Light).
+enum class LampType { Head = 0, Brake = 1, Reverse = 2, Indicator = 3, Park = 4 };
+
+// A lamp's light, off until the car turns it on, with a glow over the lamp shown while lit.
+// Every lamp is a wide spot facing away from the car, so it lights the road and not its own body.
+void Lamp(SceneNode& lights, const std::string& name, const Vec3& at, const Vec3& lampSize, LampType type,
+          const Color& color, float range) {
+  SceneNode& lamp = lights.Add(name).At(at);
+  if (at.z < 0) lamp.Rotated({0, 180, 0});
+  scenekit::AddLight(lamp, scenekit::LightKind::Spot, color, 0, range, 120);
+  SceneNode& glow = lamp.Add("Glow").Scaled(lampSize + Vec3{0.01f, 0.01f, -lampSize.z + 0.01f});
+  scenekit::AddMesh(glow, "Cube", kLampGlow, false);
+  glow.Disable("MeshRenderer");
+  lamp.Component("Dravik_LightEmission")["lightRenderer"] = scenekit::ObjectRef(glow);
+  lamp.Component("Dravik_Light")["lightType"] = static_cast<int>(type);
+}
+
 void Lights(const CarModel& s, SceneNode& root) {
   SceneNode& lights = root.Add("Lights");
   const float W = BodyWidth(s), L = s.length, bh = s.bodyHeight, y0 = s.rideHeight;
+  const Color amber{1, 0.55f, 0.05f, 1}, red{1, 0.08f, 0.04f, 1};
+  const float front = L * 0.5f + 0.03f, rear = -L * 0.5f - 0.03f;
   for (float side : {-1.0f, 1.0f}) {
-    const float x = side * W * 0.34f;
-    SceneNode& head = lights.Add(side < 0 ? "HeadLightLeft" : "HeadLightRight").At({x, y0 + bh * 0.62f, L * 0.5f + 0.05f});
-    head.Rotated({6, 0, 0});
-    scenekit::AddLight(head, scenekit::LightKind::Spot, {1, 0.95f, 0.85f, 1}, 2.0f, 45, 70);
-    head.Disable("Light");
-    SceneNode& brake = lights.Add(side < 0 ? "BrakeLightLeft" : "BrakeLightRight").At({x, y0 + bh * 0.7f, -L * 0.5f - 0.1f});
-    scenekit::AddLight(brake, scenekit::LightKind::Point, {1, 0.1f, 0.05f, 1}, 1.0f, 4);
-    brake.Disable("Light");
+    const std::string left = side < 0 ? "Left" : "Right";
+    Lamp(lights, "HeadLight" + left, {side * W * 0.34f, y0 + bh * 0.62f, front}, {W * 0.22f, bh * 0.18f, 0.03f},
+         LampType::Head, {1, 0.95f, 0.85f, 1}, 50);
+    Lamp(lights, "BrakeLight" + left, {side * W * 0.34f, y0 + bh * 0.7f, rear}, {W * 0.22f, bh * 0.16f, 0.03f},
+         LampType::Brake, red, 5);
+    Lamp(lights, "ReverseLight" + left, {side * W * 0.2f, y0 + bh * 0.7f, rear}, {W * 0.06f, bh * 0.16f, 0.03f},
+         LampType::Reverse, {1, 1, 1, 1}, 6);
+    Lamp(lights, "IndicatorFront" + left, {side * W * 0.47f, y0 + bh * 0.62f, front}, {W * 0.05f, bh * 0.14f, 0.04f},
+         LampType::Indicator, amber, 3);
+    Lamp(lights, "IndicatorRear" + left, {side * W * 0.47f, y0 + bh * 0.7f, rear}, {W * 0.05f, bh * 0.16f, 0.03f},
+         LampType::Indicator, amber, 3);
+    Lamp(lights, "ParkLight" + left, {side * W * 0.42f, y0 + 0.12f, -L * 0.5f - 0.12f}, {0.08f, 0.05f, 0.02f},
+         LampType::Park, red, 2);
   }
-  SceneNode& reverse = lights.Add("ReverseLight").At({0, y0 + bh * 0.5f, -L * 0.5f - 0.1f});
-  scenekit::AddLight(reverse, scenekit::LightKind::Point, {1, 1, 1, 1}, 0.8f, 4);
-  reverse.Disable("Light");
 }
 
 // The car controller with its wheels, centre of mass, leaning body and tuning.
@@ -215,12 +255,21 @@ void Controller(const CarModel& s, SceneNode& root) {
   }
   c["engineTorqueCurve"] = curves;
   c["steerAngle"] = s.steerAngle;
+  // Three engine loops recorded low, in the middle and high in the revs, and an idle.
+  c["audioType"] = 2;
+  c["engineStartClip"] = scenekit::AssetRef("engine_start");
+  c["engineClipLow"] = scenekit::AssetRef("engine_low");
+  c["engineClipMed"] = scenekit::AssetRef("engine_mid");
+  c["engineClipHigh"] = scenekit::AssetRef("engine_high");
+  c["engineClipIdle"] = scenekit::AssetRef("engine_idle");
   c["highspeedsteerAngle"] = s.steerAngle * 0.35f;
 }
 
 }  // namespace
 
 std::string CarTemplateName(int index) { return "Cars/Car" + std::to_string(index); }
+std::string BodyMeshName(int index) { return "Cars/Body" + std::to_string(index); }
+scenekit::Vec3 BodyPanelSize(const CarModel& s) { return {BodyWidth(s), s.rideHeight + s.bodyHeight - Sill(s), s.length}; }
 
 void BuildCar(const CarModel& s, int index, SceneNode& root, scenekit::MaterialSet& materials) {
   AddCarMaterials(materials);
@@ -234,7 +283,7 @@ void BuildCar(const CarModel& s, int index, SceneNode& root, scenekit::MaterialS
   root.tag = "Player";
   scenekit::AddRigidbody(root, s.mass, 0, 0.05f);
   root.Component("Rigidbody")["quadraticDrag"] = AirDrag(s);
-  Body(s, paint, root);
+  Body(s, index, paint, root);
   Wheels(s, root);
   Lights(s, root);
 

@@ -1,5 +1,5 @@
-// cargen <output folder>: writes a template per car (templates/Cars/Car<i>.json), the
-// materials they use, and catalog/Cars.json with each car's name, price and top speed
+// cargen <output folder>: writes a template per car (templates/Cars/Car<i>.json), its body
+// mesh (meshes/Cars/Body<i>.glb), the materials they use, and catalog/Cars.json with each car's name, price and top speed
 // for the garage. Run by the build.
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include "tools/cargen/CarModels.h"
 #include "tools/cargen/CarTemplate.h"
 #include "tools/cargen/Drivetrain.h"
+#include "tools/cargen/PanelMesh.h"
 #include "tools/scenekit/DataWriter.h"
 
 int main(int argc, char** argv) {
@@ -25,7 +26,10 @@ int main(int argc, char** argv) {
     const int index = static_cast<int>(i);
     scenekit::SceneNode car("Car");
     cargen::BuildCar(cars[i], index, car, materials);
-    ok = scenekit::WriteTemplate(root, cargen::CarTemplateName(index), car, error);
+    // Cells of 8 cm: fine enough for a dent of the smallest damage radius to show its shape.
+    ok = cargen::WritePanelGlb(root, cargen::BodyMeshName(index), cargen::DividedBox(cargen::BodyPanelSize(cars[i]), 0.08f),
+                               error) &&
+         scenekit::WriteTemplate(root, cargen::CarTemplateName(index), car, error);
     catalog.push_back({{"index", index},
                        {"template", cargen::CarTemplateName(index)},
                        {"name", cars[i].name},

@@ -25,9 +25,6 @@ engine::Event<Dravik_CarControllerV3*, const engine::Collision&> Dravik_CarContr
 
 namespace {
 
-// Relative speed below which a contact is not a crash (m/s).
-constexpr float kMinimumCollisionForce = 5.f;
-
 // Saved 0..2 choice → strength; other values leave the field as it is.
 void FromSavedChoice(std::string_view key, float& field) {
   static constexpr float kStrengths[] = {0.4f, 0.9f, 1.2f};
@@ -51,9 +48,17 @@ void Dravik_CarControllerV3::Fields(engine::FieldVisitor& v) {
   FIELD(v, SteeringWheel);
   FIELD(v, COM);
   FIELD(v, chassis);
+  FIELD(v, deformableMeshFilters);
   FIELD(v, damageFilter);
   FIELD(v, engineTorqueCurve);
   FIELD(v, engineStartClip);
+  FIELD(v, engineClipHigh);
+  FIELD(v, engineClipMed);
+  FIELD(v, engineClipLow);
+  FIELD(v, engineClipIdle);
+  FIELD(v, engineClipHighOff);
+  FIELD(v, engineClipMedOff);
+  FIELD(v, engineClipLowOff);
   FIELD(v, externalController);
   FIELD(v, applyEngineTorqueToExtraRearWheelColliders);
   FIELD(v, steeringWheelRotateAround);
@@ -93,6 +98,11 @@ void Dravik_CarControllerV3::Fields(engine::FieldVisitor& v) {
   FIELD(v, autoGenerateGearCurves);
   FIELD(v, autoGenerateTargetSpeedsForChangingGear);
   FIELD(v, audioType);
+  FIELD(v, autoCreateEngineOffSounds);
+  FIELD(v, minEngineSoundPitch);
+  FIELD(v, maxEngineSoundPitch);
+  FIELD(v, minEngineSoundVolume);
+  FIELD(v, maxEngineSoundVolume);
   FIELD(v, CarVolume);
   FIELD(v, chassisVerticalLean);
   FIELD(v, chassisHorizontalLean);
@@ -101,6 +111,7 @@ void Dravik_CarControllerV3::Fields(engine::FieldVisitor& v) {
   FIELD(v, damageRadius);
   FIELD(v, maximumDamage);
   FIELD(v, damageMultiplier);
+  FIELD(v, maximumContactSparkle);
   FIELD(v, repairNow);
   FIELD(v, repaired);
   FIELD(v, ABS);
@@ -171,7 +182,12 @@ void Dravik_CarControllerV3::Awake() {
     giveModel(ExtraRearWheelsCollider[i], ExtraRearWheelsTransform[i]);
   }
   orgSteerAngle_ = steerAngle;
+  engine::GameObject* contactParticles = engine::GameObject::Create("All Contact Particles", gameObject().GetScene());
+  contactParticles->transform().SetParent(&transform(), false);
+  allContactParticles_ = contactParticles;
   SetTorqueCurves();  // refuses fewer than one gear with a log line
+  CreateAudioSources();
+  if (useDamage) InitDamage();
 
   if (settings->runEngineOnCreation || externalController) {
     engineRunning = true;
@@ -264,12 +280,6 @@ engine::Routine Dravik_CarControllerV3::AnnounceSpawn() {
 
 void Dravik_CarControllerV3::OnDestroy() { OnDravikPlayerDestroyed.Invoke(this); }
 
-void Dravik_CarControllerV3::OnCollisionEnter(const engine::Collision& collision) {
-  if (engine::math::Magnitude(collision.relativeVelocity) < kMinimumCollisionForce) return;
-  Dravik_SceneManager* registry = Dravik_SceneManager::Find();
-  if (registry != nullptr && registry->activePlayerVehicle == this) OnDravikPlayerCollision.Invoke(this, collision);
-}
-
 float Dravik_CarControllerV3::EffectiveThrottleInput() {
   if (fuelTank <= 0) {
     if (engineRunning) {
@@ -326,7 +336,7 @@ void Dravik_CarControllerV3::FixedUpdate() {
 
   SetTorqueCurves();
   UpdateEngine();
-  // Engine sounds are mixed here once the car has its sound set.
+  EngineSounds();
   if (canControl) {
     UpdateGearBox();
     UpdateClutch();
@@ -357,6 +367,8 @@ void Dravik_CarControllerV3::Update() {
       boostInput = 1;
     }
   }
+  UpdateOtherSounds();
+  if (useDamage) RepairMeshes();
   const float dt = engine::Time::DeltaTime();
   indicatorTimer += dt;
   const float throttle = EffectiveThrottleInput();

@@ -17,6 +17,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/ParticleSystem.h"
+#include "vehicle/damage/DeformableMesh.h"
 
 namespace game {
 
@@ -53,9 +56,13 @@ class Dravik_CarControllerV3 final : public engine::Component {
   engine::Ref<engine::GameObject> SteeringWheel;
   engine::Ref<engine::GameObject> COM;  // centre of mass marker
   engine::Ref<engine::GameObject> chassis;
+  // Meshes that dent; empty: every mesh under the car but the wheel models.
+  std::vector<engine::Ref<engine::MeshFilter>> deformableMeshFilters;
   int damageFilter = -1;  // layer mask
   std::vector<engine::AnimationCurve> engineTorqueCurve;  // one per gear; x = wheel speed, y = share 0..1
   engine::AssetRef<engine::AudioClip> engineStartClip;
+  engine::AssetRef<engine::AudioClip> engineClipHigh, engineClipMed, engineClipLow, engineClipIdle;
+  engine::AssetRef<engine::AudioClip> engineClipHighOff, engineClipMedOff, engineClipLowOff;
 
   // Drive and engine.
   bool externalController = false;  // an AI or other component writes the inputs
@@ -93,6 +100,11 @@ class Dravik_CarControllerV3 final : public engine::Component {
   bool autoGenerateGearCurves = true;
   bool autoGenerateTargetSpeedsForChangingGear = true;
   AudioType audioType = AudioType::OneSource;
+  bool autoCreateEngineOffSounds = true;  // off-throttle loops from the on clips, muffled
+  float minEngineSoundPitch = 0.75f;      // playback rate at 0 rpm
+  float maxEngineSoundPitch = 1.75f;      // playback rate at 7000 rpm
+  float minEngineSoundVolume = 0.05f;     // 0..1, kept for the data; the mix does not use it
+  float maxEngineSoundVolume = 0.85f;     // 0..1
   float CarVolume = 1.f;              // 0..1
   float chassisVerticalLean = 4.f;    // factor
   float chassisHorizontalLean = 4.f;  // factor
@@ -102,6 +114,7 @@ class Dravik_CarControllerV3 final : public engine::Component {
   float damageRadius = 0.5f;      // m, mesh space
   float maximumDamage = 0.5f;     // m
   float damageMultiplier = 1.f;   // factor
+  int maximumContactSparkle = 5;  // pooled spark effects
   // Assists.
   bool ABS = true, TCS = true, ESP = true, steeringHelper = true, tractionHelper = true;
   float ABSThreshold = 0.35f;                  // forward slip × brake share that releases the brake
@@ -135,8 +148,9 @@ class Dravik_CarControllerV3 final : public engine::Component {
   float steerAngle = 40.f;  // degrees; the standstill angle, narrowed with speed each step
   float fuelTank = 62.f;    // l
   float engineHeat = 15.f;  // °C
-  bool repairNow = false;
+  bool repairNow = false;  // set by a repair service; cleared when the repair is done
   bool repaired = true;
+  int crashCount = 0;      // counted crashes since the last repair
   float NoS = 100.f;    // nitro left, 0..100
   float speed = 0;      // km/h
   int currentGear = 0;  // 0 = first gear
@@ -166,6 +180,11 @@ class Dravik_CarControllerV3 final : public engine::Component {
   void GearShiftDown();
   void ChangeGear(int gear);
   void OnOrOffIndicators();
+  // Low beams on or off, with the head-light projectors (far clip 20 m, aspect 2).
+  void OnOrOffHeadLight();
+  // Tells the car's looks to show or hide its head-light projectors; at night in the city
+  // they reach 80 m further.
+  void HeadLightProjector(bool on, float farClip, float aspect);
   // The engine-start sound alone, without touching the engine state.
   void StartEngineSound();
   // Below 5 km/h: upright (yaw kept) and 3 m higher.
@@ -197,6 +216,7 @@ class Dravik_CarControllerV3 final : public engine::Component {
   // First-gear reference speed: the first shift speed, or the top speed share for one gear.
   float FirstGearTargetSpeed() const;
   const std::vector<engine::Ref<Dravik_WheelCollider>>& AllWheelColliders() const { return allWheelColliders_; }
+  const std::vector<DeformableMesh>& DeformableMeshes() const { return deformableMeshes_; }
 
  protected:
   void Awake() override;
@@ -207,6 +227,15 @@ class Dravik_CarControllerV3 final : public engine::Component {
   void OnCollisionEnter(const engine::Collision& collision) override;
 
  private:
+  void InitDamage();
+  void Sparkle(const engine::Vec3& at);
+  void Deform(const engine::Collision& collision);
+  void CountCrash(const engine::Collision& collision);
+  void RepairMeshes();
+  void CreateAudioSources();
+  void EngineSounds();
+  void UpdateOtherSounds();
+  void ReverseSound();
   void ApplyCitySettings();
   void ApplyBehaviorPreset();
   void ReadKeyboardInputs();
@@ -234,6 +263,15 @@ class Dravik_CarControllerV3 final : public engine::Component {
   float rearSidewaysSlip_ = 0;
   float nosRegenerateTimer_ = 10.f;
   engine::Ref<engine::AudioSource> nosSound_, nosBlow_;
+  engine::Ref<engine::AudioSource> engineSoundHigh_, engineSoundMed_, engineSoundLow_;
+  engine::Ref<engine::AudioSource> engineSoundHighOff_, engineSoundMedOff_, engineSoundLowOff_;
+  engine::Ref<engine::AudioSource> engineSoundIdle_, reversingSound_, windSound_, brakeSound_, turboSound_;
+  float enginePitch_ = 0;  // the smoothed pitch every engine loop plays at
+  std::vector<DeformableMesh> deformableMeshes_;
+  std::vector<engine::Ref<engine::ParticleSystem>> contactSparkles_;
+  engine::Ref<engine::GameObject> allContactParticles_;
+  engine::Vec3 localImpulse_{0.f};
+  engine::Quat deformRotation_{1, 0, 0, 0};
   engine::Ref<Dravik_Camera> playerCamera_;  // the player's camera rig, for the nitro view
   engine::RoutineHandle startRoutine_;
   engine::RoutineHandle gearRoutine_;

@@ -127,7 +127,7 @@ void Dravik_CarControllerV3::UpdateGearBox() {
       ChangeGear(currentGear - 1);
     }
   }
-  // The reverse sound follows the speed here once the car has its sound set.
+  ReverseSound();
 
   const float brake = EffectiveBrakeInput();
   if (rigid_) {

@@ -1,5 +1,7 @@
 #include "vehicle/car/Dravik_CreateAudioSource.h"
 
+#include "engine/audio/AudioHighPassFilter.h"
+#include "engine/audio/AudioLowPassFilter.h"
 #include "engine/core/Find.h"
 
 namespace game {
@@ -29,6 +31,18 @@ engine::AudioSource* Dravik_CreateAudioSource::NewAudioSource(engine::GameObject
   if (playNow) source->Play();
   if (destroyAfterFinished) engine::Destroy(object, clip ? clip->Length() : 0.f);
   return source;
+}
+
+void Dravik_CreateAudioSource::NewLowPassFilter(engine::AudioSource* source, float frequency) {
+  if (source == nullptr) return;
+  source->gameObject().AddComponent<engine::AudioLowPassFilter>()->cutoffFrequency = frequency;
+}
+
+void Dravik_CreateAudioSource::NewHighPassFilter(engine::AudioSource* source, float frequency, float resonance) {
+  if (source == nullptr) return;
+  auto* filter = source->gameObject().AddComponent<engine::AudioHighPassFilter>();
+  filter->cutoffFrequency = frequency;
+  filter->highpassResonanceQ = resonance;
 }
 
 }  // namespace game

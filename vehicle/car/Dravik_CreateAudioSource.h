@@ -18,6 +18,9 @@ class Dravik_CreateAudioSource {
                                              float maxDistance, float volume,
                                              const engine::AssetRef<engine::AudioClip>& clip, bool loop,
                                              bool playNow, bool destroyAfterFinished);
+  // Filters on the source's object; nothing without a source.
+  static void NewLowPassFilter(engine::AudioSource* source, float frequency);
+  static void NewHighPassFilter(engine::AudioSource* source, float frequency, float resonance);
 };
 
 }  // namespace game

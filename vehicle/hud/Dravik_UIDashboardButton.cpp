@@ -65,7 +65,7 @@ void Dravik_UIDashboardButton::OnClicked() {
     case ButtonType::ABS: vehicle->ABS = !vehicle->ABS; break;
     case ButtonType::ESP: vehicle->ESP = !vehicle->ESP; break;
     case ButtonType::TCS: vehicle->TCS = !vehicle->TCS; break;
-    case ButtonType::Headlights: vehicle->lowBeamHeadLightsOn = !vehicle->lowBeamHeadLightsOn; break;
+    case ButtonType::Headlights: vehicle->OnOrOffHeadLight(); break;
     case ButtonType::LeftIndicator: Toggle(vehicle->indicatorsOn, Indicators::Left); break;
     case ButtonType::RightIndicator: Toggle(vehicle->indicatorsOn, Indicators::Right); break;
     case ButtonType::HazardLights: Toggle(vehicle->indicatorsOn, Indicators::All); break;
