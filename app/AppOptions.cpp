@@ -36,6 +36,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   cli.add_option("--input-script", o.inputScript, "Timed input events to play back")->check(CLI::ExistingFile);
   cli.add_flag("--touch-controls", o.touchControls,
                "Drive with the on-screen controls, as on a phone (the mouse presses them), instead of the keyboard");
+  cli.add_flag("--on-foot", o.onFoot,
+               "Begin each map on foot beside the player's car instead of in it (a developer option)");
   try {
     cli.parse(argc, argv);
     if (!window.empty() && !ParseWindowSize(window, o.windowWidth, o.windowHeight))

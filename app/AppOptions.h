@@ -15,6 +15,7 @@ struct AppOptions {
   std::string scene = "Loading";  // the first scene
   std::string inputScript;
   bool touchControls = false;    // drive with the on-screen controls (pressed with the mouse)
+  bool onFoot = false;           // maps begin with the player on foot beside the car
 };
 
 // Parsed options, or the process exit code when parsing ended the run (--help, an error).

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/QuitSignals.h"
+#include "character/flow/OnFootOption.h"
 #include "engine/core/EchoText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -86,6 +87,7 @@ int RunGame(const AppOptions& options) {
   game::GameSetup::Install(runtime);
   if (window) AttachWindow(runtime, *window);
   if (options.touchControls) UseTouchControls();
+  runtime.GetSystem<game::OnFootOption>().startOnFoot = options.onFoot;
   if (!options.inputScript.empty() && !StartInputScript(runtime, options.inputScript)) return 2;
   if (!runtime.Scenes().LoadScene(options.scene)) {
     engine::Log::Error("Could not load the scene '" + engine::EchoText::Of(options.scene) + "'");

@@ -1,6 +1,6 @@
 // chargen <output folder>: writes the generated people: the humanoid's skinned body and
 // outfit meshes per look (meshes/Characters/...), their templates
-// (templates/Characters/Humanoid<i>.json), the avatar, ragdoll profile, clips and
+// (templates/Characters/Humanoid<i>.json), the on-foot player's template, the avatar, ragdoll profile, clips and
 // controllers as resource assets, their material, and catalog/Characters.json last as
 // the build's mark that they are done. Run by the build.
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include "tools/chargen/Clips.h"
 #include "tools/chargen/Controllers.h"
 #include "tools/chargen/GltfWriter.h"
+#include "tools/chargen/PlayerTemplate.h"
 #include "tools/scenekit/DataWriter.h"
 
 int main(int argc, char** argv) {
@@ -47,6 +48,10 @@ int main(int argc, char** argv) {
     ok = ok && scenekit::WriteTemplate(root, chargen::TemplateName(look), character, error);
     catalog.push_back({{"template", chargen::TemplateName(look)}, {"wears", look.wears}});
   }
+  resource(chargen::kPlayerPhysics, chargen::PlayerPhysicsJson());
+  scenekit::SceneNode player("ThirdPersonPlayer");
+  chargen::BuildPlayer(player);
+  ok = ok && scenekit::WriteTemplate(root, chargen::kPlayerTemplate, player, error);
   ok = ok && scenekit::WriteMaterials(root, materials, error) &&
        scenekit::WriteJson(root / "catalog" / "Characters.json", catalog, error);
   if (!ok) {

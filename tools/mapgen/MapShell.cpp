@@ -1,7 +1,10 @@
 #include "tools/mapgen/MapShell.h"
 
+#include <cmath>
+
 #include "tools/cargen/CarModels.h"
 #include "tools/cargen/CarTemplate.h"
+#include "tools/chargen/PlayerTemplate.h"
 #include "tools/mapgen/MapLayers.h"
 #include "tools/scenekit/Components.h"
 
@@ -40,13 +43,32 @@ SceneNode& UiButton(SceneNode& parent, const std::string& name, const std::strin
   return b;
 }
 
+// The map's spawn point, where the player's car appears.
+const SceneNode* SpawnPoint(const scenekit::SceneFile& scene) {
+  for (const SceneNode& root : scene.Roots()) {
+    if (root.name == "SpawnPoints") return root.Find("SpawnPoint");
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options) {
   // The chase rig and the driving controls take the player's car once it is spawned.
   SceneNode& rig = scene.Add("DravikMainCamera").At(options.cameraAt).Rotated(options.cameraEuler);
   rig.templateName = "Dravik/DravikMainCamera";
-  scene.Add("DravikCanvas").templateName = "Dravik/DravikCanvas";
+  SceneNode& drivingCanvas = scene.Add("DravikCanvas");
+  drivingCanvas.templateName = "Dravik/DravikCanvas";
+
+  // The on-foot player starts seated in that car, so it stays off; on foot it stands on the
+  // car's right, 3 m from its spawn point.
+  SceneNode& player = scene.Add("ThirdPersonPlayer").Inactive();
+  player.templateName = chargen::kPlayerTemplate;
+  if (const SceneNode* spawn = SpawnPoint(scene)) {
+    const float yaw = spawn->euler.y * 3.14159265f / 180.f;
+    player.At({spawn->position.x + 3 * std::cos(yaw), spawn->position.y, spawn->position.z - 3 * std::sin(yaw)});
+    player.Rotated({0, spawn->euler.y, 0});
+  }
   scene.Add("EventSystem").Component("EventSystem");
 
   // The build bakes the map's navigation mesh (tools/navbake); a bundle map bakes at load.
@@ -81,6 +103,9 @@ void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options) {
     cars.push_back({{"template", cargen::CarTemplateName(static_cast<int>(i))}});
   manager.Component("SpawnCar") = {{"CARS", std::move(cars)}, {"Point", "SpawnPoints/SpawnPoint"}};
   if (!options.spawnOnStart) manager.Disable("SpawnCar");
+  manager.Component("OnFootStart") = {{"Player", scenekit::ObjectRef(player)},
+                                      {"DrivingCamera", scenekit::ObjectRef(rig)},
+                                      {"DrivingCanvas", scenekit::ObjectRef(drivingCanvas)}};
   manager.Component("StopGame") = {{"IsMapAssetBundle", options.bundleMap},
                                    {"FirstInit", scenekit::ObjectRef(cover)},
                                    {"StopGamePanel", scenekit::ObjectRef(panel)},

@@ -373,6 +373,17 @@ Signal MenuMusic() {
   return out;
 }
 
+// A shoe on hard ground: a short low thud under a scuffing click; each variant of its own
+// pitch so that steps do not repeat.
+Signal Footstep(int variant) {
+  Noise noise(static_cast<uint64_t>(400 + variant));
+  Signal out = Thump(140.0 + 15.0 * variant, 70.0, 0.025, 0.16);
+  Mix(out, Knock(noise, 0.08, 1600.0 + 250.0 * variant, 1.2, 0.012), 0, 0.5);
+  LowPass(out, 6000);
+  Normalise(out, kPeak * 0.5);
+  return out;
+}
+
 }  // namespace
 
 const std::vector<SoundRecipe>& SoundRecipes() {
@@ -399,6 +410,9 @@ const std::vector<SoundRecipe>& SoundRecipes() {
       {"exhaust_pop_1", false, [] { return ExhaustPop(1); }},
       {"exhaust_pop_2", false, [] { return ExhaustPop(2); }},
       {"menu_music", true, MenuMusic},
+      {"footstep_hard_1", false, [] { return Footstep(1); }},
+      {"footstep_hard_2", false, [] { return Footstep(2); }},
+      {"footstep_hard_3", false, [] { return Footstep(3); }},
   };
   return recipes;
 }

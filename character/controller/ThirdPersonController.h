@@ -1,0 +1,159 @@
+#pragma once
+// The player's body on foot: a capsule rigid body carrying the animated humanoid. Each
+// frame it reads the on-foot controls (QuennetInput), checks the ground, crouches, jumps,
+// rolls, runs on stamina, punches and turns toward the camera's heading; each physics step
+// it sets the ground velocity (heading × VelocityFactor × Speed, the factor easing toward
+// targets that fall with the slope), slides down steep ground and steps over small
+// ledges. Falls faster than 7 m/s cost 0.7 health per frame on landing; a "DeadZone"
+// kills, a "RagdollZone" throws the body limp. At zero health it plays "die", slows time
+// through the orbit camera (which then reloads the map) and goes limp.
+//
+// Animation parameters written: triggers "die", "roll", "punch"; bools "crouched",
+// "My_isfalling", "isgrounded", "jumping", "running", "armed", "driving"; floats
+// "bodyrotation", "velocity". Animation events served: "roll", "rollout", "move",
+// "nomove", "ik", "noik", "Lpunch", "Rpunch", "uppunch".
+#include <cstdint>
+#include <vector>
+
+#include "character/controller/FootstepAudios.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/Ragdoll.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+
+namespace game {
+
+class CamPivotController;
+class GameManagerAndUI;
+class PlayerAbillitys;
+
+class ThirdPersonController final : public engine::Component {
+  ENGINE_COMPONENT(ThirdPersonController)
+
+ public:
+  static constexpr float kFallSpeed = -7;          // m/s; faster downward falls hurt
+  static constexpr float kFallDamagePerFrame = 0.7f;
+  static constexpr float kStaminaPerSecond = 8;
+  static constexpr float kAttackSeconds = 0.7f;
+  static constexpr float kSteepSlope = 45;         // degrees; steeper ground slides
+  // A slide accelerates no further than this (m/s), short of the fall that hurts, and stops
+  // building once the body no longer goes down.
+  static constexpr float kMaxSlideSpeed = 6;
+
+  float Speed = 3;                  // ground velocity = heading × VelocityFactor × Speed
+  float RotationSpeed = 3;          // per second, fraction of the turn toward the heading
+  float JumpForce = 2.5f;           // impulse = up × 200 × JumpForce (N s); cooldown JumpForce − 1.5 s
+  float AirInfluenceControll = 0.5f;
+  bool CurvedMovement = true;       // unarmed movement follows the body's forward
+  bool BodyInclination = true;
+  bool RootMotion = false;
+  float RootMotionSpeed = 1;
+  bool RootMotionRotation = true;
+  bool RagdollWhenDie = false;
+  bool SlowmotionWhenDie = false;
+  int WhatIsGround = 1;             // layer mask of ground, walls, steps and punch targets
+  float GroundCheckRadious = 0.1f;  // m, half width and depth of the ground box
+  float GroundCheckHeighOfsset = 0; // m, the box's centre above the feet
+  float GroundCheckSize = 1;        // m, half height of the ground box
+  bool EnableStepCorrection = true;
+  float FootstepHeight = 0.55f;     // m, start of the step ray above the feet
+  float ForwardStepOffset = 0.3f;   // m, how far ahead the step ray starts
+  float StepHeight = 0.05f;         // m; the step ray is FootstepHeight − StepHeight long
+  float MaxFootstepTime = 0.45f;    // s between footsteps at full speed
+  std::vector<FootstepAudios> FootstepAudioClips;
+  bool EnabledPunchAttacks = false;
+  engine::Ref<engine::GameObject> PunchCollisionParticle;  // template spawned where a punch lands
+  int CrosshairHitMask = 1;
+  engine::Ref<engine::GameObject> HumanoidSpine;          // bone object; found when unset
+
+  void Fields(engine::FieldVisitor& v) override;
+
+  // References found at start.
+  engine::Ref<PlayerAbillitys> Abillitys;
+  engine::Ref<GameManagerAndUI> GameManager;
+  engine::Ref<engine::Animator> Anim;
+  engine::Ref<engine::Rigidbody> Body;
+  engine::Ref<engine::AudioSource> Audio;
+  engine::Ref<engine::Camera> MainCamera;
+  engine::Ref<CamPivotController> CameraPivot;
+  engine::Ref<engine::Ragdoll> Ragdoll;
+  engine::Ref<engine::GameObject> DirectionTransform;
+  engine::Ref<engine::GameObject> IKPositionLeftHand;
+  engine::Ref<engine::GameObject> IKPositionRightHand;
+
+  // Run-time state others read.
+  float HorizontalInput = 0, VerticalInput = 0;
+  float VelocityFactor = 0;
+  float BodyRotation = 0;
+  float GroundSlope = 0;  // degrees
+  float SlideSpeed = 0;   // m/s, vertical
+  bool SteppingUp = false;
+  float FootstepTimer = 0, AttackTimer = 0;
+  bool JumpLocked = false;
+  int WeaponIndex = -1;
+  float ArmedLayerWeight = 0, HandIKWeight = 0;
+  bool IsDead = false, DisableAllMove = false, CanMove = true, IsMoving = false, IsRunning = false;
+  bool IsCrouched = false, IsJumping = false, IsGrounded = true, IsAttacking = false, IsArmed = false;
+  bool IsAiming = false, IsRolling = false, IsDriving = false, IsReloading = false, WallInFront = false;
+  bool InverseKinematics = true, Falling = false, OpenChatr = false, IsSliding = false;
+  float DecarseHelthWithFalling = 0;
+  // Frames counted into DecarseHelthWithFalling during the current fall.
+  int FallFrames = 0;
+
+  // Animation events and UI buttons.
+  void roll();
+  void rollout();
+  void move();
+  void nomove();
+  void ik() { InverseKinematics = true; }
+  void noik() { InverseKinematics = false; }
+  void EnableMove() { DisableAllMove = false; }
+  void DisableLocomotion();
+  void DisableLocomotionForTime(float seconds);
+  void Lpunch() { Punch(engine::HumanBodyBones::LeftLowerArm, 2, 2); }
+  void Rpunch() { Punch(engine::HumanBodyBones::RightLowerArm, 1, 3); }
+  void uppunch() { Punch(engine::HumanBodyBones::LeftLowerArm, 1, 4); }
+  // Turns the body limp (the ragdoll), or does nothing without one.
+  void StartRagdoll();
+  bool IsRagdolled() const { return ragdolled_; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void FixedUpdate() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
+
+ private:
+  void DeadFrame();
+  void HandleInputs();
+  void CheckGround();
+  void FallDamage();
+  void Jump();
+  void Run();
+  void StartPunch();
+  void ControlRotation();
+  void PlayFootsteps();
+  void Movement();
+  void SlopeCheck();
+  void StepCorrection();
+  void Punch(engine::HumanBodyBones forearm, float push, float shake);
+  void Zone(const engine::GameObject& other);
+  engine::Vec3 Up() const { return transform().Up(); }
+  float Yaw() const { return transform().EulerAngles().y; }
+  engine::Quat CameraYaw() const;
+  void SetBool(const char* name, bool value);
+  void SetFloat(const char* name, float value);
+  void SetTrigger(const char* name);
+
+  engine::RaycastHit stepHit_;
+  bool firstSteepStep_ = true;
+  bool ragdolled_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+// City_v2 as a player gets it with the on-foot option: the character beside the player's
+// car, its orbit camera and HUD, driven by keys and the mouse through the input system.
+#include <gtest/gtest.h>
+
+#include "character/camera/CamPivotController.h"
+#include "character/controller/PlayerAbillitys.h"
+#include "character/controller/ThirdPersonController.h"
+#include "character/flow/OnFootOption.h"
+#include "engine/core/Find.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Screen.h"
+#include "game/GameSetup.h"
+#include "shell/save/FirstRunDefaults.h"
+#include "tests/support/EngineTest.h"
+
+class OnFootTest : public EngineTest {
+ protected:
+  static constexpr float kFrame = 1.f / 60.f;
+
+  OnFootTest() {
+    game::GameSetup::Install(runtime());
+    game::FirstRunDefaults::WriteIfFirstRun();
+    engine::Screen::SetResolution(1280, 720, false);
+    runtime().GetSystem<game::OnFootOption>().startOnFoot = true;
+  }
+
+  // The map loaded and settled, the character standing.
+  bool Enter() {
+    if (!runtime().Scenes().LoadScene("City_v2")) return false;
+    for (int i = 0; i < 120 && engine::FindObjectOfType<game::ThirdPersonController>() == nullptr; ++i) Run(kFrame);
+    player = engine::FindObjectOfType<game::ThirdPersonController>();
+    rig = engine::FindObjectOfType<game::CamPivotController>();
+    if (player == nullptr || rig == nullptr) return false;
+    abilities = player->GetComponent<game::PlayerAbillitys>();
+    Run(2.5f);
+    return player->IsGrounded;
+  }
+  void Run(float seconds) { runtime().RunSeconds(seconds, kFrame); }
+  void Key(engine::KeyCode key, bool down) { input().Push(engine::InputEvent::Key(key, down)); }
+  // A key pressed for one frame.
+  void Tap(engine::KeyCode key) {
+    Key(key, true);
+    runtime().RunFrames(1, kFrame);
+    Key(key, false);
+    runtime().RunFrames(1, kFrame);
+  }
+  engine::InputSystem& input() { return runtime().GetSystem<engine::InputSystem>(); }
+  engine::Vec3 Position() const { return player->transform().Position(); }
+  float GroundSpeed() const {
+    const engine::Vec3 v = player->Body->Velocity();
+    return std::sqrt(v.x * v.x + v.z * v.z);
+  }
+
+  game::ThirdPersonController* player = nullptr;
+  game::CamPivotController* rig = nullptr;
+  game::PlayerAbillitys* abilities = nullptr;
+};

@@ -1,0 +1,52 @@
+// The character on the city's ground: walking, running on stamina, jumping, rolling and
+// crouching with the keyboard.
+#include <cmath>
+
+#include "tests/character/OnFootTest.h"
+
+namespace {
+
+using engine::KeyCode;
+namespace math = engine::math;
+
+TEST_F(OnFootTest, WalksTenMetresWhereTheCameraLooks) {
+  ASSERT_TRUE(Enter());
+  const engine::Vec3 start = Position();
+  const engine::Vec3 look = rig->transform().Forward();
+  Key(KeyCode::W, true);
+  Run(8);
+  EXPECT_NEAR(GroundSpeed(), 1.5f, 0.2f) << "walking: half the speed factor times 3 m/s";
+  Key(KeyCode::W, false);
+  Run(1);
+  const engine::Vec3 moved = Position() - start;
+  EXPECT_GT(math::Magnitude(moved), 10.f);
+  EXPECT_GT(math::Dot(math::Normalized(engine::Vec3(moved.x, 0, moved.z)), math::Normalized(engine::Vec3(look.x, 0, look.z))), 0.95f);
+  EXPECT_LT(GroundSpeed(), 0.2f) << "and stops when the key is let go";
+  EXPECT_TRUE(player->IsGrounded);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OnFootTest, RunsOnStaminaUntilItEndsThenWalks) {
+  ASSERT_TRUE(Enter());
+  // Run held without a direction still runs forward.
+  Key(KeyCode::LeftShift, true);
+  Run(3);
+  EXPECT_TRUE(player->IsRunning);
+  EXPECT_NEAR(GroundSpeed(), 4.5f, 0.4f) << "running: a speed factor of 1.5 times 3 m/s";
+  EXPECT_NEAR(abilities->RuningStamina, 100 - 8 * 3, 1.f);
+  auto* slider = abilities->RuningStaminaSlider.Get();
+  ASSERT_NE(slider, nullptr);
+  EXPECT_FLOAT_EQ(slider->value(), abilities->RuningStamina) << "the bar shows it";
+  Run(10);
+  EXPECT_LE(abilities->RuningStamina, 0.f);
+  EXPECT_FALSE(player->IsRunning);
+  EXPECT_NEAR(GroundSpeed(), 1.5f, 0.3f) << "out of breath it walks on";
+  Key(KeyCode::LeftShift, false);
+  Run(5);
+  EXPECT_NEAR(abilities->RuningStamina, 8 * 5, 1.5f) << "and gets its breath back";
+}
+
+}  // namespace

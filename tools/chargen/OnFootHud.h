@@ -1,0 +1,10 @@
+#pragma once
+// The on-foot HUD's canvas, built under `canvas`, with the input system and screen layer
+// on it; `player` is the character whose health and stamina the bars show.
+#include "tools/scenekit/SceneNode.h"
+
+namespace chargen {
+
+void BuildOnFootHud(scenekit::SceneNode& canvas, scenekit::SceneNode& player);
+
+}  // namespace chargen

@@ -1,0 +1,67 @@
+#include "tools/chargen/PlayerTemplate.h"
+
+#include "tools/chargen/Body.h"
+#include "tools/chargen/CharacterTemplate.h"
+#include "tools/chargen/OnFootHud.h"
+#include "tools/scenekit/Components.h"
+
+namespace chargen {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kDefaultLayer = 0, kIgnoreRaycastLayer = 2, kTerrainLayer = 8, kWallsLayer = 9;
+constexpr int kGround = (1 << kDefaultLayer) | (1 << kTerrainLayer) | (1 << kWallsLayer);
+// The camera keeps clear of the ground and buildings, not of cars, people or the
+// character's own limbs.
+constexpr int kCameraObstacles = (1 << kTerrainLayer) | (1 << kWallsLayer);
+
+json Footsteps(const std::string& tag, const std::string& sound) {
+  json clips = json::array();
+  for (int i = 1; i <= 3; ++i) clips.push_back(scenekit::AssetRef(sound + "_" + std::to_string(i)));
+  return {{"SurfaceTag", tag}, {"AudioClips", clips}};
+}
+
+}  // namespace
+
+json PlayerPhysicsJson() {
+  return {{"type", "PhysicMaterial"},
+          {"fields", {{"dynamicFriction", 0}, {"staticFriction", 0}, {"frictionCombine", 1}}}};
+}
+
+void BuildPlayer(scenekit::SceneNode& root) {
+  // The character: off the ray layers, so its own capsule is neither ground nor wall to it.
+  scenekit::SceneNode& player = root.Add("Player").Tagged("Player").OnLayer(kIgnoreRaycastLayer);
+  BuildCharacter(Looks().front(), player);
+  player.Component("Rigidbody") = {{"mass", 100},          {"drag", 0},
+                                   {"angularDrag", 0.05f}, {"constraints", 112},
+                                   {"collisionDetectionMode", 1}};
+  player.Component("CapsuleCollider") = {{"center", scenekit::ToJson(scenekit::Vec3{0, 0.9f, 0})},
+                                         {"radius", 0.28f},
+                                         {"height", 1.8f},
+                                         {"sharedMaterial", scenekit::AssetRef(kPlayerPhysics)}};
+  player.Component("AudioSource") = {{"playOnAwake", false}, {"spatialBlend", 0}};
+  player.Component("ThirdPersonController") = {
+      {"RagdollWhenDie", true},
+      {"SlowmotionWhenDie", true},
+      {"EnabledPunchAttacks", true},
+      {"WhatIsGround", kGround},
+      {"CrosshairHitMask", kGround},
+      {"GroundCheckRadious", 0.1f},
+      {"GroundCheckHeighOfsset", 0.05f},
+      {"GroundCheckSize", 0.12f},
+      {"FootstepAudioClips", json::array({Footsteps("Untagged", "footstep_hard")})}};
+  player.Component("PlayerAbillitys")["ThirdPersonCharacter"] = scenekit::ObjectRef(player);
+
+  scenekit::SceneNode& rig = root.Add("CamPivot").At({0, 1.4f, 0});
+  rig.Component("CamPivotController") = {{"PlayerTarget", scenekit::ObjectRef(player)},
+                                         {"CameraCollisionLayer", kCameraObstacles},
+                                         {"CameraCollisionDrivingLayer", kCameraObstacles}};
+  scenekit::SceneNode& camera = rig.Add("Camera").Tagged("MainCamera").At({0.6f, 0.45f, -3});
+  camera.Component("Camera") = {{"fieldOfView", 60}, {"nearClipPlane", 0.05f}, {"farClipPlane", 500}};
+  camera.Component("AudioListener");
+
+  BuildOnFootHud(root.Add("OnFootCanvas"), player);
+}
+
+}  // namespace chargen
