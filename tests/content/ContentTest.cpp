@@ -3,11 +3,14 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/anim/AnimAssets.h"
 #include "engine/assets/AssetRoots.h"
 #include "engine/assets/DataScenes.h"
 #include "engine/audio/AudioAssets.h"
 #include "engine/core/Find.h"
 #include "engine/core/SceneManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/platform/PreferenceSystem.h"
 #include "engine/render/RenderAssets.h"
 #include "game/ComponentTypes.h"
@@ -18,6 +21,8 @@ ContentTest::ContentTest() {
   game::RegisterComponentTypes();
   engine::RenderAssets::Register();
   engine::AudioAssets::Register();
+  engine::AnimAssets::Register();  // the maps' on-foot player
+  engine::Resources::RegisterType<engine::PhysicMaterial>();
   engine::DataScenes::Install(runtime());
 }
 
