@@ -74,7 +74,7 @@ void ThirdPersonController::Start() {
   // the scene need not be the one the player looks through.
   if (CameraPivot) MainCamera = CameraPivot->GetComponentInChildren<engine::Camera>(true);
   if (!MainCamera) MainCamera = engine::Camera::Main();
-  Ragdoll = GetComponent<engine::Ragdoll>();
+  Ragdoll = GetComponent<AdvancedRagdollController>();
   if (Audio) Audio->SetVolume(math::Clamp01(DATA::GetFloat("EffectVol")));
   WeaponIndex = -1;
   if (!HumanoidSpine && Anim) {
@@ -132,7 +132,7 @@ void ThirdPersonController::DeadFrame() {
   CanMove = IsArmed = IsRolling = IsDriving = WallInFront = InverseKinematics = false;
   IsRunning = IsCrouched = IsJumping = IsGrounded = false;
   if (Anim && Anim->LayerCount() > 1) Anim->SetLayerWeight(1, 0);
-  if (ragdolled_ || !Body) return;  // the limp bones carry the body now
+  if (IsRagdolled() || !Body) return;  // the limp bones carry the body now
   transform().SetRotation(math::Euler(0, Yaw(), 0));
   Body->useGravity = true;
   if (auto* capsule = GetComponent<engine::CapsuleCollider>()) capsule->isTrigger = false;
@@ -143,7 +143,10 @@ void ThirdPersonController::HandleInputs() {
   if (Abillitys && Abillitys->Health <= 0 && !IsDead) {
     SetTrigger("die");
     if (SlowmotionWhenDie && CameraPivot) CameraPivot->DoSlowMotion(0.3f, 4);
-    if (RagdollWhenDie) StartRagdoll();
+    if (RagdollWhenDie && Ragdoll) {
+      Ragdoll->State = AdvancedRagdollController::Ragdolled;
+      Ragdoll->TimeToGetUp = 900;
+    }
     IsDead = true;
   }
   HorizontalInput = math::Clamp(QuennetInput::GetAxis(QuennetInput::MoveHorizontal), -1.f, 1.f);
@@ -454,28 +457,12 @@ void ThirdPersonController::DisableLocomotionForTime(float seconds) {
   Invoke("EnableMove", seconds, [this] { EnableMove(); });
 }
 
-void ThirdPersonController::StartRagdoll() {
-  if (ragdolled_ || !Ragdoll) return;
-  Ragdoll->SetEnabled(true);
-  if (!Ragdoll->Build()) return;
-  ragdolled_ = true;
-  if (Anim) Anim->SetEnabled(false);
-  if (auto* capsule = GetComponent<engine::CapsuleCollider>()) capsule->SetEnabled(false);
-  Ragdoll->SetSimulated(true);
-  // The limbs carry on with the body's motion; the capsule stays behind, out of their way.
-  if (Body) {
-    const Vec3 velocity = Body->Velocity();
-    for (engine::Rigidbody* bone : Ragdoll->Bodies()) bone->SetVelocity(velocity);
-    Body->isKinematic = true;
-  }
-}
-
 void ThirdPersonController::Zone(const engine::GameObject& other) {
   if (other.CompareTag("DeadZone")) {
     if (Abillitys) Abillitys->Health = 0;
     engine::Log::Info("Killed by Dead Zone");
   } else if (other.CompareTag("RagdollZone") && Ragdoll) {
-    StartRagdoll();
+    Ragdoll->State = AdvancedRagdollController::Ragdolled;
     engine::Log::Info("Ragdolled");
   }
 }

@@ -6,7 +6,7 @@
 // targets that fall with the slope), slides down steep ground and steps over small
 // ledges. Falls faster than 7 m/s cost 0.7 health per frame on landing; a "DeadZone"
 // kills, a "RagdollZone" throws the body limp. At zero health it plays "die", slows time
-// through the orbit camera (which then reloads the map) and goes limp.
+// through the orbit camera (which then reloads the map) and goes limp for good.
 //
 // Animation parameters written: triggers "die", "roll", "punch"; bools "crouched",
 // "My_isfalling", "isgrounded", "jumping", "running", "armed", "driving"; floats
@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "character/controller/FootstepAudios.h"
+#include "character/ragdoll/AdvancedRagdollController.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/Ragdoll.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -80,7 +80,7 @@ class ThirdPersonController final : public engine::Component {
   engine::Ref<engine::AudioSource> Audio;
   engine::Ref<engine::Camera> MainCamera;
   engine::Ref<CamPivotController> CameraPivot;
-  engine::Ref<engine::Ragdoll> Ragdoll;
+  engine::Ref<AdvancedRagdollController> Ragdoll;  // optional
   engine::Ref<engine::GameObject> DirectionTransform;
   engine::Ref<engine::GameObject> IKPositionLeftHand;
   engine::Ref<engine::GameObject> IKPositionRightHand;
@@ -117,9 +117,8 @@ class ThirdPersonController final : public engine::Component {
   void Lpunch() { Punch(engine::HumanBodyBones::LeftLowerArm, 2, 2); }
   void Rpunch() { Punch(engine::HumanBodyBones::RightLowerArm, 1, 3); }
   void uppunch() { Punch(engine::HumanBodyBones::LeftLowerArm, 1, 4); }
-  // Turns the body limp (the ragdoll), or does nothing without one.
-  void StartRagdoll();
-  bool IsRagdolled() const { return ragdolled_; }
+  // The body lies limp under physics.
+  bool IsRagdolled() const { return Ragdoll && Ragdoll->RagdollEnabled; }
 
  protected:
   void Awake() override;
@@ -153,7 +152,6 @@ class ThirdPersonController final : public engine::Component {
 
   engine::RaycastHit stepHit_;
   bool firstSteepStep_ = true;
-  bool ragdolled_ = false;
 };
 
 }  // namespace game

@@ -16,7 +16,8 @@ std::string BodyMeshName(const Look& look) { return "Characters/Body" + Index(lo
 std::string OutfitMeshName(const Look& look, const std::string& slot) { return "Characters/Outfit/" + slot + Index(look); }
 std::string TemplateName(const Look& look) { return "Characters/" + look.name; }
 
-void BuildCharacter(const Look& look, scenekit::SceneNode& root) {
+void BuildCharacter(const Look& look, scenekit::SceneNode& root, int layer) {
+  root.layer = layer;
   root.scale = {look.height, look.height, look.height};
   auto& animator = root.Component("Animator");
   animator["controller"] = scenekit::AssetRef("Characters/Controllers/Player");
@@ -28,7 +29,7 @@ void BuildCharacter(const Look& look, scenekit::SceneNode& root) {
   std::vector<scenekit::SceneNode*> nodes(bones.size(), nullptr);
   for (size_t i = 0; i < bones.size(); ++i) {
     scenekit::SceneNode& parent = bones[i].parent < 0 ? root : *nodes[static_cast<size_t>(bones[i].parent)];
-    scenekit::SceneNode& node = parent.Add(bones[i].name);
+    scenekit::SceneNode& node = parent.Add(bones[i].name).OnLayer(layer);
     node.position = {bones[i].offset.x, bones[i].offset.y, bones[i].offset.z};
     nodes[i] = &node;
   }
@@ -41,10 +42,10 @@ void BuildCharacter(const Look& look, scenekit::SceneNode& root) {
     r["materials"] = nlohmann::json::array({scenekit::AssetRef(kBodyMaterial)});
     r["bones"] = boneRefs;
   };
-  skinned(root.Add("Body"), BodyMeshName(look));
-  scenekit::SceneNode& outfit = root.Add("Outfit");
+  skinned(root.Add("Body").OnLayer(layer), BodyMeshName(look));
+  scenekit::SceneNode& outfit = root.Add("Outfit").OnLayer(layer);
   for (const std::string& slot : OutfitSlots()) {
-    scenekit::SceneNode& piece = outfit.Add(slot);
+    scenekit::SceneNode& piece = outfit.Add(slot).OnLayer(layer);
     skinned(piece, OutfitMeshName(look, slot));
     if (std::find(look.wears.begin(), look.wears.end(), slot) == look.wears.end()) piece.Inactive();
   }

@@ -18,7 +18,8 @@ std::string BodyMeshName(const Look& look);                            // "Chara
 std::string OutfitMeshName(const Look& look, const std::string& slot);  // "Characters/Outfit/Hair0"
 std::string TemplateName(const Look& look);                           // "Characters/Humanoid0"
 
-void BuildCharacter(const Look& look, scenekit::SceneNode& root);
+// Every object of the character goes on `layer`.
+void BuildCharacter(const Look& look, scenekit::SceneNode& root, int layer = 0);
 nlohmann::json AvatarJson();
 nlohmann::json RagdollJson();
 

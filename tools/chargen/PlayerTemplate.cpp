@@ -30,9 +30,10 @@ json PlayerPhysicsJson() {
 }
 
 void BuildPlayer(scenekit::SceneNode& root) {
-  // The character: off the ray layers, so its own capsule is neither ground nor wall to it.
-  scenekit::SceneNode& player = root.Add("Player").Tagged("Player").OnLayer(kIgnoreRaycastLayer);
-  BuildCharacter(Looks().front(), player);
+  // The character, bones and all, off the ray layers: its own capsule and limbs are neither
+  // ground nor wall to it.
+  scenekit::SceneNode& player = root.Add("Player").Tagged("Player");
+  BuildCharacter(Looks().front(), player, kIgnoreRaycastLayer);
   player.Component("Rigidbody") = {{"mass", 100},          {"drag", 0},
                                    {"angularDrag", 0.05f}, {"constraints", 112},
                                    {"collisionDetectionMode", 1}};
@@ -51,6 +52,7 @@ void BuildPlayer(scenekit::SceneNode& root) {
       {"GroundCheckHeighOfsset", 0.05f},
       {"GroundCheckSize", 0.12f},
       {"FootstepAudioClips", json::array({Footsteps("Untagged", "footstep_hard")})}};
+  player.Component("AdvancedRagdollController");
   player.Component("PlayerAbillitys")["ThirdPersonCharacter"] = scenekit::ObjectRef(player);
 
   scenekit::SceneNode& rig = root.Add("CamPivot").At({0, 1.4f, 0});
