@@ -166,6 +166,14 @@ const std::vector<Ref<GameObject>>& Customizeation_V3::RingList(int tyre) {
   return Lists().ringLists[static_cast<size_t>(std::clamp(tyre, 0, 3))];
 }
 
+void Customizeation_V3::Awake() {
+  // The car controller sits below the garage and reaches the car's looks by message.
+  OnMessageOf<bool>("OnOrOffKapotSmoke", [this](bool on) { OnOrOffKapotSmoke(on); });
+  OnMessageOf<bool>("OnOrOffKapotFire", [this](bool on) { OnOrOffKapotFire(on); });
+  OnMessageOf<HeadLightProjection>(HeadLightProjection::kMessage,
+                                   [this](const HeadLightProjection& p) { HeadLightProjector(p); });
+}
+
 void Customizeation_V3::Start() {
   if (auto* car = gameObject().GetComponent<Dravik_CarControllerV3>()) {
     GetSteerWheelAngle = car->steeringWheelAngleMultiplier;
@@ -510,6 +518,17 @@ GameObject* Customizeation_V3::PolicyChild(int i) {
 
 void Customizeation_V3::OnOrOffKapotSmoke(bool on) { SetActive(KapotSmoke, on); }
 void Customizeation_V3::OnOrOffKapotFire(bool on) { SetActive(KapotFire, on); }
+
+void Customizeation_V3::HeadLightProjector(const HeadLightProjection& projection) {
+  isHeadLightOn = projection.on;
+  for (const auto* light : {&HeadLight1, &HeadLight2}) {
+    engine::Projector* projector = light->Get();
+    if (projector == nullptr) continue;
+    projector->gameObject().SetActive(projection.on);
+    projector->farClipPlane = projection.farClip;
+    projector->aspectRatio = projection.aspect;
+  }
+}
 
 void Customizeation_V3::Update() {
   if (!flasherEnabled_ || !isHeadLightOn) return;

@@ -23,6 +23,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Projector.h"
 #include "engine/render/Texture.h"
+#include "vehicle/lights/HeadLightProjection.h"
 
 namespace game {
 
@@ -105,6 +106,8 @@ class Customizeation_V3 final : public engine::Component {
   engine::GameObject* PolicyChild(int i);
   void OnOrOffKapotSmoke(bool on);
   void OnOrOffKapotFire(bool on);
+  // The car controller's head-light switch: both projectors shown or hidden, with its reach.
+  void HeadLightProjector(const HeadLightProjection& projection);
 
   // The variants of a part (empty until the component has started or a Change ran).
   const std::vector<engine::Ref<engine::GameObject>>& RingList(int tyre);
@@ -120,6 +123,7 @@ class Customizeation_V3 final : public engine::Component {
   bool FlasherEnabled() const { return flasherEnabled_; }
 
  protected:
+  void Awake() override;
   void Start() override;
   void Update() override;
 
