@@ -4,6 +4,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
 
 namespace character_test {
 
@@ -26,12 +27,19 @@ Character SpawnCharacter(const Vec3& at, float yaw, int index) {
   return c;
 }
 
-GameObject* Floor(const Vec3& top, const Vec3& size, float pitch) {
+GameObject* Floor(const Vec3& top, const Vec3& size, const Vec3& euler) {
   auto* floor = GameObject::Create("Floor");
-  const Quat turn = math::Euler(pitch, 0, 0);
+  const Quat turn = math::Euler(euler);
   floor->transform().SetPositionAndRotation(top - turn * Vec3(0, size.y * 0.5f, 0), turn);
   floor->AddComponent<BoxCollider>()->size = size;
   return floor;
+}
+
+float GroundBelow(const Vec3& point, const GameObject& character) {
+  for (const RaycastHit& hit : Physics::RaycastAll(point + Vec3(0, 1, 0), {0, -1, 0}, 5, Physics::kAllLayers,
+                                                   Physics::Triggers::Ignore))
+    if (!hit.collider->transform().IsChildOf(character.transform())) return hit.point.y;
+  return -1000;
 }
 
 }  // namespace character_test

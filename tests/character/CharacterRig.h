@@ -17,7 +17,9 @@ struct Character {
 
 // Characters/Humanoid<index> at `at`, facing `yaw` degrees, with a capsule body that keeps upright.
 Character SpawnCharacter(const engine::Vec3& at, float yaw = 0, int index = 0);
-// A static box of `size` whose top centre is `top`, turned `pitch` degrees about x.
-engine::GameObject* Floor(const engine::Vec3& top, const engine::Vec3& size, float pitch = 0);
+// A static box of `size` whose top centre is `top`, turned by `euler` degrees.
+engine::GameObject* Floor(const engine::Vec3& top, const engine::Vec3& size, const engine::Vec3& euler = engine::Vec3(0.f));
+// The height of the ground (anything but the character) straight below `point`.
+float GroundBelow(const engine::Vec3& point, const engine::GameObject& character);
 
 }  // namespace character_test
