@@ -1,0 +1,38 @@
+#include "character/ui/Zelmar_EnterExitCharacterUICanvas.h"
+
+#include "engine/ui/EventSystem.h"
+
+namespace game {
+
+namespace {
+void Show(engine::GameObject* object, bool shown) {
+  if (object != nullptr && object->ActiveSelf() != shown) object->SetActive(shown);
+}
+}  // namespace
+
+void Zelmar_EnterExitCharacterUICanvas::OnEnable() { OnZelmarPlayerCanvasSpawned.Invoke(this); }
+
+void Zelmar_EnterExitCharacterUICanvas::Start() {
+  gameObject().SetActive(true);
+  if (engine::EventSystem::current() == nullptr) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+  if (engine::Camera* camera = DravikCameraMain.Get()) listener_ = camera->GetComponent<engine::AudioListener>();
+}
+
+void Zelmar_EnterExitCharacterUICanvas::Update() {
+  if (InOtherVehicle()) return;
+  Dravik_SceneManager* registry = SceneManager.Get();
+  if (displayType == OnFoot) {
+    if (registry != nullptr) registry->activeMainCamera = TpsCameraMain;
+    Show(UisInVehicle.Get(), false);
+    Show(UisOnFoot.Get(), true);
+    Show(TpsCamera.Get(), true);
+  } else {
+    if (registry != nullptr) registry->activeMainCamera = DravikCameraMain;
+    if (engine::AudioListener* l = listener_.Get()) l->SetEnabled(true);
+    Show(UisInVehicle.Get(), true);
+    Show(UisOnFoot.Get(), false);
+    Show(TpsCamera.Get(), false);
+  }
+}
+
+}  // namespace game
