@@ -75,6 +75,7 @@ void ThirdPersonController::Start() {
   if (CameraPivot) MainCamera = CameraPivot->GetComponentInChildren<engine::Camera>(true);
   if (!MainCamera) MainCamera = engine::Camera::Main();
   Ragdoll = GetComponent<AdvancedRagdollController>();
+  FootPlacement = GetComponent<QuennetFootPlacement>();
   if (Audio) Audio->SetVolume(math::Clamp01(DATA::GetFloat("EffectVol")));
   WeaponIndex = -1;
   if (!HumanoidSpine && Anim) {
@@ -120,10 +121,24 @@ void ThirdPersonController::Update() {
     PlayFootsteps();
     IsArmed = WeaponIndex != -1;
     SetBool("driving", IsDriving);
+    UpdateFootPlacement();
   }
   if (DisableAllMove) {
     if (Anim && Anim->LayerCount() > 1) Anim->SetLayerWeight(1, 0);
     HandIKWeight = 0;
+  }
+}
+
+void ThirdPersonController::UpdateFootPlacement() {
+  QuennetFootPlacement* feet = FootPlacement.Get();
+  if (feet == nullptr) return;
+  if (!IsGrounded || IsJumping || IsDriving || IsDead || IsRolling) {
+    feet->BlockBodyPositioning = true;
+    feet->EnableDynamicBodyPlacing = false;
+    if (!IsRolling) feet->SmoothIKTransition = false;
+  } else {
+    feet->SmoothIKTransition = true;
+    feet->EnableDynamicBodyPlacing = !IsCrouched;
   }
 }
 

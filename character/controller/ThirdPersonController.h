@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "character/controller/FootstepAudios.h"
+#include "character/ik/QuennetFootPlacement.h"
 #include "character/ragdoll/AdvancedRagdollController.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -81,6 +82,7 @@ class ThirdPersonController final : public engine::Component {
   engine::Ref<engine::Camera> MainCamera;
   engine::Ref<CamPivotController> CameraPivot;
   engine::Ref<AdvancedRagdollController> Ragdoll;  // optional
+  engine::Ref<QuennetFootPlacement> FootPlacement;  // optional
   engine::Ref<engine::GameObject> DirectionTransform;
   engine::Ref<engine::GameObject> IKPositionLeftHand;
   engine::Ref<engine::GameObject> IKPositionRightHand;
@@ -138,6 +140,7 @@ class ThirdPersonController final : public engine::Component {
   void StartPunch();
   void ControlRotation();
   void PlayFootsteps();
+  void UpdateFootPlacement();
   void Movement();
   void SlopeCheck();
   void StepCorrection();

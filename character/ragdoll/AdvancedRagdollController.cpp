@@ -1,5 +1,6 @@
 #include "character/ragdoll/AdvancedRagdollController.h"
 
+#include "character/controller/ThirdPersonController.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/LayerTable.h"
 #include "engine/core/GameObject.h"
@@ -71,6 +72,12 @@ void AdvancedRagdollController::SetActiveRagdoll(bool on) {
     bone->SetAngularVelocity(Vec3(0.f));
     bone->angularDrag = RagdollDrag;
   }
+  if (on) {
+    if (ThirdPersonController* c = GetComponent<ThirdPersonController>()) {
+      c->DisableLocomotion();
+      c->IsDriving = false;
+    }
+  }
   if (engine::Rigidbody* b = body_.Get()) {
     b->isKinematic = on;
     b->collisionDetectionMode = engine::CollisionDetectionMode::ContinuousSpeculative;
@@ -94,6 +101,15 @@ void AdvancedRagdollController::RagdollStatesController() {
       if (!animator->Enabled()) {
         animator->SetEnabled(true);
         SetActiveRagdoll(false);
+        if (ThirdPersonController* c = GetComponent<ThirdPersonController>()) c->DisableAllMove = false;
+      }
+      // Going limp stopped the character; it walks again once the get-up clip is over.
+      if (gettingUp_) {
+        const engine::AnimatorStateInfo now = animator->GetCurrentAnimatorStateInfo(0);
+        if (!now.IsName(kGetUpFromBelly) && !now.IsName(kGetUpFromBack)) {
+          gettingUp_ = false;
+          if (ThirdPersonController* c = GetComponent<ThirdPersonController>()) c->DisableAllMove = false;
+        }
       }
       break;
     case Ragdolled: {
@@ -159,7 +175,8 @@ void AdvancedRagdollController::GetUp() {
   SetActiveRagdoll(false);
   blendAmount_ = 1;
   if (engine::Animator* a = animation_.Get())
-    a->Play(facingDown_ ? "Get Up From Belly" : "Get Up From Back", 0, 0);
+    a->Play(facingDown_ ? kGetUpFromBelly : kGetUpFromBack, 0, 0);
+  gettingUp_ = true;
 }
 
 Vec3 AdvancedRagdollController::BodyDirection() const {

@@ -50,6 +50,8 @@ class AdvancedRagdollController final : public engine::Component {
   static constexpr float kRestSpeed = 0.01f;   // m/s
   static constexpr float kSpeedWindow = 0.5f;  // s
   static constexpr float kGroundRay = 0.5f;   // m, hips down and along their forward
+  static constexpr const char* kGetUpFromBelly = "Get Up From Belly";
+  static constexpr const char* kGetUpFromBack = "Get Up From Back";
 
  protected:
   void Start() override;
@@ -83,6 +85,7 @@ class AdvancedRagdollController final : public engine::Component {
   bool facingDown_ = false;
   bool hipsDetached_ = false;
   bool restTimerRunning_ = false;
+  bool gettingUp_ = false;
   bool sampled_ = false;
   engine::Vec3 sampleAt_{0.f};
   float sampleTime_ = 0;

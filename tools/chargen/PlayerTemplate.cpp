@@ -54,6 +54,22 @@ void BuildPlayer(scenekit::SceneNode& root) {
       {"FootstepAudioClips", json::array({Footsteps("Untagged", "footstep_hard")})}};
   player.Component("AdvancedRagdollController");
   player.Component("PlayerAbillitys")["ThirdPersonCharacter"] = scenekit::ObjectRef(player);
+  player.Component("QuennetFootPlacement")["GroundLayers"] = kGround;
+  // A flat dark disc under the feet.
+  scenekit::SceneNode& shadow = player.Add("BlobShadow").At({0, 0.01f, 0}).Scaled({0.6f, 0.01f, 0.6f});
+  scenekit::AddMesh(shadow, "Sphere", kBlobShadowMaterial, false);
+  player.Component("PlayerBlobShadow")["BlobShadow"] = scenekit::ObjectRef(shadow);
+  // The phone in front of the face, held there by the right-hand IK while it is out.
+  scenekit::SceneNode& phone = player.Add("Mobile").At({0.08f, 1.38f, 0.3f}).Rotated({-20, 180, 0}).Inactive();
+  scenekit::AddBlock(phone, "Body", {0, 0, 0}, {0.07f, 0.14f, 0.01f}, kPhoneMaterial, false);
+  scenekit::SceneNode& head = player.Add("PhoneLookTarget").At({0.05f, 1.4f, 0.35f});
+  player.Component("MobileScreen")["Mobile"] = scenekit::ObjectRef(phone);
+  player.Component("PlayerPhoneIK")["IKPoints"] = {{"HeadTarget", scenekit::ObjectRef(head)},
+                                                    {"rightHand", scenekit::ObjectRef(phone)}};
+  player.Disable("PlayerPhoneIK");
+  player.Component("PlayerInDriveIK") = {{"ThirdPersonAnimatorController", scenekit::AssetRef("Characters/Controllers/Player")},
+                                         {"DrivingAnimator", scenekit::AssetRef("Characters/Controllers/Driver")}};
+  player.Disable("PlayerInDriveIK");
 
   scenekit::SceneNode& rig = root.Add("CamPivot").At({0, 1.4f, 0});
   rig.Component("CamPivotController") = {{"PlayerTarget", scenekit::ObjectRef(player)},

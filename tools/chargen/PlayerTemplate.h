@@ -12,6 +12,8 @@ namespace chargen {
 
 inline constexpr const char* kPlayerTemplate = "Characters/ThirdPersonPlayer";
 inline constexpr const char* kPlayerPhysics = "Characters/PlayerPhysics";
+inline constexpr const char* kBlobShadowMaterial = "Materials/Characters/BlobShadow";
+inline constexpr const char* kPhoneMaterial = "Materials/Characters/Phone";
 
 void BuildPlayer(scenekit::SceneNode& root);
 // The character's surface: no friction, so the controller alone sets its ground speed.

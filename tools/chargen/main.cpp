@@ -34,6 +34,9 @@ int main(int argc, char** argv) {
 
   scenekit::MaterialSet materials;
   materials[chargen::kBodyMaterial] = scenekit::MaterialData{"Standard", {1, 1, 1, 1}, {0, 0, 0, 1}, 0.12f, "", 1};
+  materials[chargen::kBlobShadowMaterial] =
+      scenekit::MaterialData{"Unlit/Transparent Double sided", {0, 0, 0, 0.45f}, {0, 0, 0, 1}, 0, "", 1};
+  materials[chargen::kPhoneMaterial] = scenekit::MaterialData{"Standard", {0.08f, 0.08f, 0.1f, 1}, {0, 0, 0, 1}, 0.8f, "", 1};
   nlohmann::json catalog = nlohmann::json::array();
   for (const chargen::Look& look : chargen::Looks()) {
     if (!ok) break;
