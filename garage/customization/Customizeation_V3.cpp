@@ -13,6 +13,7 @@
 #include "shell/save/DATA.h"
 #include "shell/save/SavedKeys.h"
 #include "vehicle/car/Dravik_CarControllerV3.h"
+#include "vehicle/car/Dravik_WheelCollider.h"
 #include "vehicle/customization/Dravik_Customization.h"
 
 namespace game {
@@ -233,8 +234,10 @@ void Customizeation_V3::UpdateAll(int car) {
 
   ApplySavedColours(prefix);
 
-  ChangeFrontSuspension(Bool(DATA::Option_FrontSuspensionChanged) ? Float(DATA::Option_FrontSuspension) : 0.5f);
-  ChangeRearSuspension(Bool(DATA::Option_RearSuspensionChanged) ? Float(DATA::Option_RearSuspension) : 0.5f);
+  ChangeFrontSuspension(Bool(DATA::Option_FrontSuspensionChanged) ? Float(DATA::Option_FrontSuspension)
+                                                                  : kNeutralSuspension);
+  ChangeRearSuspension(Bool(DATA::Option_RearSuspensionChanged) ? Float(DATA::Option_RearSuspension)
+                                                                : kNeutralSuspension);
   ChangeFrontCamber(Bool(DATA::Option_FrontCamberChanged) ? Float(DATA::Option_FrontCamber) : 0.f);
   ChangeRearCamber(Bool(DATA::Option_RearCamberChanged) ? Float(DATA::Option_RearCamber) : 0.f);
 
@@ -451,11 +454,28 @@ void Customizeation_V3::ChangeDoodzaParticleColor(const Color& color) {
   }
 }
 
-void Customizeation_V3::ChangeFrontSuspension(float metres) {
-  Dravik_Customization::SetFrontSuspensionsDistances(gameObject().GetComponent<Dravik_CarControllerV3>(), metres);
+void Customizeation_V3::BuiltSuspension() {
+  if (builtSuspensionRead_) return;
+  builtSuspensionRead_ = true;
+  const auto* car = gameObject().GetComponent<Dravik_CarControllerV3>();
+  if (!car) return;
+  auto distance = [](const engine::Ref<Dravik_WheelCollider>& wheel, float fallback) {
+    engine::WheelCollider* collider = wheel ? wheel->wheelCollider() : nullptr;
+    return collider ? collider->suspensionDistance : fallback;
+  };
+  builtFront_ = distance(car->FrontLeftWheelCollider, kNeutralSuspension);
+  builtRear_ = distance(car->RearLeftWheelCollider, kNeutralSuspension);
 }
-void Customizeation_V3::ChangeRearSuspension(float metres) {
-  Dravik_Customization::SetRearSuspensionsDistances(gameObject().GetComponent<Dravik_CarControllerV3>(), metres);
+
+void Customizeation_V3::ChangeFrontSuspension(float value) {
+  BuiltSuspension();
+  Dravik_Customization::SetFrontSuspensionsDistances(gameObject().GetComponent<Dravik_CarControllerV3>(),
+                                                     value * builtFront_ / kNeutralSuspension);
+}
+void Customizeation_V3::ChangeRearSuspension(float value) {
+  BuiltSuspension();
+  Dravik_Customization::SetRearSuspensionsDistances(gameObject().GetComponent<Dravik_CarControllerV3>(),
+                                                    value * builtRear_ / kNeutralSuspension);
 }
 void Customizeation_V3::ChangeFrontCamber(float degrees) {
   Dravik_Customization::SetFrontCambers(gameObject().GetComponent<Dravik_CarControllerV3>(), degrees);

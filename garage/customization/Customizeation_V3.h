@@ -89,8 +89,11 @@ class Customizeation_V3 final : public engine::Component {
   void ChangeHeadLightColor(const engine::Color& color);
   void ChangeNeonLightColor(const engine::Color& color);
   void ChangeDoodzaParticleColor(const engine::Color& color);
-  void ChangeFrontSuspension(float metres);
-  void ChangeRearSuspension(float metres);
+  // The suspension setting of the pages, kNeutralSuspension for the car as built: the
+  // suspension distance becomes the built one times value / kNeutralSuspension.
+  static constexpr float kNeutralSuspension = 0.5f;
+  void ChangeFrontSuspension(float value);
+  void ChangeRearSuspension(float value);
   void ChangeFrontCamber(float degrees);
   void ChangeRearCamber(float degrees);
   // The digits of glyphs 0, 1, 3, 4, 5, 6 and 7, the same on both plates.
@@ -146,10 +149,14 @@ class Customizeation_V3 final : public engine::Component {
   void SetHeadLightIntensity(float value);
   void SetGlyph(int glyph, const std::vector<engine::AssetRef<engine::Texture>>& table, int i, const char* what);
   engine::Color BodyColorByName() const;
+  // Reads the wheels' suspension distances once, before any change.
+  void BuiltSuspension();
 
   PartLists lists_;
   bool listsBuilt_ = false;
   std::vector<std::weak_ptr<engine::Material>> ownProjectorMaterials_;
+  bool builtSuspensionRead_ = false;
+  float builtFront_ = kNeutralSuspension, builtRear_ = kNeutralSuspension;  // m
   bool flasherEnabled_ = false;
   bool flasherAlternate_ = false;
   float flasherPeriod_ = 0.1f;  // s, at least 0.1

@@ -179,8 +179,9 @@ TEST_F(CustomizationTest, ACarWithNothingSavedShowsItsDefaults) {
     EXPECT_EQ(look->WindowRendrers[0]->material()->GetColor("_BaseColor").a, 0.5f);
     EXPECT_EQ(look->DashboardRendrers[0]->material()->GetColor("_BaseColor").r, 0.5f);
     auto* car = look->gameObject().GetComponent<game::Dravik_CarControllerV3>();
-    EXPECT_FLOAT_EQ(Wheels(*car)[0]->suspensionDistance, 0.5f);
-    EXPECT_FLOAT_EQ(Wheels(*car)[3]->suspensionDistance, 0.5f);
+    // The neutral setting keeps the suspension as the car was built.
+    EXPECT_FLOAT_EQ(Wheels(*car)[0]->suspensionDistance, 0.2f);
+    EXPECT_FLOAT_EQ(Wheels(*car)[3]->suspensionDistance, 0.2f);
     EXPECT_EQ(car->FrontLeftWheelCollider->camber, 0);
   }
 }
@@ -212,8 +213,8 @@ TEST_F(CustomizationTest, SavedOptionsOfTheSelectedCarAreApplied) {
   EXPECT_EQ(glyphs[5]->material()->GetColor("_Color").r, 1);
   EXPECT_EQ(glyphs[0]->material()->GetTexture("_DiffuseMap"), look->PelakTextures[2].Shared());
   auto* car = look->gameObject().GetComponent<game::Dravik_CarControllerV3>();
-  EXPECT_FLOAT_EQ(Wheels(*car)[1]->suspensionDistance, 0.3f);
-  EXPECT_FLOAT_EQ(Wheels(*car)[2]->suspensionDistance, 0.5f);
+  EXPECT_FLOAT_EQ(Wheels(*car)[1]->suspensionDistance, 0.2f * 0.3f / 0.5f);
+  EXPECT_FLOAT_EQ(Wheels(*car)[2]->suspensionDistance, 0.2f);
   EXPECT_EQ(car->RearRightWheelCollider->camber, -3);
   // The copies' materials are their own: the template's stay as they were.
   EXPECT_NE(look->BodyRendrers[0]->sharedMaterial(), nullptr);
@@ -307,10 +308,11 @@ TEST_F(CustomizationTest, AnAICopyGetsARandomLookWithinItsRanges) {
     EXPECT_FALSE(copy->NeonLight->gameObject().ActiveSelf());
     auto* car = copy->gameObject().GetComponent<game::Dravik_CarControllerV3>();
     const float front = Wheels(*car)[0]->suspensionDistance, rear = Wheels(*car)[2]->suspensionDistance;
-    EXPECT_GE(front, 0.1f);
-    EXPECT_LE(front, 0.5f);
-    EXPECT_GE(rear, 0.1f);
-    EXPECT_LE(rear, 1.f);
+    // Settings 0.1..0.5 in front and 0.1..1 behind, of a car built with 0.2 m.
+    EXPECT_GE(front, 0.04f);
+    EXPECT_LE(front, 0.2f);
+    EXPECT_GE(rear, 0.04f);
+    EXPECT_LE(rear, 0.4f);
     engine::Material* body = copy->BodyRendrers[0]->material();
     const float reflect = body->GetFloat("_ReflectionStrength");
     EXPECT_GE(reflect, 0.1f);
