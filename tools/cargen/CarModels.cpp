@@ -3,12 +3,11 @@
 namespace cargen {
 namespace {
 
-CarModel Make(std::string name, std::string price, BodyStyle style, scenekit::Color paint) {
+CarModel Make(std::string name, std::string price, BodyStyle style) {
   CarModel s;
   s.name = std::move(name);
   s.price = std::move(price);
   s.style = style;
-  s.paint = paint;
   switch (style) {
     case BodyStyle::Hatch:
       s.length = 3.9f, s.width = 1.72f, s.bodyHeight = 0.72f, s.cabinHeight = 0.6f, s.cabinLength = 0.55f;
@@ -81,31 +80,31 @@ CarModel Make(std::string name, std::string price, BodyStyle style, scenekit::Co
 std::vector<CarModel> Build() {
   using S = BodyStyle;
   std::vector<CarModel> cars = {
-      Make("Sahand", "5,000", S::Hatch, {0.85f, 0.85f, 0.82f, 1}),
-      Make("Alvand", "8,000", S::Sedan, {0.12f, 0.22f, 0.45f, 1}),
-      Make("Karun", "6,000", S::Hatch, {0.75f, 0.12f, 0.1f, 1}),
-      Make("Dena", "9,000", S::Sedan, {0.25f, 0.25f, 0.27f, 1}),
-      Make("Tochal", "12,000", S::Coupe, {0.9f, 0.7f, 0.1f, 1}),
-      Make("Arvand", "15,000", S::Suv, {0.3f, 0.38f, 0.25f, 1}),
-      Make("Zagros", "25,000", S::Sedan, {0.6f, 0.62f, 0.65f, 1}),
-      Make("Sabalan", "40,000", S::Coupe, {0.1f, 0.45f, 0.7f, 1}),
-      Make("Hirmand", "55,000", S::Muscle, {0.05f, 0.05f, 0.06f, 1}),
-      Make("Taftan", "70,000", S::Suv, {0.55f, 0.1f, 0.12f, 1}),
-      Make("Binalud", "85,000", S::Muscle, {0.9f, 0.45f, 0.05f, 1}),
-      Make("Golestan", "100,000", S::Sports, {0.1f, 0.55f, 0.25f, 1}),
-      Make("Kavir", "120,000", S::Coupe, {0.82f, 0.76f, 0.6f, 1}),
-      Make("Shahin", "140,000", S::Taxi, {0.95f, 0.8f, 0.1f, 1}),
-      Make("Toufan", "160,000", S::Sports, {0.8f, 0.05f, 0.05f, 1}),
-      Make("Simorgh", "190,000", S::Sports, {0.95f, 0.95f, 0.95f, 1}),
-      Make("Kaveh", "220,000", S::Muscle, {0.2f, 0.1f, 0.35f, 1}),
-      Make("Rakhsh", "260,000", S::Super, {0.95f, 0.55f, 0.0f, 1}),
-      Make("Arash", "300,000", S::Super, {0.15f, 0.15f, 0.18f, 1}),
-      Make("Babr", "340,000", S::Super, {0.1f, 0.6f, 0.85f, 1}),
-      Make("Palang", "380,000", S::Sports, {0.6f, 0.8f, 0.1f, 1}),
-      Make("Yuz", "420,000", S::Pickup, {0.4f, 0.3f, 0.2f, 1}),
-      Make("Oghab", "500,000", S::Super, {0.7f, 0.0f, 0.2f, 1}),
-      Make("Baz", "600,000", S::Electric, {0.85f, 0.88f, 0.92f, 1}),
-      Make("Damavand", "750,000", S::Van, {0.2f, 0.2f, 0.22f, 1}),
+      Make("Sahand", "5,000", S::Hatch),
+      Make("Alvand", "8,000", S::Sedan),
+      Make("Karun", "6,000", S::Hatch),
+      Make("Dena", "9,000", S::Sedan),
+      Make("Tochal", "12,000", S::Coupe),
+      Make("Arvand", "15,000", S::Suv),
+      Make("Zagros", "25,000", S::Sedan),
+      Make("Sabalan", "40,000", S::Coupe),
+      Make("Hirmand", "55,000", S::Muscle),
+      Make("Taftan", "70,000", S::Suv),
+      Make("Binalud", "85,000", S::Muscle),
+      Make("Golestan", "100,000", S::Sports),
+      Make("Kavir", "120,000", S::Coupe),
+      Make("Shahin", "140,000", S::Taxi),
+      Make("Toufan", "160,000", S::Sports),
+      Make("Simorgh", "190,000", S::Sports),
+      Make("Kaveh", "220,000", S::Muscle),
+      Make("Rakhsh", "260,000", S::Super),
+      Make("Arash", "300,000", S::Super),
+      Make("Babr", "340,000", S::Super),
+      Make("Palang", "380,000", S::Sports),
+      Make("Yuz", "420,000", S::Pickup),
+      Make("Oghab", "500,000", S::Super),
+      Make("Baz", "600,000", S::Electric),
+      Make("Damavand", "750,000", S::Van),
   };
   // The roof bar goes on car 13; cars 13, 21 and 24 have no spoiler; car 23 is electric.
   cars[13].roofBar = true;

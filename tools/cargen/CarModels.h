@@ -15,7 +15,6 @@ struct CarModel {
   std::string name;
   std::string price;          // as the garage shows it, "15,000"
   BodyStyle style = BodyStyle::Sedan;
-  scenekit::Color paint;
   // Shape (m).
   float length = 4.4f, width = 1.8f, bodyHeight = 0.7f;
   float cabinHeight = 0.55f;

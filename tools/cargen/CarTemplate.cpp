@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/cargen/CarLook.h"
 #include "tools/cargen/Drivetrain.h"
 #include "tools/scenekit/Components.h"
 
@@ -35,6 +36,8 @@ void AddCarMaterials(scenekit::MaterialSet& set) {
     set[name] = m;
   };
   add(kGlass, {0.08f, 0.1f, 0.13f, 1}, 0.95f);
+  // Tinted glass: the window colour's alpha says how much of the cabin shows through.
+  set[kGlass].shader = "Transparent/Glass";
   add(kTyre, {0.06f, 0.06f, 0.06f, 1}, 0.1f);
   add(kRim, {0.7f, 0.72f, 0.75f, 1}, 0.8f);
   add(kTrim, {0.1f, 0.1f, 0.11f, 1}, 0.3f);
@@ -151,10 +154,12 @@ void Wheels(const CarModel& s, SceneNode& root) {
     const float spring = cornerMass * omega * omega;
     const float damper = 2 * 0.35f * std::sqrt(spring * cornerMass);
     SceneNode& model = models.Add(kWheelNames[i]).At(centres[i]);
-    SceneNode& tyre = model.Add("Tyre").Rotated({0, 0, 90}).Scaled({2 * r, w * 0.5f, 2 * r});
+    // The stock tyre and rim, which the car's look swaps for a custom tyre.
+    SceneNode& stock = model.Add("Stock");
+    SceneNode& tyre = stock.Add("Tyre").Rotated({0, 0, 90}).Scaled({2 * r, w * 0.5f, 2 * r});
     scenekit::AddMesh(tyre, "Cylinder", kTyre);
     const float side = centres[i].x < 0 ? -1.0f : 1.0f;
-    SceneNode& rim = model.Add("Rim").At({side * 0.01f, 0, 0}).Rotated({0, 0, 90}).Scaled({1.3f * r, w * 0.5f, 1.3f * r});
+    SceneNode& rim = stock.Add("Rim").At({side * 0.01f, 0, 0}).Rotated({0, 0, 90}).Scaled({1.3f * r, w * 0.5f, 1.3f * r});
     scenekit::AddMesh(rim, "Cylinder", kRim, false);
     // The collider's centre is the top of its travel; at rest it hangs targetPosition of the travel lower.
     SceneNode& wheel = colliders.Add(kWheelNames[i]).At(centres[i] + Vec3{0, kTarget * s.suspensionDistance, 0});
@@ -274,8 +279,8 @@ scenekit::Vec3 BodyPanelSize(const CarModel& s) { return {BodyWidth(s), s.rideHe
 void BuildCar(const CarModel& s, int index, SceneNode& root, scenekit::MaterialSet& materials) {
   AddCarMaterials(materials);
   const std::string paint = "Materials/Cars/Paint" + std::to_string(index);
+  // White: the car's look tints it with the body colour of the car or of its owner.
   scenekit::MaterialData paintMaterial;
-  paintMaterial.color = s.paint;
   paintMaterial.glossiness = 0.75f;
   materials[paint] = paintMaterial;
 
@@ -305,6 +310,7 @@ void BuildCar(const CarModel& s, int index, SceneNode& root, scenekit::MaterialS
     SceneNode& pipe = exhaust.Add("Pipe").Rotated({90, 0, 0}).Scaled({0.09f, 0.08f, 0.09f});
     scenekit::AddMesh(pipe, "Cylinder", kChrome, false);
   }
+  BuildLook(s, index, root, materials);
 }
 
 }  // namespace cargen

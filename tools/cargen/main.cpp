@@ -1,13 +1,16 @@
 // cargen <output folder>: writes a template per car (templates/Cars/Car<i>.json), its body
-// mesh (meshes/Cars/Body<i>.glb), the materials they use, and catalog/Cars.json with each car's name, price and top speed
+// mesh (meshes/Cars/Body<i>.glb), the part templates they share (templates/Cars/Parts/), the
+// pictures of their looks (textures/Cars/), the materials they use, and catalog/Cars.json with each car's name, price and top speed
 // for the garage. Run by the build.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "tools/cargen/CarLook.h"
 #include "tools/cargen/CarModels.h"
 #include "tools/cargen/CarTemplate.h"
 #include "tools/cargen/Drivetrain.h"
+#include "tools/cargen/LookTextures.h"
 #include "tools/cargen/PanelMesh.h"
 #include "tools/scenekit/DataWriter.h"
 
@@ -21,7 +24,7 @@ int main(int argc, char** argv) {
   scenekit::MaterialSet materials;
   nlohmann::json catalog = nlohmann::json::array();
   const auto& cars = cargen::CarModels();
-  bool ok = true;
+  bool ok = cargen::WriteLookTextures(root, error) && cargen::WritePartTemplates(root, materials, error);
   for (size_t i = 0; i < cars.size() && ok; ++i) {
     const int index = static_cast<int>(i);
     scenekit::SceneNode car("Car");
