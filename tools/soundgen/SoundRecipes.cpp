@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/soundgen/UiSounds.h"
+
 namespace soundgen {
 namespace {
 
@@ -413,6 +415,12 @@ const std::vector<SoundRecipe>& SoundRecipes() {
       {"footstep_hard_1", false, [] { return Footstep(1); }},
       {"footstep_hard_2", false, [] { return Footstep(2); }},
       {"footstep_hard_3", false, [] { return Footstep(3); }},
+      {"spray_rim", false, SprayRim},
+      {"spray_body", false, SprayBody},
+      {"part_installed", false, PartInstalled},
+      {"fixer", false, FixerWrench},
+      {"decal", false, DecalPressed},
+      {"new_car", false, NewCarFanfare},
   };
   return recipes;
 }
