@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "shell/flow/LoadingScript.h"
 #include "shell/flow/StopGame.h"
 
 namespace game {
@@ -75,12 +76,14 @@ void CamPivotController::DisableSlowmotion() {
   if (PlayerTarget && PlayerTarget->IsDead && !reloading_) StartCoroutine(ReloadAfterSlowMotion());
 }
 
-// Through the map's pause menu where there is one, which knows how to restart a map that
-// came from a bundle; otherwise the active scene is loaded again by its name.
+// Through the map's pause menu and the game's loader where the run has them, which know
+// how to restart a map that came from a bundle; otherwise (a map opened on its own) the
+// active scene is loaded again by its name.
 engine::Routine CamPivotController::ReloadAfterSlowMotion() {
   reloading_ = true;
   co_await engine::WaitSeconds(kReloadDelay);
-  if (auto* stop = engine::FindObjectOfType<StopGame>(true)) {
+  auto* stop = engine::FindObjectOfType<StopGame>(true);
+  if (stop != nullptr && engine::FindObjectOfType<LoadingScript>(true) != nullptr) {
     stop->LoadCity();
   } else {
     engine::Runtime::Current().Scenes().LoadScene(engine::Runtime::Current().Scenes().ActiveSceneName());
@@ -138,11 +141,16 @@ void CamPivotController::LateUpdate() {
   }
   CurrentDistance = math::Lerp(CurrentDistance, PlayerTarget->IsArmed ? IsArmedDistance : Distance, 5 * dt);
 
+  // In a corner the point just off one wall can lie inside the other: the line is tested
+  // again to the new point, a few times at most.
   const Vec3 from = transform().Position() + right * X_adjust * 0.5f + up * Y_adjust * 0.5f;
   engine::RaycastHit hit;
-  if (engine::Physics::Linecast(from, cam.Position(), hit, static_cast<uint32_t>(CameraCollisionLayer),
-                                engine::Physics::Triggers::Ignore))
+  for (int pass = 0; pass < kWallPasses; ++pass) {
+    if (!engine::Physics::Linecast(from, cam.Position(), hit, static_cast<uint32_t>(CameraCollisionLayer),
+                                   engine::Physics::Triggers::Ignore))
+      break;
     cam.SetPosition(hit.point + hit.normal * kWallClearance);
+  }
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@ class CamPivotController final : public engine::Component {
   static constexpr float kNormalStep = 0.02f;    // s, the physics step at normal speed
   static constexpr float kReloadDelay = 1.5f;    // s after slow motion ends
   static constexpr float kWallClearance = 0.05f; // m in front of a wall
+  static constexpr int kWallPasses = 3;
 
   engine::Ref<ThirdPersonController> PlayerTarget;  // found when unset
   engine::Ref<engine::Camera> mCamera;               // found among the children

@@ -7,8 +7,8 @@
 namespace game {
 
 void NewTochfield::OnDrag(engine::PointerEventData& data) {
-  DragVertical = data.delta.y * sensitivity * 0.08f;
-  DragHorizontal = data.delta.x * sensitivity * 0.08f;
+  DragVertical = engine::math::Clamp(data.delta.y * sensitivity * 0.08f, -1.f, 1.f);
+  DragHorizontal = engine::math::Clamp(data.delta.x * sensitivity * 0.08f, -1.f, 1.f);
 }
 
 void NewTochfield::Update() {

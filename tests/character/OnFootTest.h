@@ -9,6 +9,8 @@
 #include "character/flow/OnFootOption.h"
 #include "engine/core/Find.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Screen.h"
 #include "game/GameSetup.h"
 #include "shell/save/FirstRunDefaults.h"
@@ -46,6 +48,21 @@ class OnFootTest : public EngineTest {
     runtime().RunFrames(1, kFrame);
   }
   engine::InputSystem& input() { return runtime().GetSystem<engine::InputSystem>(); }
+  // A static block of `size` whose near face is `ahead` metres in front of the character,
+  // standing on the ground under it.
+  engine::GameObject* BlockAhead(float ahead, engine::Vec3 size, int layer = 8) {
+    const engine::Vec3 forward = player->transform().Forward();
+    auto* block = engine::GameObject::Create("Block");
+    block->SetLayer(layer);
+    block->transform().SetRotation(player->transform().Rotation());
+    block->transform().SetPosition(Position() + forward * (ahead + size.z * 0.5f) + engine::Vec3(0, size.y * 0.5f, 0));
+    block->AddComponent<engine::BoxCollider>()->size = size;
+    return block;
+  }
+  void Teleport(engine::Vec3 to) {
+    player->transform().SetPosition(to);
+    player->Body->SetVelocity(engine::Vec3(0.f));
+  }
   engine::Vec3 Position() const { return player->transform().Position(); }
   float GroundSpeed() const {
     const engine::Vec3 v = player->Body->Velocity();

@@ -50,3 +50,20 @@ TEST_F(OnFootTest, RunsOnStaminaUntilItEndsThenWalks) {
 }
 
 }  // namespace
+
+namespace {
+
+// Stamina comes back at 8 per second whether on foot (the controller's) or seated with the
+// controller off (the abilities' own), never both at once.
+TEST_F(OnFootTest, StaminaReturnsAtOneRateOnFootAndSeated) {
+  ASSERT_TRUE(Enter());
+  for (bool seated : {false, true}) {
+    SCOPED_TRACE(seated ? "seated" : "on foot");
+    player->SetEnabled(!seated);
+    abilities->RuningStamina = 50;
+    Run(2);
+    EXPECT_NEAR(abilities->RuningStamina, 66, 0.5f);
+  }
+}
+
+}  // namespace
