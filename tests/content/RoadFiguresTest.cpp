@@ -78,6 +78,9 @@ class RoadFigures : public ContentTest, public ::testing::WithParamInterface<Car
   float Speed() const { return car_->speed; }  // km/h
   Vec3 Flat(Vec3 v) const { return {v.x, 0, v.z}; }
   float YawRate() const { return body_->AngularVelocity().y; }  // rad/s, positive turning left
+  float BodyRoll() const {  // degrees
+    return std::asin(engine::math::Clamp(car_->transform().Right().y, -1.f, 1.f)) * 180.f / engine::math::kPi;
+  }
   // Power the motor puts into the driven wheels (W).
   float WheelPower() const {
     float power = 0;
@@ -205,7 +208,7 @@ TEST_P(RoadFigures, CornerOnTheSkidpadAndAnswerTheWheelLikeARoadCar) {
   // Skidpad: the speed creeps up until the car runs wide of the 40 m circle.
   const Vec3 centre = SkidpadStart();
   ASSERT_NE(car_, nullptr);
-  float target = 40, best = 0, rollPerG = 0;
+  float target = 40, best = 0, rollPerG = 0, rollAt07 = -1;
   std::vector<float> window;
   for (int i = 0; i < 90 * 50; ++i) {
     SteerOnCircle(centre);
@@ -222,10 +225,10 @@ TEST_P(RoadFigures, CornerOnTheSkidpadAndAnswerTheWheelLikeARoadCar) {
     mean /= static_cast<float>(window.size());
     if (window.size() == 100 && mean > best) best = mean;
     if (window.size() == 100 && std::fabs(mean - 0.5f) < 0.02f) {
-      const float tilt = engine::math::Clamp(car_->transform().Right().y, -1.f, 1.f);
-      const float roll = std::asin(tilt) * 180.f / engine::math::kPi;
+      const float roll = BodyRoll();
       rollPerG = std::fabs(roll) / mean;
     }
+    if (window.size() == 100 && std::fabs(mean - 0.7f) < 0.02f) rollAt07 = std::fabs(BodyRoll());
   }
   // Step steer at 80 km/h: the yaw rate's rise to 90 % of where it settles.
   Spawn({0, 0.1f, -kRoadLength * 0.5f + 50});
@@ -251,9 +254,21 @@ TEST_P(RoadFigures, CornerOnTheSkidpadAndAnswerTheWheelLikeARoadCar) {
   for (size_t i = 0; i < yaw.size() && rise < 0; ++i) {
     if (yaw[i] >= 0.9f * settled) rise = static_cast<float>(i + 1) * kStep;
   }
+  const float peak = *std::max_element(yaw.begin(), yaw.end());
+  float wander = 0;
+  for (size_t i = 50; i < 100; ++i) wander = std::max(wander, std::fabs(yaw[i] - settled));
   EXPECT_EQ(car_->gasInput, gas);
-  std::cout << GetParam().what << ": skidpad " << best << " g, roll " << rollPerG << " deg/g, yaw 90 % in " << rise
-            << " s\n";
+  std::cout << GetParam().what << ": skidpad " << best << " g, roll " << rollPerG << " deg/g, " << rollAt07
+            << " deg at 0.7 g, yaw 90 % in " << rise << " s, overshoot " << peak / settled - 1 << ", wander "
+            << wander / settled << "\n";
+  // The step settles without ringing: little overshoot, then steady.
+  EXPECT_LE(peak, 1.1f * settled);
+  EXPECT_LE(wander, 0.05f * settled);
+  EXPECT_GT(rollAt07, 0.f) << "never held 0.7 g";
+  EXPECT_LE(rollAt07, 6.f);
+  if (GetParam().road) {
+    EXPECT_GE(rollAt07, 3.f) << "stiffer in roll than a road car";
+  }
   if (GetParam().road) {
     EXPECT_GE(best, 0.8f);
     EXPECT_LE(best, 1.05f);
@@ -314,11 +329,12 @@ TEST_P(RoadFigures, BrakingInATurnStaysWithinTheTyresGrip) {
   EXPECT_LE(turning, 1.1f * straight);
 }
 
-TEST_P(RoadFigures, RearDriveWithoutTractionControlOversteersOnFullThrottle) {
+TEST_P(RoadFigures, RearDriveWithoutTractionControlOrStabilityAssistsOversteersOnFullThrottle) {
   if (Model().drive != cargen::Drive::RWD) GTEST_SKIP() << "not rear-driven";
   const Vec3 centre = SkidpadStart();
   ASSERT_NE(car_, nullptr);
   car_->TCS = false;
+  car_->ESP = car_->steeringHelper = car_->applyCounterSteering = false;
   for (int i = 0; i < 20 * 50; ++i) {
     SteerOnCircle(centre);
     Cruise(std::min(45.f, 20.f + static_cast<float>(i) * 0.05f));

@@ -131,6 +131,8 @@ TEST_F(ChaseViewClearanceTest, SpinningOffAWallAt60KeepsTheCameraOutOfTheCar) {
   EXPECT_GT(car->speed, 55.f);
   // At 60 km/h the tail steps out: the car slides sideways into the wall, spinning nose-left,
   // while the view lagging behind it swings round towards the wall.
+  // Stability assists off, so the spin runs its course.
+  car->steeringHelper = car->ESP = car->applyCounterSteering = false;
   auto* body = car->GetComponent<engine::Rigidbody>();
   body->SetVelocity(body->Velocity() + Vec3(4, 0, 0));
   body->SetAngularVelocity({0, -6, 0});

@@ -43,6 +43,7 @@ CarModel Make(std::string name, std::string price, BodyStyle style) {
       s.mass = 1550, s.power = 470, s.torque = 750, s.redline = 8200, s.totalGears = 6, s.drive = Drive::AWD;
       s.dragArea = 0.8f, s.comHeight = 0.43f, s.frontWeight = 0.42f, s.rollCentre = 0.06f, s.grip = 1.1f;
       s.springFrequency = 1.9f, s.suspensionDistance = 0.12f, s.shiftTime = 0.1f, s.spoiler = true;
+      s.antiRollShare = 0;
       break;
     case BodyStyle::Suv:
     case BodyStyle::Taxi:
@@ -72,6 +73,7 @@ CarModel Make(std::string name, std::string price, BodyStyle style) {
       s.mass = 1900, s.power = 300, s.torque = 600, s.redline = 15000, s.totalGears = 1, s.drive = Drive::AWD;
       s.speedLimit = 225;
       s.dragArea = 0.55f, s.comHeight = 0.47f, s.frontWeight = 0.5f, s.grip = 0.97f, s.exhaust = false;
+      s.springFrequency = 1.35f;  // soft springs under the battery's weight
       break;
   }
   return s;

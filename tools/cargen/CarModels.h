@@ -38,7 +38,11 @@ struct CarModel {
   float rollCentre = 0.08f;      // height above the tyres' contact where their forces enter the body (m)
   float steerAngle = 40;         // degrees at standstill
   float suspensionDistance = 0.2f;  // m
-  float springFrequency = 1.6f;     // Hz, of each corner's spring with its share of the mass
+  float springFrequency = 1.6f;     // Hz, of each corner in roll with its share of the mass
+  // Share of that roll stiffness the axle's anti-roll bar carries; the spring carries the
+  // rest, so the car rides softer than it leans. A racing suspension with little travel
+  // keeps it all in stiff springs.
+  float antiRollShare = 0.3f;
   float grip = 0.95f;               // tyre friction stiffness
   bool exhaust = true;
   bool spoiler = false;

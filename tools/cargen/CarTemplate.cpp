@@ -139,6 +139,19 @@ void Body(const CarModel& s, int index, const std::string& paint, SceneNode& roo
   }
 }
 
+// A corner's share of the body's mass (kg) and the stiffness that holds it at the class's
+// frequency in roll (N/m), split between the corner's spring and its axle's anti-roll bar.
+float CornerMass(const CarModel& s, bool front) { return s.mass * 0.5f * (front ? s.frontWeight : 1 - s.frontWeight); }
+float CornerRollRate(const CarModel& s, bool front) {
+  const float omega = 2 * 3.14159265f * s.springFrequency;
+  return CornerMass(s, front) * omega * omega;
+}
+// The bar's force per unit of travel difference between the axle's wheels: a wheel rate of
+// 2 × bar / travel against a wheel moving opposite to its partner.
+float AntiRollBar(const CarModel& s, bool front) {
+  return s.antiRollShare * CornerRollRate(s, front) * s.suspensionDistance * 0.5f;
+}
+
 void Wheels(const CarModel& s, SceneNode& root) {
   SceneNode& models = root.Add("Wheels");
   SceneNode& colliders = root.Add("WheelColliders");
@@ -146,12 +159,10 @@ void Wheels(const CarModel& s, SceneNode& root) {
   // Tyres stand a little proud of the body's sides.
   const float x = BodyWidth(s) * 0.5f - w * 0.5f + 0.04f, z = s.wheelbase * 0.5f;
   constexpr float kTarget = 0.5f;
-  const float omega = 2 * 3.14159265f * s.springFrequency;
   const Vec3 centres[4] = {{-x, r, z}, {x, r, z}, {-x, r, -z}, {x, r, -z}};
   for (int i = 0; i < 4; ++i) {
-    // Each axle's springs carry its share of the weight at the class's frequency.
-    const float cornerMass = s.mass * 0.5f * (i < 2 ? s.frontWeight : 1 - s.frontWeight);
-    const float spring = cornerMass * omega * omega;
+    const float cornerMass = CornerMass(s, i < 2);
+    const float spring = (1 - s.antiRollShare) * CornerRollRate(s, i < 2);
     const float damper = 2 * 0.35f * std::sqrt(spring * cornerMass);
     SceneNode& model = models.Add(kWheelNames[i]).At(centres[i]);
     // The stock tyre and rim, which the car's look swaps for a custom tyre.
@@ -268,6 +279,8 @@ void Controller(const CarModel& s, SceneNode& root) {
   c["engineClipHigh"] = scenekit::AssetRef("engine_high");
   c["engineClipIdle"] = scenekit::AssetRef("engine_idle");
   c["highspeedsteerAngle"] = s.steerAngle * 0.35f;
+  c["antiRollFrontHorizontal"] = AntiRollBar(s, true);
+  c["antiRollRearHorizontal"] = AntiRollBar(s, false);
 }
 
 }  // namespace

@@ -341,7 +341,8 @@ void Dravik_CarControllerV3::FixedUpdate() {
     UpdateGearBox();
     UpdateClutch();
   }
-  // Anti-roll bars and the counter-steer slip act here once the handling assists exist.
+  ApplyAntiRollBars();
+  UpdateCounterSteerSlip();
   if (useRevLimiter && engineRPM_ >= maxEngineRPM) {
     cutGas = true;
   } else if (engineRPM_ < 0.95f * maxEngineRPM) {
@@ -352,7 +353,10 @@ void Dravik_CarControllerV3::FixedUpdate() {
     fuelTank = Clamp(fuelTank - engineRPM_ / 10000.f * fuelConsumptionRate * step, 0.f, fuelTankCapacity);
   }
   if (useEngineHeat) UpdateEngineHeat();
-  // Steer, traction and stability helpers and the drift yaw torque follow with the assists.
+  if (steeringHelper) SteerHelper();
+  if (tractionHelper) TractionHelper();
+  if (ESP) CheckStability();
+  if (SettingsAsset()->behaviorType == Dravik_Settings::BehaviorType::Drift) ApplyDriftTorque();
   if (rigid_ && COM) rigid_->SetCenterOfMass(transform().InverseTransformPoint(COM->transform().Position()));
 }
 
@@ -368,7 +372,9 @@ void Dravik_CarControllerV3::Update() {
     }
   }
   UpdateOtherSounds();
+  AutoResetWhenFlipped();
   if (useDamage) RepairMeshes();
+  AlignSteeringWheel();
   const float dt = engine::Time::DeltaTime();
   indicatorTimer += dt;
   const float throttle = EffectiveThrottleInput();

@@ -165,6 +165,9 @@ class Dravik_CarControllerV3 final : public engine::Component {
   float indicatorTimer = 0;  // s
   bool ESPAct = false, underSteering = false, overSteering = false;
   float frontSlip = 0, rearSlip = 0;
+  float velocityAngle = 0;  // degrees/s, yaw rate while rolling forwards
+  float driftAngle = 0;     // rad, of the velocity off the car's heading
+  float yawRate = 0;        // rad/s
   // Any wheel's anti-lock braking or traction control at work in the last physics step.
   bool ABSAct() const;
   bool TCSAct() const;
@@ -250,6 +253,16 @@ class Dravik_CarControllerV3 final : public engine::Component {
   engine::Routine ChangeGearRoutine(int gear);
   engine::Routine AnnounceSpawn();
   float AxleWheelSpeed(bool front) const;
+  // Handling assists (Dravik_CarControllerV3_Assists.cpp).
+  bool Resting() const;
+  void ApplyAntiRollBars();
+  void UpdateCounterSteerSlip();
+  void SteerHelper();
+  void TractionHelper();
+  void CheckStability();
+  void ApplyDriftTorque();
+  void AutoResetWhenFlipped();
+  void AlignSteeringWheel();
 
   engine::Ref<engine::Rigidbody> rigid_;
   std::vector<engine::Ref<Dravik_WheelCollider>> allWheelColliders_;  // every wheel under the car
@@ -261,6 +274,14 @@ class Dravik_CarControllerV3 final : public engine::Component {
   float rawEngineRPM_ = 0;
   float engineRPM_ = 0;
   float rearSidewaysSlip_ = 0;
+  bool rearSkidding_ = false;
+  float oldYaw_ = 0;     // degrees
+  float resetTime_ = 0;  // s spent flipped
+  // The steer helper's frames: where the front wheels point and where the car travels.
+  engine::Quat steeringDirection_{1, 0, 0, 0};
+  engine::Quat velocityDirection_{1, 0, 0, 0};
+  engine::Quat orgSteeringWheelRot_{1, 0, 0, 0};
+  bool steeringWheelRotStored_ = false;
   float nosRegenerateTimer_ = 10.f;
   engine::Ref<engine::AudioSource> nosSound_, nosBlow_;
   engine::Ref<engine::AudioSource> engineSoundHigh_, engineSoundMed_, engineSoundLow_;
