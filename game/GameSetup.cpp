@@ -16,6 +16,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ComponentTypes.h"
+#include "vehicle/settings/Dravik_GroundMaterials.h"
 #include "vehicle/settings/Dravik_Settings.h"
 #include "vehicle/settings/SharedVehicleSettings.h"
 
@@ -31,6 +32,7 @@ void GameSetup::Install(engine::Runtime& runtime) {
     engine::Resources::RegisterType<engine::PhysicMaterial>();
     engine::Resources::RegisterType<engine::TerrainData>();
     engine::Resources::RegisterType<Dravik_Settings>();
+    engine::Resources::RegisterType<Dravik_GroundMaterials>();
     return true;
   }();
   (void)registered;

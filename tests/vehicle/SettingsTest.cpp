@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioAssets.h"
 #include "engine/core/JsonFields.h"
+#include "engine/render/RenderAssets.h"
 #include "game/ComponentTypes.h"
 #include "tests/vehicle/VehicleTest.h"
 
@@ -35,10 +36,11 @@ nlohmann::json Saved(Dravik_Settings& settings) {
 
 class SettingsTest : public VehicleTest {
  protected:
-  // The shipped resource names clips and a spark template.
+  // The shipped resource names clips, a spark template and the skid-mark manager.
   SettingsTest() {
     game::RegisterComponentTypes();
     engine::AudioAssets::Register();
+    engine::RenderAssets::Register();
   }
   // Points the data roots at `folder` for one test.
   void DataRoots(const std::string& folder) {
@@ -68,9 +70,9 @@ TEST_F(SettingsTest, TheShippedResourceHoldsEveryDefaultAndTheGamesSharedEffects
   ASSERT_NE(loaded, nullptr);
   Dravik_Settings defaults;
   nlohmann::json shipped = Saved(*loaded), built = Saved(defaults);
-  // The clips and sparks are the game's content; the car lights light the road per pixel.
+  // The clips, sparks and skid marks are the game's content; the car lights light the road per pixel.
   for (const char* key : {"contactParticles", "reversingClip", "windClip", "brakeClip", "indicatorClip", "NOSClip",
-                          "turboClip", "blowoutClip"}) {
+                          "turboClip", "blowoutClip", "skidmarksManager"}) {
     EXPECT_EQ(shipped[key], "set") << key;
     shipped.erase(key);
     built.erase(key);

@@ -1,6 +1,6 @@
 #pragma once
-// A headless runtime with input and physics, fresh vehicle settings, a flat map and the
-// test car template.
+// A headless runtime with input and physics, fresh vehicle settings, no ground surfaces
+// (wheels keep their own grip), a flat map and the test car template.
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -17,6 +17,7 @@
 #include "vehicle/registry/Dravik.h"
 #include "vehicle/car/Dravik_CarControllerV3.h"
 #include "vehicle/registry/Dravik_SceneManager.h"
+#include "vehicle/settings/Dravik_GroundMaterials.h"
 #include "vehicle/settings/Dravik_Settings.h"
 #include "vehicle/car/Dravik_WheelCollider.h"
 
@@ -28,6 +29,7 @@ class VehicleTest : public EngineTest {
     runtime().GetSystem<engine::InputSystem>();
     engine::PhysicsWorld::Current();
     game::Dravik_Settings::SetInstance(std::make_shared<game::Dravik_Settings>());
+    game::Dravik_GroundMaterials::SetInstance(std::make_shared<game::Dravik_GroundMaterials>());
   }
 
   game::Dravik_Settings& settings() { return *game::Dravik_Settings::Instance(); }

@@ -56,14 +56,18 @@ void BuildChalosScene(scenekit::SceneFile& scene, scenekit::MaterialSet& materia
     piece.Rotated({0, scenekit::YawOf(p.end - p.start), p.bankDegrees});
     // A little longer than its chord, so neighbours overlap at the joints.
     const float length = scenekit::Length(p.end - p.start) + 0.6f;
-    AddBlock(piece, "Surface", {0, -kThickness * 0.5f, 0}, {kWidth, kThickness, length}, mat::kAsphalt, true).layer =
-        kLayerTerrain;
+    MakeDrivable(AddBlock(piece, "Surface", {0, -kThickness * 0.5f, 0}, {kWidth, kThickness, length}, mat::kAsphalt, true),
+                 mat::kAsphalt);
     if (i % 3 == 0) AddBlock(piece, "Dash", {0, kPaint * 0.5f, 0}, {0.2f, kPaint, length}, mat::kLaneWhite, false);
   }
   // A straight across the middle, past the lake, joining the loop at both ends.
   AddSlab(road, "Straight", {-kA, -5, kA, 5}, 0, 0.3f, mat::kAsphalt, true);
   AddPaint(road, "StraightCentre", {-kA, 0, 0}, {kA, 0, 0}, 0.2f, 0, mat::kLaneYellow);
 
+  // A sandy beach on the lake's south shore, and a dirt yard between the straight and the
+  // village, to drive off the road onto.
+  AddSlab(world, "Beach", {-160, 40, 160, 95}, -0.03f, 0.3f, mat::kSand, true);
+  AddSlab(world, "DirtYard", {-330, -75, -20, -12}, -0.03f, 0.3f, mat::kDirt, true);
   SceneNode& lake = world.Add("Lake");
   SceneNode& water = lake.Add("Water").At({0, -0.03f, 180}).Scaled({420, 0.02f, 220});
   scenekit::AddMesh(water, "Cylinder", mat::kWater, false);

@@ -130,7 +130,7 @@ void Park(const CityLayout& city, SceneNode& root) {
   const float top = city.kerbHeight;
   for (const Block& b : city.blocks) {
     if (b.use != "Park") continue;
-    AddSlab(park, "Lawn", b.lot, top + kPaint, kPaint, mat::kParkGrass, false);
+    AddSlab(park, "Lawn", b.lot, top + kPaint, kPaint, mat::kParkGrass, true);
     // A pond in one quarter.
     const Rect pond{b.lot.minX + 20, b.lot.minZ + 20, b.lot.CenterX() - 25, b.lot.CenterZ() - 25};
     AddSlab(park, "Pond", pond, top + 2 * kPaint, kPaint, mat::kWater, false);

@@ -20,8 +20,14 @@ SceneNode& AddSlab(SceneNode& parent, const std::string& name, const Rect& r, fl
                    const std::string& material, bool collider) {
   SceneNode& n = AddBlock(parent, name, {r.CenterX(), top - thickness * 0.5f, r.CenterZ()}, {r.Width(), thickness, r.Depth()},
                           material, collider);
-  if (collider) n.layer = kLayerTerrain;
+  if (collider) MakeDrivable(n, material);
   return n;
+}
+
+void MakeDrivable(SceneNode& node, const std::string& material) {
+  node.layer = kLayerTerrain;
+  const std::string surface = mat::PhysicMaterialFor(material);
+  if (!surface.empty()) node.Component("BoxCollider")["sharedMaterial"] = scenekit::AssetRef(surface);
 }
 
 SceneNode& AddGround(SceneNode& parent, const Rect& area, float top, const std::string& material, float wallHeight) {

@@ -20,6 +20,9 @@ scenekit::SceneNode& AddGround(scenekit::SceneNode& parent, const scenekit::Rect
 // A flat slab with its top at `top` (a collider when `collider`).
 scenekit::SceneNode& AddSlab(scenekit::SceneNode& parent, const std::string& name, const scenekit::Rect& r, float top,
                              float thickness, const std::string& material, bool collider);
+// Puts a box collider drawn with `material` on the ground layer with the physic material
+// of its surface.
+void MakeDrivable(scenekit::SceneNode& node, const std::string& material);
 // A painted strip from a to b lying on a surface whose top is at `baseTop`.
 scenekit::SceneNode& AddPaint(scenekit::SceneNode& parent, const std::string& name, const scenekit::Vec3& a,
                               const scenekit::Vec3& b, float width, float baseTop, const std::string& material);

@@ -41,6 +41,8 @@ void AddMapMaterials(scenekit::MaterialSet& set) {
   add(kRoof, {0.3f, 0.3f, 0.32f, 1});
   add(kWater, {0.15f, 0.35f, 0.55f, 1}, 0.9f);
   add(kBarrier, {0.75f, 0.75f, 0.72f, 1});
+  add(kDirt, {0.42f, 0.33f, 0.23f, 1});
+  add(kSand, {0.80f, 0.72f, 0.52f, 1});
   const scenekit::Color facades[kFacadeStyles] = {{0.78f, 0.72f, 0.62f, 1}, {0.62f, 0.64f, 0.68f, 1},
                                                   {0.70f, 0.50f, 0.40f, 1}, {0.85f, 0.84f, 0.80f, 1},
                                                   {0.45f, 0.52f, 0.60f, 1}, {0.60f, 0.56f, 0.48f, 1}};
@@ -54,6 +56,15 @@ void AddMapMaterials(scenekit::MaterialSet& set) {
       set[Facade(i) + band.name] = m;
     }
   }
+}
+
+std::string PhysicMaterialFor(const std::string& material) {
+  if (material == kAsphalt || material == kAsphaltDark) return "PhysicMaterials/Asphalt";
+  if (material == kSidewalk || material == kConcrete) return "PhysicMaterials/Sidewalk";
+  if (material == kGrass || material == kParkGrass) return "PhysicMaterials/Grass";
+  if (material == kDirt) return "PhysicMaterials/Dirt";
+  if (material == kSand) return "PhysicMaterials/Sand";
+  return "";
 }
 
 }  // namespace mapgen::mat

@@ -31,6 +31,8 @@ inline const std::string kGlass = "Materials/Map/Glass";
 inline const std::string kRoof = "Materials/Map/Roof";
 inline const std::string kWater = "Materials/Map/Water";
 inline const std::string kBarrier = "Materials/Map/Barrier";
+inline const std::string kDirt = "Materials/Map/Dirt";
+inline const std::string kSand = "Materials/Map/Sand";
 constexpr int kFacadeStyles = 6;
 // A plain coloured wall.
 std::string Facade(int style);
@@ -39,5 +41,9 @@ std::string FacadeWithWindows(int style, float height);
 
 // Adds every shared map material to `set`.
 void AddMapMaterials(scenekit::MaterialSet& set);
+
+// The physic material a collider drawn with `material` carries, by which a wheel knows the
+// ground it stands on ("PhysicMaterials/Grass"); empty for surfaces cars do not drive on.
+std::string PhysicMaterialFor(const std::string& material);
 
 }  // namespace mapgen::mat

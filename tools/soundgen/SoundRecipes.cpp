@@ -193,6 +193,23 @@ Signal Skid() {
   });
 }
 
+// Tyres scrabbling over loose ground: a low rumble under a crackle of grit and stones.
+Signal SkidGravel() {
+  return NoiseLoop(37, 2.0, [](Signal& s, Noise& noise) {
+    Signal grit = s;
+    LowPass(s, 350);
+    LowPass(s, 350);
+    BandPass(grit, 2600, 1);
+    const Signal surge = SlowNoise(noise, s.size(), 6);
+    for (size_t i = 0; i < s.size(); ++i) {
+      // Sparse clicks of stones thrown against the arches.
+      const double click = noise.Uniform() < 0.002 ? noise.Bipolar() * 6 : 0;
+      s[i] = static_cast<float>((2.5 * s[i] + 0.8 * grit[i] + click) * (0.75 + 0.25 * surge[i]));
+    }
+    LowPass(s, 6000);
+  });
+}
+
 // Rushing air in gusts, with a faint whistle round the mirrors.
 Signal Wind() {
   return NoiseLoop(41, 4.0, [](Signal& s, Noise& noise) {
@@ -399,6 +416,7 @@ const std::vector<SoundRecipe>& SoundRecipes() {
       {"ui_click", false, Click},
       {"gear_shift", false, GearShift},
       {"skid", true, Skid},
+      {"skid_gravel", true, SkidGravel},
       {"wind", true, Wind},
       {"brake", true, Brake},
       {"crash_1", false, [] { return Crash(0); }},

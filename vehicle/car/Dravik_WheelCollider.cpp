@@ -18,9 +18,6 @@ using engine::math::Clamp01;
 
 namespace {
 
-// Forward slip above which traction control takes torque away.
-constexpr float kSkidSlipThreshold = 0.25f;
-
 // Centre of what the model draws (trails and particles left out); the model's own place
 // when it draws nothing.
 engine::Vec3 DrawnCentre(engine::Transform& model) {
@@ -80,6 +77,7 @@ void Dravik_WheelCollider::Start() {
   }
   if (settings->useFixedWheelColliders && rigid_) collider->mass = rigid_->mass / 20.f;
   ApplyBehaviorFriction();
+  SetUpGroundContact();
   CreatePivot();
   setUp_ = true;
 }
@@ -148,7 +146,11 @@ bool Dravik_WheelCollider::IsRear() const {
 void Dravik_WheelCollider::FixedUpdate() {
   Dravik_CarControllerV3* car = car_.Get();
   engine::WheelCollider* collider = wheelCollider();
-  if (!setUp_ || car == nullptr || collider == nullptr || !car->Enabled() || car->IsSleeping()) return;
+  if (!setUp_ || car == nullptr || collider == nullptr || !car->Enabled()) return;
+  if (car->IsSleeping()) {
+    StopSkidding();
+    return;
+  }
   const float scaleY = rigid_ ? rigid_->transform().LossyScale().y : 1.f;
   wheelSpeed_ = collider->rpm() * collider->radius / 2.9f * scaleY;
 
@@ -196,7 +198,11 @@ void Dravik_WheelCollider::FixedUpdate() {
       if (car->RearRightWheelCollider == this) ApplyBrakeTorque(espBrake * std::max(car->frontSlip, 0.f));
     }
   }
-  // Surface friction, skid marks and the skid sound follow here with the ground contact.
+  if (!car->CompareTag("PoliceAI")) {
+    UpdateGroundFriction();
+    UpdateSkidmarks();
+    UpdateSkidSound();
+  }
 }
 
 void Dravik_WheelCollider::ApplyMotorTorque(float torque) {
@@ -209,7 +215,7 @@ void Dravik_WheelCollider::ApplyMotorTorque(float torque) {
     const float limit = car.engineTorque;
     // A wheel barely turning is left alone.
     if (std::abs(collider.rpm()) >= 100) {
-      tcsActive_ = hit.forwardSlip > kSkidSlipThreshold;
+      tcsActive_ = hit.forwardSlip > skidSlipThreshold_;
       torque += tcsActive_ ? -Clamp(hit.forwardSlip * torque * car.TCSStrength, 0.f, limit)
                            : Clamp(hit.forwardSlip * torque * car.TCSStrength, -limit, 0.f);
     }

@@ -1,18 +1,23 @@
 #pragma once
 // One wheel of a car, beside the engine's wheel collider on the same object. Each physics
 // step (after its car's) it turns the car's state into motor, brake and steer torques for
-// its own wheel, with traction control, anti-lock and stability braking; each frame it
-// places the visible wheel model. At creation it sets the tyre curves of the behaviour
-// preset.
+// its own wheel, with traction control, anti-lock and stability braking, then meets the
+// ground: the surface's grip and drag, skid marks, the skid sound and the surface's dust
+// (Dravik_WheelCollider_Ground.cpp). Each frame it places the visible wheel model. At
+// creation it sets the tyre curves of the behaviour preset.
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/physics/WheelFrictionCurve.h"
 
 namespace game {
 
 class Dravik_CarControllerV3;
+class Dravik_Skidmarks;
 
 class Dravik_WheelCollider final : public engine::Component {
   ENGINE_COMPONENT(Dravik_WheelCollider)
@@ -49,6 +54,18 @@ class Dravik_WheelCollider final : public engine::Component {
   void ApplySteering();
   void WheelAlign();
 
+  // The entry of the ground materials for the surface under the wheel (0 in the air, on an
+  // unknown surface or without ground materials).
+  int GroundMaterialIndex() const;
+  // Forward plus sideways slip, smoothed over about a third of a second.
+  float totalSlip() const { return totalSlip_; }
+  // Whether any wheel of the car slides more than this one's skid threshold.
+  bool IsAnyWheelSkidding() const;
+  int LastSkidmark() const { return lastSkidmark_; }
+  engine::AudioSource* SkidSound() const { return skidSound_.Get(); }
+  // The particle effect of each ground material, in their order (none where it has none).
+  const std::vector<engine::Ref<engine::ParticleSystem>>& GroundParticles() const { return groundParticles_; }
+
  protected:
   void Awake() override;
   void Start() override;
@@ -58,6 +75,14 @@ class Dravik_WheelCollider final : public engine::Component {
  private:
   void ApplyBehaviorFriction();
   void CreatePivot();
+  // Ground contact (Dravik_WheelCollider_Ground.cpp).
+  void SetUpGroundContact();
+  void UpdateGroundFriction();
+  void DriftFriction();
+  void UpdateSkidmarks();
+  void UpdateSkidSound();
+  // A car come to rest makes no sound or dust, however it stopped.
+  void StopSkidding();
   bool IsFront() const;
   bool IsRear() const;
 
@@ -69,6 +94,19 @@ class Dravik_WheelCollider final : public engine::Component {
   bool setUp_ = false;
   bool tcsActive_ = false;
   bool absActive_ = false;
+  float skidSlipThreshold_ = 0.25f;
+  // The tyre's own stiffness and drag, which each surface scales and adds to.
+  float ownForwardStiffness_ = 1.f;
+  float ownSidewaysStiffness_ = 1.f;
+  float ownDamping_ = 0.f;
+  float forwardSlipAmount_ = 0;
+  float sidewaysSlipAmount_ = 0;
+  float totalSlip_ = 0;
+  int lastSkidmark_ = -1;
+  engine::Ref<Dravik_Skidmarks> skidmarks_;
+  engine::Ref<engine::AudioSource> skidSound_;
+  engine::AssetRef<engine::AudioClip> skidClip_;
+  std::vector<engine::Ref<engine::ParticleSystem>> groundParticles_;
 };
 
 }  // namespace game
