@@ -32,7 +32,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   cli.add_option("--screenshot", o.screenshot, "Save the last frame as PNG (with --frames)");
   cli.add_option("--window", window, "Window size, WIDTHxHEIGHT (default 1280x720)");
   cli.add_option("--data-dir", o.dataDir, "Folder for saved data (default: the user's data folder)");
-  cli.add_option("--scene", o.scene, "First scene (default: Loading)");
+  cli.add_option("--scene", o.scene, "First scene (default: Splash)");
   cli.add_option("--input-script", o.inputScript, "Timed input events to play back")->check(CLI::ExistingFile);
   cli.add_flag("--touch-controls", o.touchControls,
                "Drive with the on-screen controls, as on a phone (the mouse presses them), instead of the keyboard");

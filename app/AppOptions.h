@@ -12,7 +12,7 @@ struct AppOptions {
   int windowWidth = 1280;        // px
   int windowHeight = 720;        // px
   std::string dataDir;           // empty: the default persistent data folder
-  std::string scene = "Loading";  // the first scene
+  std::string scene = "Splash";  // the first scene
   std::string inputScript;
   bool touchControls = false;    // drive with the on-screen controls (pressed with the mouse)
   bool onFoot = false;           // maps begin with the player on foot beside the car

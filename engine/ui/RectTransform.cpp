@@ -74,6 +74,8 @@ void RectTransform::PlaceAt(Vec2 position) {
 }
 
 void RectTransform::ApplyLayout() {
+  // An element that has not woken yet is placed from its loaded position when it does.
+  if (!placed_) return;
   const Vec2 reference = AnchorReference();
   if (reference == placedReference_) return;
   PlaceAt(anchoredPosition());

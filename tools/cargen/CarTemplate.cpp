@@ -136,6 +136,7 @@ void Body(const CarModel& s, int index, const std::string& paint, SceneNode& roo
   if (s.roofBar) {
     SceneNode& taq = chassis.Add("Taq").At({0, top + s.cabinHeight + 0.06f, cabinZ});
     Part(taq, "Bar", {0, 0.08f, 0}, {W * 0.45f, 0.16f, 0.28f}, kIndicator);
+    root.Component("TaqController") = {{"Taq", scenekit::ObjectRef(taq)}};
   }
 }
 

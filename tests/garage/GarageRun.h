@@ -1,0 +1,59 @@
+#pragma once
+// Runs the game's real "Loading" and "Garage" scenes headless, as a player starts them,
+// with a UI driver pressing the garage's buttons.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/PreferenceSystem.h"
+#include "engine/ui/UiTestDriver.h"
+#include "game/GameSetup.h"
+#include "garage/selection/CarSelectionV3.h"
+#include "tests/support/EngineTest.h"
+
+namespace game {
+
+class GarageRun : public EngineTest {
+ protected:
+  GarageRun() { Install(); }
+
+  // Sets the runtime of this run up for the game (again for a second run).
+  static void Install() {
+    GameSetup::Install(engine::Runtime::Current());
+    engine::Runtime::Current().GetSystem<engine::PreferenceSystem>();
+  }
+  static engine::Runtime& rt() { return engine::Runtime::Current(); }
+  static bool RunUntilScene(const std::string& name, int frames = 900) {
+    for (int frame = 0; frame < frames && rt().Scenes().ActiveSceneName() != name; ++frame) rt().RunFrames(1);
+    rt().RunFrames(2);
+    return rt().Scenes().ActiveSceneName() == name;
+  }
+  // From the loader to the garage, as the game starts.
+  static void OpenGarage() {
+    ASSERT_TRUE(rt().Scenes().LoadScene("Loading"));
+    ASSERT_TRUE(RunUntilScene("Garage"));
+    ASSERT_NE(Selection(), nullptr);
+  }
+  static CarSelectionV3* Selection() { return engine::FindObjectOfType<CarSelectionV3>(); }
+  static engine::GameObject* Ui(const std::string& path) {
+    engine::GameObject* root = engine::GameObject::Find("GarageUI");
+    engine::Transform* found = root ? root->transform().Find(path) : nullptr;
+    return found ? &found->gameObject() : nullptr;
+  }
+  static bool Shown(const std::string& path) {
+    engine::GameObject* object = Ui(path);
+    return object != nullptr && object->ActiveInHierarchy();
+  }
+  // Taps the garage element at `path` under GarageUI and lets a frame pass.
+  static bool Tap(const std::string& path) {
+    engine::UiTestDriver driver(rt());
+    return driver.Tap("GarageUI/" + path);
+  }
+  // Lets the garage camera finish its glide.
+  static void Settle(float seconds = 2.5f) { rt().RunSeconds(seconds); }
+};
+
+}  // namespace game
