@@ -1,6 +1,7 @@
 // chargen <output folder>: writes the generated people: the humanoid's skinned body and
 // outfit meshes per look (meshes/Characters/...), their templates
-// (templates/Characters/Humanoid<i>.json), the on-foot player's template, the avatar, ragdoll profile, clips and
+// (templates/Characters/Humanoid<i>.json), the on-foot player's template, the package's simple car and
+// motorcycle, the avatar, ragdoll profile, clips and
 // controllers as resource assets, their material, and catalog/Characters.json last as
 // the build's mark that they are done. Run by the build.
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "tools/chargen/Clips.h"
 #include "tools/chargen/Controllers.h"
 #include "tools/chargen/GltfWriter.h"
+#include "tools/chargen/PackageVehicles.h"
 #include "tools/chargen/PlayerTemplate.h"
 #include "tools/scenekit/DataWriter.h"
 
@@ -55,6 +57,13 @@ int main(int argc, char** argv) {
   scenekit::SceneNode player("ThirdPersonPlayer");
   chargen::BuildPlayer(player);
   ok = ok && scenekit::WriteTemplate(root, chargen::kPlayerTemplate, player, error);
+  scenekit::SceneNode car("SimpleCar");
+  chargen::BuildSimpleCar(car);
+  ok = ok && scenekit::WriteTemplate(root, chargen::kSimpleCarTemplate, car, error);
+  scenekit::SceneNode motorcycle("SimpleMotorcycle");
+  chargen::BuildSimpleMotorcycle(motorcycle);
+  ok = ok && scenekit::WriteTemplate(root, chargen::kSimpleMotorcycleTemplate, motorcycle, error);
+  chargen::AddVehicleMaterials(materials);
   ok = ok && scenekit::WriteMaterials(root, materials, error) &&
        scenekit::WriteJson(root / "catalog" / "Characters.json", catalog, error);
   if (!ok) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "tools/chargen/PackageVehicles.h"
 #include "tools/mapgen/MapCommon.h"
 #include "tools/mapgen/MapLayers.h"
 #include "tools/mapgen/MapMaterials.h"
@@ -258,6 +259,12 @@ void BuildCityScene(const CityLayout& city, scenekit::SceneFile& scene, scenekit
   scene.Add("Traffic").Component("TrafficNetwork");
   SceneNode& spawns = scene.Add("SpawnPoints");
   for (const SpawnPoint& p : city.spawnPoints) spawns.Add(p.name).At(p.position).Rotated({0, p.yaw, 0});
+  // The character package's own car and motorcycle, parked on the pavement ahead of the
+  // on-foot player, out of the traffic's lane.
+  const SpawnPoint& start = city.spawnPoints.front();
+  SceneNode& parked = scene.Add("PackageVehicles");
+  parked.Add("SimpleCar").At(start.position + Vec3{4.2f, 0.4f, 14}).templateName = chargen::kSimpleCarTemplate;
+  parked.Add("SimpleMotorcycle").At(start.position + Vec3{3.2f, 0.4f, 6}).templateName = chargen::kSimpleMotorcycleTemplate;
 }
 
 }  // namespace mapgen
