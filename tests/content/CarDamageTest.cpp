@@ -87,7 +87,8 @@ class CarDamageTest : public ContentTest {
   Offsets Measure() const {
     Offsets o;
     for (const auto& mesh : car->DeformableMeshes()) {
-      const auto& now = mesh.Filter()->mesh()->Vertices();
+      if (!mesh.Dented()) continue;
+      const auto& now = mesh.Filter()->sharedMesh->Vertices();
       for (size_t i = 0; i < now.size(); ++i) {
         const Vec3 d = now[i] - mesh.Undeformed()[i];
         const float length = engine::math::Magnitude(d);
@@ -144,7 +145,13 @@ TEST_F(CarDamageTest, HardCrashesSmokeAtThirtyBurnAtFortyAndARepairUndoesAll) {
   EXPECT_EQ(car->crashCount, 0);
   EXPECT_EQ(probe->smokeOff, 1);
   EXPECT_EQ(probe->fireOff, 1);
-  for (const auto& mesh : car->DeformableMeshes()) EXPECT_EQ(mesh.Filter()->mesh()->Vertices(), mesh.Undeformed());
+  int dented = 0;
+  for (const auto& mesh : car->DeformableMeshes()) {
+    if (!mesh.Dented()) continue;
+    ++dented;
+    EXPECT_EQ(mesh.Filter()->sharedMesh->Vertices(), mesh.Undeformed());
+  }
+  EXPECT_GT(dented, 0);
 }
 
 TEST_F(CarDamageTest, ARepairOfACarThatOnlySmokesStillEnds) {

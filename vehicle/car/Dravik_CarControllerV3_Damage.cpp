@@ -29,7 +29,8 @@ constexpr float kLoudestCrash = 15.f;
 
 void Dravik_CarControllerV3::InitDamage() {
   if (deformableMeshFilters.empty()) {
-    // Wheels turn and keep their shape: everything else under the car can dent.
+    // Wheels turn and keep their shape: everything else under the car can dent, the parts
+    // the car's look shows later too. A mesh gets its own copy only when first dented.
     const engine::Ref<engine::GameObject>* wheels[] = {&FrontLeftWheelTransform, &FrontRightWheelTransform,
                                                        &RearLeftWheelTransform, &RearRightWheelTransform};
     for (engine::MeshFilter* filter : GetComponentsInChildren<engine::MeshFilter>(true)) {
@@ -63,7 +64,8 @@ void Dravik_CarControllerV3::OnCollisionEnter(const engine::Collision& collision
   }
   Dravik_SceneManager* registry = Dravik_SceneManager::Find();
   if (registry != nullptr && registry->activePlayerVehicle == this) OnDravikPlayerCollision.Invoke(this, collision);
-  if (!useDamage || collision.gameObject == nullptr || (damageFilter & (1 << collision.gameObject->Layer())) == 0) {
+  if (!useDamage || collision.gameObject == nullptr ||
+      ((static_cast<unsigned>(damageFilter) >> collision.gameObject->Layer()) & 1u) == 0) {
     return;
   }
   Sparkle(collision.contacts.front().point);

@@ -1,5 +1,6 @@
 #include "vehicle/damage/DeformableMesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/MeshRenderer.h"
@@ -7,17 +8,23 @@
 namespace game {
 
 bool DeformableMesh::Bind(engine::MeshFilter& filter) {
-  engine::Mesh* mesh = filter.mesh();
-  if (mesh == nullptr) return false;
+  if (!filter.sharedMesh) return false;
   filter_ = &filter;
-  undeformed_ = mesh->Vertices();
   return true;
 }
 
 bool DeformableMesh::Deform(const std::vector<engine::Vec3>& localPoints, const Dent& dent) {
   engine::MeshFilter* filter = filter_.Get();
-  engine::Mesh* mesh = filter ? filter->mesh() : nullptr;
-  if (mesh == nullptr || dent.radius <= 0 || mesh->VertexCount() != static_cast<int>(undeformed_.size())) return false;
+  if (filter == nullptr || !filter->sharedMesh || dent.radius <= 0) return false;
+  // Bounds grown by every vertex's possible stray, so a dented mesh is still reached.
+  engine::Bounds reach = filter->sharedMesh->GetBounds();
+  reach.Expand(2 * (dent.radius + std::max(dent.maximum, 0.f)));
+  bool near = false;
+  for (const engine::Vec3& point : localPoints) near = near || reach.Contains(point);
+  if (!near) return false;
+  engine::Mesh* mesh = filter->mesh();
+  if (undeformed_.empty()) undeformed_ = mesh->Vertices();
+  if (mesh->VertexCount() != static_cast<int>(undeformed_.size())) return false;
   std::vector<engine::Vec3> vertices = mesh->Vertices();
   const float radiusSquared = dent.radius * dent.radius;
   const float maximumSquared = dent.maximum * dent.maximum;
@@ -49,7 +56,8 @@ bool DeformableMesh::Deform(const std::vector<engine::Vec3>& localPoints, const 
 
 bool DeformableMesh::Repair(float share, float tolerance) {
   engine::MeshFilter* filter = filter_.Get();
-  engine::Mesh* mesh = filter ? filter->mesh() : nullptr;
+  if (filter == nullptr || undeformed_.empty()) return true;
+  engine::Mesh* mesh = filter->mesh();
   if (mesh == nullptr || mesh->VertexCount() != static_cast<int>(undeformed_.size())) return true;
   std::vector<engine::Vec3> vertices = mesh->Vertices();
   const float toleranceSquared = tolerance * tolerance;

@@ -1,7 +1,7 @@
 #pragma once
-// One body mesh of a car that dents in crashes and is repaired back: the renderer's own
-// copy of the mesh plus its vertices as they came, so a repair can end on the very
-// positions it started from.
+// One body mesh of a car that dents in crashes and is repaired back. Until its first dent
+// it draws the shared mesh; the first dent gives it its own copy and remembers the
+// vertices as they came, so a repair can end on the very positions it started from.
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -21,13 +21,16 @@ class DeformableMesh {
     engine::Quat rotation{1, 0, 0, 0};
   };
 
-  // Takes the filter's own copy of its mesh and remembers its vertices; false without a mesh.
+  // False for a filter without a mesh.
   bool Bind(engine::MeshFilter& filter);
   engine::MeshFilter* Filter() const { return filter_.Get(); }
+  // Whether it was ever dented, and then its vertices from before the first dent.
+  bool Dented() const { return !undeformed_.empty(); }
   const std::vector<engine::Vec3>& Undeformed() const { return undeformed_; }
 
   // Pushes every vertex near each point (mesh space); true when any vertex moved. The
-  // mesh takes the new positions, normals and bounds once, after all points.
+  // mesh takes the new positions, normals and bounds once, after all points; a mesh whose
+  // bounds no point comes near is left as it is.
   bool Deform(const std::vector<engine::Vec3>& localPoints, const Dent& dent);
   // Moves every vertex `share` (0..1) of the way home; true when all are within `tolerance`,
   // and then they stand exactly where they began.
