@@ -441,6 +441,7 @@ void Customizeation_V3::SetHeadLightIntensity(float value) {
 }
 
 void Customizeation_V3::ChangeHeadLightColor(const Color& color) {
+  Dravik_Customization::SetHeadlightsColor(gameObject().GetComponent<Dravik_CarControllerV3>(), color);
   if (engine::Material* material = ProjectorMaterial(HeadLight1)) material->SetColor(color);
 }
 

@@ -7,9 +7,13 @@
 
 #include "engine/platform/Base64.h"
 #include "engine/platform/PreferenceSystem.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/vehicle/VehicleTest.h"
 #include "vehicle/customization/Dravik_Customization.h"
 #include "vehicle/customization/TypedPrefsStore.h"
+#include "vehicle/lights/Dravik_Light.h"
+#include "vehicle/lights/Dravik_LightEmission.h"
 
 namespace {
 
@@ -249,6 +253,42 @@ TEST_F(TuningStoreTest, ChangedWheelsReplaceTheirPredecessor) {
     EXPECT_EQ(copies, 1) << model.Name();
     EXPECT_EQ(scaleX, model.transform().LocalPosition().x > 0 ? -1.f : 1.f) << model.Name();
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TuningStoreTest, HeadlightColourReachesEveryHeadLightAndItsGlow) {
+  FlatMap();
+  game::Dravik_CarControllerV3* prototype = CarTemplate();
+  engine::Scene& store = runtime().TemplateStore();
+  for (auto type : {game::Dravik_Light::LightType::HeadLight, game::Dravik_Light::LightType::BrakeLight}) {
+    engine::GameObject* lamp = store.CreateObject("Lamp", &prototype->gameObject());
+    lamp->AddComponent<engine::Light>();
+    lamp->AddComponent<game::Dravik_Light>()->lightType = type;
+    engine::GameObject* glow = store.CreateObject("Glow", lamp);
+    auto* renderer = glow->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(std::make_shared<engine::Material>("Unlit/Color"));
+    lamp->AddComponent<game::Dravik_LightEmission>()->lightRenderer = renderer;
+  }
+  auto* car = Spawn(*prototype);
+  car->gameObject().SetName("Lit");
+  Frames(2);
+  const engine::Color amber{1, 0.6f, 0.1f, 1};
+  Dravik_Customization::SetHeadlightsColor(car, amber);
+  const auto lights = car->gameObject().GetComponentsInChildren<game::Dravik_Light>(true);
+  ASSERT_EQ(lights.size(), 2u);
+  EXPECT_FLOAT_EQ(lights[0]->gameObject().GetComponent<engine::Light>()->color.g, 0.6f);
+  EXPECT_FLOAT_EQ(lights[1]->gameObject().GetComponent<engine::Light>()->color.g, 1.f) << "a brake light keeps its colour";
+  auto* glow = lights[0]->gameObject().GetComponent<game::Dravik_LightEmission>()->lightRenderer.Get();
+  EXPECT_FLOAT_EQ(glow->material()->GetColor("_Color").b, 0.1f);
+
+  Dravik_Customization::SaveStats(car);
+  EXPECT_EQ(TypedPrefsStore::ReadColor("Lit_HeadlightsColor").g, 0.6f);
+  Dravik_Customization::SetHeadlightsColor(car, engine::Color::White());
+  Dravik_Customization::LoadStats(car);
+  EXPECT_FLOAT_EQ(lights[0]->gameObject().GetComponent<engine::Light>()->color.g, 0.6f);
 }
 
 }  // namespace

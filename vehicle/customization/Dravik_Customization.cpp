@@ -13,10 +13,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/platform/PreferenceSystem.h"
+#include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "vehicle/camera/Dravik_Camera.h"
 #include "vehicle/car/Dravik_WheelCollider.h"
 #include "vehicle/customization/TypedPrefsStore.h"
+#include "vehicle/lights/Dravik_Light.h"
+#include "vehicle/lights/Dravik_LightEmission.h"
 #include "vehicle/registry/Dravik_SceneManager.h"
 #include "vehicle/settings/Dravik_Settings.h"
 
@@ -171,6 +174,16 @@ const std::vector<BoolRow>& BoolRows() {
 }
 
 constexpr std::string_view kDrivetrain = "_DrivetrainMode";
+constexpr std::string_view kHeadlightsColor = "_HeadlightsColor";
+
+// The car's head lights, inactive ones included.
+std::vector<Dravik_Light*> HeadLights(const Car& car) {
+  std::vector<Dravik_Light*> out;
+  for (Dravik_Light* light : car.gameObject().GetComponentsInChildren<Dravik_Light>(true)) {
+    if (light->lightType == Dravik_Light::LightType::HeadLight) out.push_back(light);
+  }
+  return out;
+}
 
 // Sets a switch and wakes the car.
 void Switch(Car* car, bool Car::*member, bool on) {
@@ -349,6 +362,16 @@ void Dravik_Customization::SetSHStrength(Car* car, float strength) {
   car->steeringHelper = true;
 }
 
+void Dravik_Customization::SetHeadlightsColor(Car* car, const engine::Color& color) {
+  if (!CheckVehicle(car)) return;
+  for (Dravik_Light* light : HeadLights(*car)) {
+    if (auto* own = light->gameObject().GetComponentInChildren<engine::Light>(true)) own->color = color;
+    auto* emission = light->gameObject().GetComponent<Dravik_LightEmission>();
+    engine::Renderer* glow = emission ? emission->lightRenderer.Get() : nullptr;
+    if (engine::Material* material = glow ? glow->material() : nullptr) material->SetColor("_Color", color);
+  }
+}
+
 void Dravik_Customization::SetSmokeParticle(Car* car, bool on) {
   if (CheckVehicle(car)) car->PreviewSmokeParticle(on);
 }
@@ -414,6 +437,10 @@ void Dravik_Customization::SaveStats(Car* car) {
   store.SetString(Key(*car, kDrivetrain), DrivetrainName(car->_wheelTypeChoise));
   for (const FloatRow& row : ThresholdRows()) store.SetFloat(Key(*car, row.suffix), row.read(*car));
   for (const BoolRow& row : BoolRows()) TypedPrefsStore::StoreBool(Key(*car, row.suffix), car->*row.value);
+  const auto lights = HeadLights(*car);
+  if (auto* own = lights.empty() ? nullptr : lights.front()->gameObject().GetComponentInChildren<engine::Light>(true)) {
+    TypedPrefsStore::StoreColor(Key(*car, kHeadlightsColor), own->color);
+  }
 }
 
 void Dravik_Customization::LoadStats(Car* car) {
@@ -426,6 +453,9 @@ void Dravik_Customization::LoadStats(Car* car) {
   }
   for (const FloatRow& row : ThresholdRows()) row.apply(car, store.GetFloat(Key(*car, row.suffix), row.read(*car)));
   for (const BoolRow& row : BoolRows()) row.apply(car, TypedPrefsStore::ReadBool(Key(*car, row.suffix), car->*row.value));
+  if (store.HasKey(Key(*car, kHeadlightsColor))) {
+    SetHeadlightsColor(car, TypedPrefsStore::ReadColor(Key(*car, kHeadlightsColor)));
+  }
   OverrideDravik(car);
 }
 
@@ -435,6 +465,7 @@ void Dravik_Customization::ResetStats(Car* car, const Car* defaults) {
   SetDrivetrainMode(car, defaults->_wheelTypeChoise);
   for (const FloatRow& row : ThresholdRows()) row.apply(car, row.read(*defaults));
   for (const BoolRow& row : BoolRows()) row.apply(car, defaults->*row.value);
+  SetHeadlightsColor(car, engine::Color::White());
   SaveStats(car);
   OverrideDravik(car);
 }

@@ -68,6 +68,8 @@ class Dravik_Customization {
   static void SetSH(Car* car, bool on);
   // Both steering-helper strengths, and the helper switched on.
   static void SetSHStrength(Car* car, float strength);
+  // Every head light of the car: its light and its lamp's glow.
+  static void SetHeadlightsColor(Car* car, const engine::Color& color);
   static void SetSmokeParticle(Car* car, bool on);
   static void Repair(Car* car);
   // The automatic gearbox of every car (the shared settings asset); needs no car.
