@@ -110,21 +110,22 @@ void Rims(SceneNode& rims) {
     v.Rotated({0, 0, 90}).Scaled({2 * f, 0.4f, 2 * f});
     scenekit::AddMesh(v, "Cylinder", Paint(i * 5), false);
     const std::string accent = Paint(i * 5 + 3);
-    // In the disc's own frame: y is the axle, x and z the wheel's face.
+    // In the disc's own frame: y is the axle, x and z the wheel's face. Spokes and caps stand
+    // well proud of the disc's faces, so they never flicker against them.
     switch (i % 4) {
       case 1:  // an X of two spokes
         for (int k = 0; k < 2; ++k)
-          Shape(v, "Spoke" + std::to_string(k), "Cube", {}, {0.18f, 2.2f, 0.95f}, accent, {0, 45.f + 90.f * k, 0});
+          Shape(v, "Spoke" + std::to_string(k), "Cube", {}, {0.18f, 2.6f, 0.95f}, accent, {0, 45.f + 90.f * k, 0});
         break;
       case 2:  // a six-arm star
         for (int k = 0; k < 3; ++k)
-          Shape(v, "Spoke" + std::to_string(k), "Cube", {}, {0.1f, 2.2f, 0.95f}, accent, {0, 60.f * k, 0});
+          Shape(v, "Spoke" + std::to_string(k), "Cube", {}, {0.1f, 2.6f, 0.95f}, accent, {0, 60.f * k, 0});
         break;
       case 3:  // a big centre cap
-        Shape(v, "Cap", "Sphere", {}, {0.5f, 1.3f, 0.5f}, accent);
+        Shape(v, "Cap", "Sphere", {}, {0.5f, 2.6f, 0.5f}, accent);
         break;
       default:  // a plain dish with a small hub
-        Shape(v, "Hub", "Cylinder", {}, {0.22f, 1.15f, 0.22f}, accent);
+        Shape(v, "Hub", "Cylinder", {}, {0.22f, 1.5f, 0.22f}, accent);
         break;
     }
   }
