@@ -14,6 +14,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/platform/PreferenceSystem.h"
 #include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "vehicle/camera/Dravik_Camera.h"
 #include "vehicle/car/Dravik_WheelCollider.h"
@@ -175,6 +176,16 @@ const std::vector<BoolRow>& BoolRows() {
 
 constexpr std::string_view kDrivetrain = "_DrivetrainMode";
 constexpr std::string_view kHeadlightsColor = "_HeadlightsColor";
+constexpr std::string_view kWheelsSmokeColor = "_WheelsSmokeColor";
+
+// The first ground particle system of the rear-left wheel, whose colour is saved.
+engine::ParticleSystem* FirstSmoke(const Car& car) {
+  if (!car.RearLeftWheelCollider) return nullptr;
+  for (const auto& particles : car.RearLeftWheelCollider->GroundParticles()) {
+    if (particles) return particles.Get();
+  }
+  return nullptr;
+}
 
 // The car's head lights, inactive ones included.
 std::vector<Dravik_Light*> HeadLights(const Car& car) {
@@ -372,6 +383,15 @@ void Dravik_Customization::SetHeadlightsColor(Car* car, const engine::Color& col
   }
 }
 
+void Dravik_Customization::SetSmokeColor(Car* car, int /*unused*/, const engine::Color& color) {
+  if (!CheckVehicle(car)) return;
+  for (Dravik_WheelCollider* wheel : car->gameObject().GetComponentsInChildren<Dravik_WheelCollider>(true)) {
+    for (const auto& particles : wheel->GroundParticles()) {
+      if (particles) particles->startColor = {color.r, color.g, color.b, particles->startColor.a};
+    }
+  }
+}
+
 void Dravik_Customization::SetSmokeParticle(Car* car, bool on) {
   if (CheckVehicle(car)) car->PreviewSmokeParticle(on);
 }
@@ -437,6 +457,9 @@ void Dravik_Customization::SaveStats(Car* car) {
   store.SetString(Key(*car, kDrivetrain), DrivetrainName(car->_wheelTypeChoise));
   for (const FloatRow& row : ThresholdRows()) store.SetFloat(Key(*car, row.suffix), row.read(*car));
   for (const BoolRow& row : BoolRows()) TypedPrefsStore::StoreBool(Key(*car, row.suffix), car->*row.value);
+  if (const engine::ParticleSystem* smoke = FirstSmoke(*car)) {
+    TypedPrefsStore::StoreColor(Key(*car, kWheelsSmokeColor), smoke->startColor);
+  }
   const auto lights = HeadLights(*car);
   if (auto* own = lights.empty() ? nullptr : lights.front()->gameObject().GetComponentInChildren<engine::Light>(true)) {
     TypedPrefsStore::StoreColor(Key(*car, kHeadlightsColor), own->color);
@@ -453,6 +476,9 @@ void Dravik_Customization::LoadStats(Car* car) {
   }
   for (const FloatRow& row : ThresholdRows()) row.apply(car, store.GetFloat(Key(*car, row.suffix), row.read(*car)));
   for (const BoolRow& row : BoolRows()) row.apply(car, TypedPrefsStore::ReadBool(Key(*car, row.suffix), car->*row.value));
+  if (store.HasKey(Key(*car, kWheelsSmokeColor))) {
+    SetSmokeColor(car, 0, TypedPrefsStore::ReadColor(Key(*car, kWheelsSmokeColor)));
+  }
   if (store.HasKey(Key(*car, kHeadlightsColor))) {
     SetHeadlightsColor(car, TypedPrefsStore::ReadColor(Key(*car, kHeadlightsColor)));
   }
@@ -465,6 +491,7 @@ void Dravik_Customization::ResetStats(Car* car, const Car* defaults) {
   SetDrivetrainMode(car, defaults->_wheelTypeChoise);
   for (const FloatRow& row : ThresholdRows()) row.apply(car, row.read(*defaults));
   for (const BoolRow& row : BoolRows()) row.apply(car, defaults->*row.value);
+  SetSmokeColor(car, 0, engine::Color::White());
   SetHeadlightsColor(car, engine::Color::White());
   SaveStats(car);
   OverrideDravik(car);

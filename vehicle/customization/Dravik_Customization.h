@@ -70,6 +70,9 @@ class Dravik_Customization {
   static void SetSHStrength(Car* car, float strength);
   // Every head light of the car: its light and its lamp's glow.
   static void SetHeadlightsColor(Car* car, const engine::Color& color);
+  // Start colour of every ground particle system of every wheel, each keeping its alpha.
+  // The int is not used.
+  static void SetSmokeColor(Car* car, int unused, const engine::Color& color);
   static void SetSmokeParticle(Car* car, bool on);
   static void Repair(Car* car);
   // The automatic gearbox of every car (the shared settings asset); needs no car.
