@@ -205,6 +205,8 @@ void BuildGarageScene(scenekit::SceneFile& scene) {
   scene.Add("EventSystem").Component("EventSystem");
   BuildShowroom(scene);
 
+  SceneNode& effects = scene.Add("EffectSounds");
+  effects.templateName = "UI/EffectSounds";
   SceneNode& selection = scene.Add("CarSelection");
   SceneNode& tuning = scene.Add("Tuning");
   SceneNode& shops = scene.Add("Shops");
@@ -311,7 +313,8 @@ void BuildGarageScene(scenekit::SceneFile& scene) {
     names.push_back(cars[i].name);
     prices.push_back(cars[i].price);
   }
-  selection.Component("CarSelectionV3") = {{"spawnableVehicles", std::move(templates)},
+  selection.Component("CarSelectionV3") = {{"Effects", ObjectRef(effects)},
+                                           {"spawnableVehicles", std::move(templates)},
                                            {"spawnPosition", ObjectRef(spawn)},
                                            {"CameraSwitch", ObjectRef(camera)},
                                            {"CompanyName", ObjectRef(name)},
