@@ -93,6 +93,14 @@ void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options) {
   UiButton(panel, "AirportButton", "AIRPORT", Vec2(200, 56), Vec2(-220, -110), "LoadAirport", &manager);
   UiButton(panel, "ParkingButton", "PARKING", Vec2(200, 56), Vec2(0, -110), "LoadParking", &manager);
   UiButton(panel, "ChalosButton", "CHALOS", Vec2(200, 56), Vec2(220, -110), "LoadChalosMap", &manager);
+  // The settings screen over the pause panel; its own close button returns to the panel.
+  SceneNode& settings = scene.Add("SettingsScreen");
+  settings.templateName = "Shell/SettingsScreen";
+  SceneNode& open = UiButton(panel, "SettingsButton", "SETTINGS", Vec2(360, 64), Vec2(0, -210), "", nullptr);
+  open.Component("Button")["onClick"] = {{"persistentCalls", json::array({{{"target", "SettingsScreen"},
+                                                                          {"method", "Active"},
+                                                                          {"argument", 5},
+                                                                          {"objectArgument", "SettingsScreen/Screen"}}})}};
 
   SceneNode& cover = UiElement(ui, "Cover", Vec2(0, 0), Vec2(1, 1), Vec2(0, 0), Vec2(0, 0));
   cover.Component("Image") = {{"color", scenekit::ToJson({0.05f, 0.06f, 0.09f, 1})}};
