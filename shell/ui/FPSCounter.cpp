@@ -9,7 +9,9 @@ namespace game {
 
 int FPSCounter::FrameRate() {
   const float dt = engine::Time::UnscaledDeltaTime();
-  return dt > 0 ? static_cast<int>(1.f / dt) : 0;
+  // The small allowance keeps a frame of exactly 1/30 s at 30, which float division puts
+  // just below.
+  return dt > 0 ? static_cast<int>(1.f / dt + 1e-3f) : 0;
 }
 
 void FPSCounter::Start() {
