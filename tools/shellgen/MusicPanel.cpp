@@ -11,14 +11,15 @@ namespace shellgen {
 void BuildMusicPanel(SceneNode& root) {
   constexpr int kMaxTracks = 50;
   root.OnLayer(kUiLayer);
-  root.Component("Canvas") = {{"renderMode", 0}, {"sortingOrder", 20}};
+  // Under the garage's own canvas, so its dialogs and lists cover the player.
+  root.Component("Canvas") = {{"renderMode", 0}, {"sortingOrder", -1}};
   root.Component("CanvasScaler") = {
       {"uiScaleMode", 1}, {"referenceResolution", Xy(1280, 720)}, {"matchWidthOrHeight", 0.5f}};
   root.Component("RectTransform");
   root.Component("AudioSource") = {{"playOnAwake", false}, {"loop", false}, {"spatialBlend", 0.f}};
 
-  // Bottom right, above the garage's row of car buttons.
-  SceneNode& panel = Element(root, "MusicPanel", Xy(1, 0), Xy(380, 132), Xy(-214, 240));
+  // Bottom left, above the garage's row of car buttons.
+  SceneNode& panel = Element(root, "MusicPanel", Xy(0, 0), Xy(380, 132), Xy(214, 240));
   panel.Component("Image") = {{"color", scenekit::ToJson({0.07f, 0.08f, 0.11f, 0.85f})}};
   Label(panel, "Title", "MUSIC", 20, kDimTextColor, Xy(340, 28), Xy(0, 46), 3);
   const std::array<std::pair<const char*, const char*>, 5> buttons = {{{"Prev", "PrevMusic"},
