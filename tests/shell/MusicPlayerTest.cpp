@@ -56,9 +56,9 @@ class MusicPlayerTest : public GarageTest {
     std::ofstream(music_ / name, std::ios::binary) << bytes;
   }
 
-  // The garage with its player done loading.
+  // The garage with its player done loading; the toasts of the loading are kept.
   MusicPlayer* OpenPlayer() {
-    OpenGarage();
+    StartIn("Garage");
     auto* player = Find<MusicPlayer>();
     for (int i = 0; player != nullptr && i < 600 && player->IsLoading(); ++i) ui.Frame();
     return player;
