@@ -293,6 +293,12 @@ void BuildGarageScene(scenekit::SceneFile& scene) {
   SceneNode& backToTabs = Button(custom, "BackToButtons", "TABS", kTopLeft, 160, 60, 24, -170).Inactive();
   SceneNode& done = Button(custom, "BackToGarage", "DONE", kTopLeft, 160, 60, 24, -170);
 
+  // The shell's settings screen with its button, and the music player (tools/shellgen).
+  SceneNode& settings = scene.Add("GarageSettings");
+  settings.templateName = "Shell/GarageSettings";
+  SceneNode& music = scene.Add("MusicPlayer");
+  music.templateName = "Shell/MusicPlayer";
+
   const Dialogs dialogs = BuildDialogs(ui);
   BindClick(buy, *dialogs.confirm, "Show", "Buy_Car");
 
@@ -301,7 +307,7 @@ void BuildGarageScene(scenekit::SceneFile& scene) {
                                       {"RotateAroundPos", ObjectRef(orbitPose)},
                                       {"PlayerCustomPos", ObjectRef(playerPose)},
                                       {"IgorneAroundCar", {ObjectRef(down), ObjectRef(carShop), ObjectRef(title),
-                                                           ObjectRef(info)}},
+                                                           ObjectRef(info), ObjectRef(settings), ObjectRef(music)}},
                                       {"BackToGaragePosButton", ObjectRef(backToGarage)},
                                       {"CustomizationPanel", ObjectRef(custom)},
                                       {"BuyCarHandlingPanel", ObjectRef(list)}};
