@@ -4,7 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/traffic/TrafficNetwork.h"
@@ -151,6 +155,7 @@ LanePath CarWalker::Ahead(float length) const {
 
 float CarWalker::StopLineLimit(float speed) {
   waitingAtLine_ = false;
+  stopWithin_ = kInfinity;
   if (pieces_.size() < 2 || pieces_[0].connection || !pieces_[1].connection) return kInfinity;
   TrafficNetwork* net = Network();
   const TrafficLane& lane = graph_->lanes[static_cast<size_t>(pieces_[0].id)];
@@ -185,6 +190,7 @@ float CarWalker::StopLineLimit(float speed) {
     return kInfinity;
   }
   waitingAtLine_ = true;
+  stopWithin_ = std::min(stopWithin_, std::max(0.f, toLine));
   return toLine <= 0 ? 0.f : std::sqrt(2 * comfortDeceleration * toLine);
 }
 
@@ -248,7 +254,13 @@ void CarWalker::FixedUpdate() {
   // What is on the way ahead.
   const float look = std::max(25.f, speed * speed / (2 * comfortDeceleration) + minGap + 15.f);
   const LanePath ahead = Ahead(look + halfLength);
-  const Obstacle obstacle = net->FindAhead(*this, ahead, halfWidth + 0.15f, look + halfLength);
+  Obstacle obstacle = net->FindAhead(*this, ahead, halfWidth + 0.15f, look + halfLength);
+  // And what lies straight before the bonnet, where the car is off its path (not those
+  // waiting at their lines beside it: they wait for this car to pass).
+  LanePath bonnet;
+  bonnet.Set({p, p + transform().Forward() * (halfLength + minGap + 2.f + std::max(0.f, speed))});
+  if (const Obstacle near = net->FindAhead(*this, bonnet, halfWidth + 0.1f, bonnet.Length(), true); near.distance < obstacle.distance)
+    obstacle = near;
   blockedBy_ = 0;
   if (obstacle.walker) {
     // Two that wait for each other: the one that joined first goes.
@@ -258,11 +270,26 @@ void CarWalker::FixedUpdate() {
     if (!waitsForMe && follow < limit) {
       limit = follow;
       blockedBy_ = obstacle.walker->WalkerId();
+      stopWithin_ = std::min(stopWithin_, std::max(0.f, room));
+    }
+  }
+
+  // Bodies that are no walkers (the player's car, a wreck): a sphere swept ahead.
+  RaycastHit hit;
+  const Vec3 origin = p + transform().Forward() * (halfLength - 0.6f) + transform().Up() * 0.3f;
+  if (Physics::SphereCast(origin, halfWidth * 0.8f, transform().Forward(), hit, look, Physics::kDefaultRaycastLayers,
+                          Physics::Triggers::Ignore) &&
+      hit.rigidbody && !hit.rigidbody->isKinematic && !hit.rigidbody->gameObject().GetComponent<CarWalker>()) {
+    const float room = hit.distance - 0.6f - minGap;
+    const float follow = room <= 0 ? 0.f : std::min(std::sqrt(2 * comfortDeceleration * room), room / headway);
+    if (follow < limit) {
+      limit = follow;
+      stopWithin_ = std::min(stopWithin_, std::max(0.f, room));
     }
   }
 
   // Steering: towards a point ahead on the path, seen from the rear axle.
-  const float lookahead = math::Clamp(2.5f + 0.45f * std::fabs(speed), 4.f, 12.f);
+  const float lookahead = math::Clamp(4.f + 0.6f * std::fabs(speed), 6.f, 16.f);
   const Vec3 forward = transform().Forward(), right = transform().Right();
   const Vec3 rear = p - forward * (wheelBase * 0.5f);
   const Vec3 toTarget = ahead.PointAt(lookahead) - rear;
@@ -278,9 +305,15 @@ void CarWalker::FixedUpdate() {
     Output(steering, 1, 0);
     return;
   }
-  const float accel = math::Clamp(1.5f * error, -fullBrakeDeceleration, fullThrottleAcceleration);
+  float accel = 2.f * error;
+  // Where it must stop, it brakes as hard as stopping there takes, not only as far as it lags.
+  if (speed > 0.5f && stopWithin_ < kInfinity) {
+    const float needed = speed * speed / (2 * std::max(stopWithin_, 0.2f));
+    if (needed > 0.5f * comfortDeceleration) accel = std::min(accel, -1.15f * needed);
+  }
+  accel = math::Clamp(accel, -fullBrakeDeceleration, maxAcceleration);
   if (accel >= 0) {
-    Output(steering, 0, accel / fullThrottleAcceleration + 0.05f);
+    Output(steering, 0, accel / fullThrottleAcceleration + 0.04f);
   } else if (accel > -0.3f) {
     Output(steering, 0, 0);
   } else {

@@ -22,11 +22,12 @@ class CarWalker final : public LaneWalker {
   float wheelBase = 2.6f;             // m
   float maxSteerAngle = 35.f;         // degrees at steering 1
   float comfortDeceleration = 3.f;    // m/s², what it plans its stops with
-  float fullBrakeDeceleration = 7.f;  // m/s² at brake 1
-  float fullThrottleAcceleration = 2.5f;  // m/s² at throttle 1
+  float fullBrakeDeceleration = 6.f;  // m/s² at brake 1
+  float fullThrottleAcceleration = 3.f;   // m/s² at throttle 1
+  float maxAcceleration = 1.8f;       // m/s² it asks for at most
   float minGap = 2.5f;                // m to what is ahead at a standstill
   float headway = 1.2f;               // s of gap kept at speed
-  float turnSpeed = 5.5f;             // m/s through a turn
+  float turnSpeed = 4.5f;             // m/s through a turn
   float speedFactor = 1.f;            // of each lane's limit
   std::vector<int> route;             // lanes to take in order; a random way on after the last
 
@@ -38,6 +39,7 @@ class CarWalker final : public LaneWalker {
     FIELD(v, comfortDeceleration);
     FIELD(v, fullBrakeDeceleration);
     FIELD(v, fullThrottleAcceleration);
+    FIELD(v, maxAcceleration);
     FIELD(v, minGap);
     FIELD(v, headway);
     FIELD(v, turnSpeed);
@@ -50,6 +52,7 @@ class CarWalker final : public LaneWalker {
   bool IsCar() const override { return true; }
   float HalfLength() const override { return halfLength; }
   float HalfWidth() const override { return halfWidth; }
+  bool Yielding() const override { return waitingAtLine_; }
 
   // Starts again from the lane nearest the object (used after it is placed or pooled).
   void Replan();
@@ -92,6 +95,7 @@ class CarWalker final : public LaneWalker {
   size_t routeNext_ = 0;
   float stopped_ = 0;
   bool waitingAtLine_ = false;
+  float stopWithin_ = 0;    // m to where it must stop this step (infinite: nowhere)
 };
 
 }  // namespace engine

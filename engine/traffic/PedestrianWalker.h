@@ -29,6 +29,7 @@ class PedestrianWalker final : public LaneWalker {
   bool IsCar() const override { return false; }
   float HalfLength() const override { return radius; }
   float HalfWidth() const override { return radius; }
+  bool Yielding() const override { return waiting_; }
 
   // Starts again from the walk node nearest the object.
   void Replan();

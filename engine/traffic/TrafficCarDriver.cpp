@@ -29,7 +29,7 @@ void TrafficCarDriver::Drive(float steering, float brake, float throttle) {
   for (const Ref<WheelCollider>& ref : frontWheels)
     if (WheelCollider* w = ref.Get()) {
       w->steerAngle = steer_;
-      w->motorTorque = 0;
+      w->motorTorque = throttle * maxMotorTorque;
       w->brakeTorque = brake * maxFrontBrakeTorque;
     }
   for (const Ref<WheelCollider>& ref : rearWheels)

@@ -75,8 +75,8 @@ LightColor TrafficNetwork::LaneLight(int lane) const {
   return l.phase < 0 ? LightColor::Green : Light(l.toJunction, l.phase);
 }
 
-Obstacle TrafficNetwork::FindAhead(const LaneWalker& self, const LanePath& path, float halfWidth,
-                                   float maxDistance) const {
+Obstacle TrafficNetwork::FindAhead(const LaneWalker& self, const LanePath& path, float halfWidth, float maxDistance,
+                                   bool skipYielding) const {
   Obstacle found;
   if (path.points.empty()) return found;
   float minX = path.points[0].x, maxX = minX, minZ = path.points[0].z, maxZ = minZ;
@@ -92,7 +92,7 @@ Obstacle TrafficNetwork::FindAhead(const LaneWalker& self, const LanePath& path,
       const auto it = cells_.find(CellKey(cx, cz));
       if (it == cells_.end()) continue;
       for (const Filed& f : it->second) {
-        if (f.walker == &self) continue;
+        if (f.walker == &self || (skipYielding && f.walker->Yielding())) continue;
         float d2 = 0;
         const float s = path.Project(f.position, &d2);
         const float side = halfWidth + f.walker->HalfWidth();

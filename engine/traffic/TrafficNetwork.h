@@ -49,8 +49,10 @@ class TrafficNetwork final : public Component {
   float GreenLeft(int junction, int phase) const;
 
   // The nearest walker, other than `self`, whose body lies within `halfWidth` of `path`
-  // (plus its own half width), counting from the path's start, up to `maxDistance`.
-  Obstacle FindAhead(const LaneWalker& self, const LanePath& path, float halfWidth, float maxDistance) const;
+  // (plus its own half width), counting from the path's start, up to `maxDistance`;
+  // walkers standing aside until they may go are left out when `skipYielding`.
+  Obstacle FindAhead(const LaneWalker& self, const LanePath& path, float halfWidth, float maxDistance,
+                     bool skipYielding = false) const;
   // True when no walker lies within `radius` of `p` (cars only when `carsOnly`).
   bool IsFree(const Vec3& p, float radius, bool carsOnly = false) const;
   int CountNear(const Vec3& p, float radius, bool cars) const;
