@@ -10,7 +10,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/traffic/LaneWalker.h"
+#include "engine/traffic/TrafficDebugView.h"
+#include "engine/traffic/TrafficOptions.h"
+#include "engine/traffic/TrafficSpawner.h"
 
 namespace engine {
 namespace {
@@ -38,6 +42,24 @@ void TrafficNetwork::Awake() {
     return;
   }
   SetGraph(std::move(graph));
+}
+
+void TrafficNetwork::Start() {
+  const TrafficOptions* options = Runtime::Current().FindSystem<TrafficOptions>();
+  if (!options || !Loaded()) return;
+  if (options->debugView && !gameObject().GetComponent<TrafficDebugView>()) gameObject().AddComponent<TrafficDebugView>();
+  if (options->developerCars > 0 || options->developerPeople > 0) {
+    // Around where the map's camera starts, which is where the player begins.
+    GameObject* centre = GameObject::Create("DeveloperTraffic");
+    if (const Camera* camera = Camera::Main()) {
+      const Vec3 p = camera->transform().Position();
+      centre->transform().SetPosition({p.x, 0, p.z});
+    }
+    auto* spawner = centre->AddComponent<TrafficSpawner>();
+    spawner->amount = options->developerCars;
+    spawner->pedestrianAmount = options->developerPeople;
+    spawner->MaxDistance = options->developerRange;
+  }
 }
 
 void TrafficNetwork::SetGraph(LaneGraph graph) {

@@ -73,6 +73,7 @@ class TrafficNetwork final : public Component {
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
   void FixedUpdate() override;
