@@ -13,6 +13,11 @@ void PlayerAbillitys::Fields(engine::FieldVisitor& v) {
   FIELD(v, HealthPlayer);
 }
 
+void PlayerAbillitys::Awake() {
+  // The suicide cheat (CheatCodes) takes all health.
+  OnMessageOf<float>("SetHealth", [this](float health) { Health = health; });
+}
+
 void PlayerAbillitys::Update() {
   if (RuningStaminaSlider) RuningStaminaSlider->SetValueWithoutNotify(RuningStamina);
   if (HealthPlayer) HealthPlayer->SetValueWithoutNotify(Health);

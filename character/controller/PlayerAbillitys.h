@@ -25,6 +25,7 @@ class PlayerAbillitys final : public engine::Component {
   void Fields(engine::FieldVisitor& v) override;
 
  protected:
+  void Awake() override;
   void Update() override;
 };
 

@@ -61,6 +61,8 @@ void ThirdPersonController::Awake() {
   OnMessage("Lpunch", [this] { Lpunch(); });
   OnMessage("Rpunch", [this] { Rpunch(); });
   OnMessage("uppunch", [this] { uppunch(); });
+  // The big-jump cheat (CheatCodes).
+  OnMessageOf<float>("SetJumpForce", [this](float force) { JumpForce = force; });
 }
 
 void ThirdPersonController::Start() {

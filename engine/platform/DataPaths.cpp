@@ -37,9 +37,9 @@ std::filesystem::path ConfigFolder() {
 
 // Reads a line such as  XDG_PICTURES_DIR="$HOME/Pictures"  from user-dirs.dirs. The file
 // allows only "$HOME/..." or an absolute path inside the quotes.
-std::optional<std::filesystem::path> PicturesFromUserDirs(const std::filesystem::path& file) {
+std::optional<std::filesystem::path> FromUserDirs(const std::filesystem::path& file, std::string_view variable) {
   std::ifstream in(file);
-  constexpr std::string_view kKey = "XDG_PICTURES_DIR=";
+  const std::string kKey = std::string(variable) + "=";
   std::string line;
   std::optional<std::filesystem::path> found;
   while (std::getline(in, line)) {
@@ -93,9 +93,20 @@ std::filesystem::path DataPaths::DataFolder() {
   return folder;
 }
 
-std::filesystem::path DataPaths::PicturesFolder() {
-  if (auto fromUserDirs = PicturesFromUserDirs(ConfigFolder() / "user-dirs.dirs")) return *fromUserDirs;
-  return HomeFolder() / "Pictures";
+namespace {
+
+// A user folder: the variable when it holds an absolute path (set by a session that
+// read user-dirs.dirs), else its line in user-dirs.dirs, else ~/`fallback`.
+std::filesystem::path UserFolder(const char* variable, const char* fallback) {
+  if (auto fromVariable = AbsoluteVariable(variable)) return *fromVariable;
+  if (auto fromUserDirs = FromUserDirs(ConfigFolder() / "user-dirs.dirs", variable)) return *fromUserDirs;
+  return DataPaths::HomeFolder() / fallback;
 }
+
+}  // namespace
+
+std::filesystem::path DataPaths::PicturesFolder() { return UserFolder("XDG_PICTURES_DIR", "Pictures"); }
+
+std::filesystem::path DataPaths::MusicFolder() { return UserFolder("XDG_MUSIC_DIR", "Music"); }
 
 }  // namespace engine

@@ -16,9 +16,11 @@ class DataPaths {
   // the XDG rules ask.
   static std::filesystem::path DataFolder();
 
-  // The user's pictures folder: XDG_PICTURES_DIR from user-dirs.dirs in $XDG_CONFIG_HOME
-  // (or ~/.config) when that file names one, else ~/Pictures. Not created here.
+  // The user's pictures and music folders: $XDG_PICTURES_DIR / $XDG_MUSIC_DIR when set to
+  // an absolute path, else that entry of user-dirs.dirs in $XDG_CONFIG_HOME (or ~/.config)
+  // when the file names one, else ~/Pictures / ~/Music. Not created here.
   static std::filesystem::path PicturesFolder();
+  static std::filesystem::path MusicFolder();
 
   static std::filesystem::path HomeFolder();
 };

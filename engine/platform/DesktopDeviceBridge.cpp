@@ -95,7 +95,7 @@ std::optional<std::filesystem::path> DesktopDeviceBridge::SavePictureToGallery(s
     return std::nullopt;
   }
   const std::filesystem::path folder =
-      settings_.picturesFolder.empty() ? DataPaths::PicturesFolder() : settings_.picturesFolder;
+      settings_.picturesFolder.empty() ? DataPaths::PicturesFolder() / kPicturesSubfolder : settings_.picturesFolder;
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {

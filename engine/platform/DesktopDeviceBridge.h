@@ -1,6 +1,6 @@
 #pragma once
 // The device bridge off Android: toasts are logged and drawn by the engine, pictures go
-// to the user's pictures folder, permissions are granted, store pages open through
+// to the game's folder in the user's pictures folder, permissions are granted, store pages open through
 // xdg-open without a shell.
 #include <filesystem>
 #include <functional>
@@ -16,10 +16,12 @@ class DesktopDeviceBridge : public DeviceBridge {
  public:
   static constexpr std::string_view kDeviceIdentifier = "ABC123ABC";
   static constexpr size_t kMaxUrlLength = 2048;
+  // The game's own folder inside the user's pictures folder.
+  static constexpr std::string_view kPicturesSubfolder = "Open Road";
 
   struct Settings {
     std::string appVersion = "1.0";
-    // Empty: DataPaths::PicturesFolder() at the time of each save.
+    // Empty: DataPaths::PicturesFolder() / kPicturesSubfolder at the time of each save.
     std::filesystem::path picturesFolder;
     // Run with the URL as its only argument; looked up in PATH.
     std::string urlOpener = "xdg-open";

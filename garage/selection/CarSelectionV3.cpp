@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/NumberText.h"
 #include "garage/camera/CameraSwitch.h"
+#include "garage/customization/Customizeation_V3.h"
 #include "garage/shops/NoticeFlash.h"
 #include "garage/splash/TaqController.h"
 #include "shell/save/DATA.h"
@@ -27,6 +28,7 @@ std::string CarKey(int car) { return std::string(DATA::CAR) + engine::NumberText
 }  // namespace
 
 void CarSelectionV3::Fields(engine::FieldVisitor& v) {
+  FIELD(v, Effects);
   FIELD(v, spawnableVehicles);
   FIELD(v, spawnPosition);
   FIELD(v, CameraSwitch);
@@ -164,6 +166,20 @@ void CarSelectionV3::AfterStep() {
   }
   UpdateUiProperty();
   StartCoroutine(ChangeCarBlurActive());
+  // A quick series of steps dresses only the car finally shown, when the routine ends.
+  StartCoroutine(ChangeCarUpdate());
+  if (Effects) Effects->ButtonClickPlay();
+}
+
+engine::Routine CarSelectionV3::ChangeCarUpdate() {
+  co_await engine::WaitSeconds(kLookDelaySeconds);
+  ApplySavedLook();
+}
+
+void CarSelectionV3::ApplySavedLook() {
+  if (Dravik_CarControllerV3* shown = ShownCar()) {
+    if (auto* look = shown->GetComponent<Customizeation_V3>()) look->UpdateAll(selectedIndex_);
+  }
 }
 
 void CarSelectionV3::LastActive(int car) {
@@ -174,6 +190,7 @@ void CarSelectionV3::LastActive(int car) {
     t.SetPosition({t.Position().x, 0.f, t.Position().z});
   }
   UpdateUiProperty();
+  ApplySavedLook();
 }
 
 engine::Routine CarSelectionV3::ChangeCarBlurActive() {
@@ -245,6 +262,7 @@ void CarSelectionV3::BuyShownCar(int car) {
   DATA::SetInt(SavedKeys::kBank, bank - *price);
   DATA::SetBool(CarKey(car), true);
   UpdateUiProperty();
+  if (Effects) Effects->NewCarPlay();
 }
 
 void CarSelectionV3::OpenCarList() {

@@ -7,6 +7,7 @@
 // from "Bank". The tuning screen and the shops work on ShownCar().
 //
 // Scene data ("Garage"):
+//   Effects             the garage's feedback sounds: a click per step, a fanfare per car bought
 //   spawnableVehicles   car templates in car-index order (car i keeps "CAR_" + i + ...)
 //   spawnPosition       where every copy stands
 //   CameraSwitch        the garage camera, whose seat pose follows the shown car
@@ -34,6 +35,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "shell/ui/EffectSounds.h"
 #include "vehicle/car/Dravik_CarControllerV3.h"
 
 namespace game {
@@ -50,9 +52,11 @@ class CarSelectionV3 final : public engine::Component {
   static constexpr int kNoExhaustCar = 23;
   static constexpr float kShownHeight = 0.2f;        // m, a stepped-to car drops onto the floor
   static constexpr float kBlurSeconds = 0.6f;        // s the change-car overlay stays
+  static constexpr float kLookDelaySeconds = 0.5f;   // s before the shown car takes its saved look
   static constexpr float kListCentreSeconds = 0.3f;  // s after the list opens
   static constexpr float kDimmedAlpha = 0.3f;
 
+  engine::Ref<EffectSounds> Effects;
   std::vector<engine::Ref<Dravik_CarControllerV3>> spawnableVehicles;
   engine::Ref<engine::GameObject> spawnPosition;
   engine::Ref<game::CameraSwitch> CameraSwitch;
@@ -113,6 +117,8 @@ class CarSelectionV3 final : public engine::Component {
   void SetOptionTab(const engine::Ref<engine::Button>& button, const engine::Ref<engine::Image>& image,
                     const engine::Ref<engine::Text>& text, bool available);
   engine::Routine ChangeCarBlurActive();
+  engine::Routine ChangeCarUpdate();
+  void ApplySavedLook();
   engine::Routine CentreListLater();
   void CentreList();
 

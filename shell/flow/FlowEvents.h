@@ -15,6 +15,9 @@ class FlowEvents final : public engine::System {
   // The pause menu opened (each press of pause) and closed.
   engine::Event<> paused;
   engine::Event<> resumed;
+  // The settings menu saved or re-applied a driving choice that the vehicle package keeps
+  // in its settings: "SkidMark", "ControlWith" or "GearCar".
+  engine::Event<> drivingChoicesChanged;
 };
 
 }  // namespace game

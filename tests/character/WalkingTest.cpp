@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "tests/character/OnFootTest.h"
+#include "vehicle/car/Dravik_CarControllerV3.h"
+#include "vehicle/camera/Dravik_Camera.h"
+#include "vehicle/registry/Dravik_SceneManager.h"
 
 namespace {
 
@@ -23,6 +26,20 @@ TEST_F(OnFootTest, WalksTenMetresWhereTheCameraLooks) {
   EXPECT_GT(math::Dot(math::Normalized(engine::Vec3(moved.x, 0, moved.z)), math::Normalized(engine::Vec3(look.x, 0, look.z))), 0.95f);
   EXPECT_LT(GroundSpeed(), 0.2f) << "and stops when the key is let go";
   EXPECT_TRUE(player->IsGrounded);
+  game::Dravik_CarControllerV3* car = game::Dravik_SceneManager::Instance()->activePlayerVehicle.Get();
+  ASSERT_NE(car, nullptr);
+  EXPECT_LT(math::Magnitude(car->GetComponent<engine::Rigidbody>()->Velocity()), 0.1f) << "the parked car ignores the keys";
+}
+
+TEST_F(OnFootTest, WithoutTheOptionThePlayerStaysSeatedInTheCar) {
+  runtime().GetSystem<game::OnFootOption>().startOnFoot = false;
+  ASSERT_TRUE(runtime().Scenes().LoadScene("City_v2"));
+  Run(3);
+  auto* seated = engine::FindObjectOfType<game::ThirdPersonController>(true);
+  ASSERT_NE(seated, nullptr) << "every map holds the on-foot player";
+  EXPECT_FALSE(seated->gameObject().ActiveInHierarchy());
+  EXPECT_EQ(engine::FindObjectOfType<game::CamPivotController>(), nullptr);
+  EXPECT_NE(game::Dravik_SceneManager::Instance()->activePlayerCamera.Get(), nullptr) << "the car's camera shows it";
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 // Puts back every variable it touched.
 class DataPathsTest : public testing::Test {
  protected:
-  static constexpr const char* kVariables[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "GAME_DATA_DIR"};
+  static constexpr const char* kVariables[] = {"HOME",          "XDG_DATA_HOME",   "XDG_CONFIG_HOME",
+                                                  "GAME_DATA_DIR", "XDG_PICTURES_DIR", "XDG_MUSIC_DIR"};
 
   DataPathsTest() {
     for (const char* name : kVariables) {
@@ -121,6 +122,21 @@ TEST_F(DataPathsTest, PicturesFolderResolution) {
       EXPECT_EQ(DataPaths::PicturesFolder(), expected);
     }
   }
+}
+
+// The music folder follows the same rules under its own name, and a session's variable
+// comes before the file.
+TEST_F(DataPathsTest, MusicFolderResolution) {
+  EXPECT_EQ(DataPaths::MusicFolder(), root_ / "home/Music");
+  fs::create_directories(root_ / "home/.config");
+  std::ofstream(root_ / "home/.config/user-dirs.dirs")
+      << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\nXDG_MUSIC_DIR=\"$HOME/Musik\"\n";
+  EXPECT_EQ(DataPaths::MusicFolder(), root_ / "home/Musik");
+  EXPECT_EQ(DataPaths::PicturesFolder(), root_ / "home/Bilder");
+  Set("XDG_MUSIC_DIR", (root_ / "session-music").string());
+  EXPECT_EQ(DataPaths::MusicFolder(), root_ / "session-music");
+  Set("XDG_MUSIC_DIR", "relative");
+  EXPECT_EQ(DataPaths::MusicFolder(), root_ / "home/Musik");
 }
 
 }  // namespace

@@ -205,6 +205,8 @@ void BuildGarageScene(scenekit::SceneFile& scene) {
   scene.Add("EventSystem").Component("EventSystem");
   BuildShowroom(scene);
 
+  SceneNode& effects = scene.Add("EffectSounds");
+  effects.templateName = "UI/EffectSounds";
   SceneNode& selection = scene.Add("CarSelection");
   SceneNode& tuning = scene.Add("Tuning");
   SceneNode& shops = scene.Add("Shops");
@@ -291,6 +293,12 @@ void BuildGarageScene(scenekit::SceneFile& scene) {
   SceneNode& backToTabs = Button(custom, "BackToButtons", "TABS", kTopLeft, 160, 60, 24, -170).Inactive();
   SceneNode& done = Button(custom, "BackToGarage", "DONE", kTopLeft, 160, 60, 24, -170);
 
+  // The shell's settings screen with its button, and the music player (tools/shellgen).
+  SceneNode& settings = scene.Add("GarageSettings");
+  settings.templateName = "Shell/GarageSettings";
+  SceneNode& music = scene.Add("MusicPlayer");
+  music.templateName = "Shell/MusicPlayer";
+
   const Dialogs dialogs = BuildDialogs(ui);
   BindClick(buy, *dialogs.confirm, "Show", "Buy_Car");
 
@@ -299,7 +307,7 @@ void BuildGarageScene(scenekit::SceneFile& scene) {
                                       {"RotateAroundPos", ObjectRef(orbitPose)},
                                       {"PlayerCustomPos", ObjectRef(playerPose)},
                                       {"IgorneAroundCar", {ObjectRef(down), ObjectRef(carShop), ObjectRef(title),
-                                                           ObjectRef(info)}},
+                                                           ObjectRef(info), ObjectRef(settings), ObjectRef(music)}},
                                       {"BackToGaragePosButton", ObjectRef(backToGarage)},
                                       {"CustomizationPanel", ObjectRef(custom)},
                                       {"BuyCarHandlingPanel", ObjectRef(list)}};
@@ -311,7 +319,8 @@ void BuildGarageScene(scenekit::SceneFile& scene) {
     names.push_back(cars[i].name);
     prices.push_back(cars[i].price);
   }
-  selection.Component("CarSelectionV3") = {{"spawnableVehicles", std::move(templates)},
+  selection.Component("CarSelectionV3") = {{"Effects", ObjectRef(effects)},
+                                           {"spawnableVehicles", std::move(templates)},
                                            {"spawnPosition", ObjectRef(spawn)},
                                            {"CameraSwitch", ObjectRef(camera)},
                                            {"CompanyName", ObjectRef(name)},

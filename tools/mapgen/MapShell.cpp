@@ -82,6 +82,15 @@ void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options) {
 
   // Left of the driving controls' camera button in the top-right corner.
   SceneNode& pause = UiButton(ui, "PauseButton", "II", Vec2(72, 72), Vec2(-190, -56), "", nullptr, Vec2(1, 1));
+  // The screenshot button beside it, and the brand shown only in the pictures it takes.
+  SceneNode& shot = UiButton(ui, "TakeShotButton", "SHOT", Vec2(88, 72), Vec2(-290, -56), "Take", &manager, Vec2(1, 1));
+  SceneNode& brand = UiElement(ui, "BrandShot", Vec2(1, 0), Vec2(1, 0), Vec2(420, 90), Vec2(-230, 70)).Inactive();
+  brand.Component("Text") = {{"text", "OPEN ROAD"}, {"fontSize", 64}, {"alignment", 5},
+                             {"color", scenekit::ToJson({0.95f, 0.62f, 0.1f, 0.9f})}, {"raycastTarget", false}};
+  manager.Component("TakeShot") = {{"BrandShot", scenekit::ObjectRef(brand)},
+                                   {"LookDashboard", scenekit::ObjectRef(drivingCanvas)},
+                                   {"BackBtn", scenekit::ObjectRef(pause)},
+                                   {"TakeShotIcon", scenekit::ObjectRef(shot)}};
   SceneNode& panel = UiElement(ui, "StopGamePanel", Vec2(0, 0), Vec2(1, 1), Vec2(0, 0), Vec2(0, 0)).Inactive();
   panel.Component("Image") = {{"color", scenekit::ToJson({0, 0, 0, 0.7f})}};
   SceneNode& title = UiElement(panel, "Title", Vec2(0.5f, 0.5f), Vec2(0.5f, 0.5f), Vec2(600, 80), Vec2(0, 250));
@@ -93,6 +102,14 @@ void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options) {
   UiButton(panel, "AirportButton", "AIRPORT", Vec2(200, 56), Vec2(-220, -110), "LoadAirport", &manager);
   UiButton(panel, "ParkingButton", "PARKING", Vec2(200, 56), Vec2(0, -110), "LoadParking", &manager);
   UiButton(panel, "ChalosButton", "CHALOS", Vec2(200, 56), Vec2(220, -110), "LoadChalosMap", &manager);
+  // The settings screen over the pause panel; its own close button returns to the panel.
+  SceneNode& settings = scene.Add("SettingsScreen");
+  settings.templateName = "Shell/SettingsScreen";
+  SceneNode& open = UiButton(panel, "SettingsButton", "SETTINGS", Vec2(360, 64), Vec2(0, -210), "", nullptr);
+  open.Component("Button")["onClick"] = {{"persistentCalls", json::array({{{"target", "SettingsScreen"},
+                                                                          {"method", "Active"},
+                                                                          {"argument", 5},
+                                                                          {"objectArgument", "SettingsScreen/Screen"}}})}};
 
   if (options.minimap) {
     // Under the cover, which hides it while the map settles.

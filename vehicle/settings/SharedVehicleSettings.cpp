@@ -15,6 +15,7 @@ SharedVehicleSettings& SharedVehicleSettings::Of(engine::Runtime& runtime) {
   SharedVehicleSettings& shared = runtime.GetSystem<SharedVehicleSettings>();
   runtime.GetSystem<FlowEvents>().levelLoading.Subscribe(
       [&shared](const std::string& level) { shared.LevelLoading(level); });
+  runtime.GetSystem<FlowEvents>().drivingChoicesChanged.Subscribe([&shared] { shared.ApplyDrivingChoices(); });
   return shared;
 }
 
@@ -40,6 +41,21 @@ void SharedVehicleSettings::LevelLoading(const std::string& level) {
     settings->dontUseAnyParticleEffects =
         level == LoadingScript::kGarageScene ? false : !DATA::GetBool(SavedKeys::kParticleEffects);
   }
+}
+
+void SharedVehicleSettings::ApplyDrivingChoices() {
+  Dravik_Settings* settings = Get();
+  if (settings == nullptr) return;
+  settings->dontUseSkidmarks = !DATA::GetBool(SavedKeys::kSkidMark);
+  // "ControlWith" counts 1 Gyro, 2 TouchScreen, 3 SteeringWheel: not the enum's own numbers.
+  switch (DATA::GetInt(SavedKeys::kControlWith)) {
+    case 1: settings->mobileController = Dravik_Settings::MobileController::Gyro; break;
+    case 2: settings->mobileController = Dravik_Settings::MobileController::TouchScreen; break;
+    case 3: settings->mobileController = Dravik_Settings::MobileController::SteeringWheel; break;
+    default: break;
+  }
+  const int gearCar = DATA::GetInt(SavedKeys::kGearCar);
+  if (gearCar == 0 || gearCar == 1) settings->useAutomaticGear = gearCar == 0;
 }
 
 }  // namespace game
