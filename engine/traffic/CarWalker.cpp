@@ -20,6 +20,10 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr float kPlanAhead = 120.f;   // m of route kept chosen ahead
 constexpr float kLostDistance = 7.f;  // m off its path before it looks for the nearest lane again
 constexpr float kStoppedSpeed = 0.5f; // m/s
+constexpr float kPressSeconds = 3.f;    // asking to go without moving before it backs off
+constexpr float kReverseSeconds = 2.f;  // of backing off
+constexpr float kReverseThrottle = 0.5f;
+constexpr float kClearBehind = 4.f;     // m behind the rear bumper that must be free to back off
 
 }  // namespace
 
@@ -30,6 +34,7 @@ void CarWalker::OnEnable() {
   routeNext_ = 0;
   stopped_ = 0;
   waitingAtLine_ = false;
+  pressing_ = reverseLeft_ = 0;
 }
 
 void CarWalker::OnDisable() {
@@ -43,6 +48,28 @@ void CarWalker::Replan() {
   pieces_.clear();
   routeNext_ = 0;
   stopped_ = 0;
+  pressing_ = reverseLeft_ = 0;
+}
+
+bool CarWalker::BackOff(float speed, float dt, float steering) {
+  if (reverseLeft_ > 0) {
+    reverseLeft_ -= dt;
+    Output(-steering, 0, kReverseThrottle);
+    return true;
+  }
+  // Asked to go at the last step, or giving way nose to nose, and still standing.
+  pressing_ = (Throttle() > 0.2f || giveWay_) && std::fabs(speed) < kStoppedSpeed ? pressing_ + dt : 0.f;
+  if (pressing_ < kPressSeconds) return false;
+  pressing_ = 0;
+  RaycastHit hit;
+  const Vec3 origin = transform().Position() - transform().Forward() * (halfLength - 0.6f) + transform().Up() * 0.3f;
+  if (Physics::SphereCast(origin, halfWidth * 0.8f, -transform().Forward(), hit, kClearBehind + 0.6f,
+                          Physics::kDefaultRaycastLayers, Physics::Triggers::Ignore) &&
+      hit.rigidbody)
+    return false;
+  reverseLeft_ = kReverseSeconds;
+  Output(-steering, 0, kReverseThrottle);
+  return true;
 }
 
 void CarWalker::ReleaseHeld() {
@@ -262,9 +289,15 @@ void CarWalker::FixedUpdate() {
   if (const Obstacle near = net->FindAhead(*this, bonnet, halfWidth + 0.1f, bonnet.Length(), true); near.distance < obstacle.distance)
     obstacle = near;
   blockedBy_ = 0;
+  giveWay_ = false;
   if (obstacle.walker) {
-    // Two that wait for each other: the one that joined first goes.
-    const bool waitsForMe = obstacle.walker->BlockedBy() == WalkerId() && WalkerId() < obstacle.walker->WalkerId();
+    // Two that wait for each other: the one that joined first goes, unless they stand nose
+    // to nose, where going would only shove the other; then the later one backs off.
+    const bool mutual = obstacle.walker->BlockedBy() == WalkerId();
+    const bool first = WalkerId() < obstacle.walker->WalkerId();
+    const bool noseToNose = obstacle.distance < halfLength + 0.6f;
+    const bool waitsForMe = mutual && first && !noseToNose;
+    giveWay_ = mutual && !first && noseToNose;
     const float room = obstacle.distance - halfLength - minGap;
     const float follow = room <= 0 ? 0.f : std::min(std::sqrt(2 * comfortDeceleration * room), room / headway);
     if (!waitsForMe && follow < limit) {
@@ -299,6 +332,7 @@ void CarWalker::FixedUpdate() {
   const float wheel = std::atan2(2 * wheelBase * std::sin(alpha), distance) * 180.f / math::kPi;
   const float steering = maxSteerAngle > 0 ? wheel / maxSteerAngle : 0.f;
 
+  if (BackOff(speed, dt, steering)) return;
   // Pedals: hold the speed allowed.
   const float error = limit - speed;
   if (limit < 0.3f && speed < 1.f) {

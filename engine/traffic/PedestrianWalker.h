@@ -30,6 +30,7 @@ class PedestrianWalker final : public LaneWalker {
   float HalfLength() const override { return radius; }
   float HalfWidth() const override { return radius; }
   bool Yielding() const override { return waiting_; }
+  bool OnCarriageway() const override { return OnCrossing(); }
 
   // Starts again from the walk node nearest the object.
   void Replan();

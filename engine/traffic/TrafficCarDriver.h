@@ -2,6 +2,7 @@
 // The traffic car's own small driver: takes the CarWalker's outputs on the same object and
 // turns them into wheel torques and steering (all four wheels driven, so that no axle spins
 // and loses its side grip; brakes biased to the front),
+// backing off in reverse while the walker says so,
 // and serves the body's velocity in the car's axes as the walker's speed source. It also
 // places the wheel models on their colliders' poses.
 #include <vector>
@@ -10,6 +11,7 @@
 
 namespace engine {
 
+class CarWalker;
 class Rigidbody;
 class WheelCollider;
 class GameObject;
@@ -49,6 +51,7 @@ class TrafficCarDriver final : public Component {
   Vec3 LocalVelocity() const;
 
   Ref<Rigidbody> body_;
+  Ref<CarWalker> walker_;
   float steer_ = 0;  // degrees now on the front wheels
 };
 

@@ -115,6 +115,7 @@ Obstacle TrafficNetwork::FindAhead(const LaneWalker& self, const LanePath& path,
       if (it == cells_.end()) continue;
       for (const Filed& f : it->second) {
         if (f.walker == &self || (skipYielding && f.walker->Yielding())) continue;
+        if (self.IsCar() && !f.walker->OnCarriageway()) continue;
         float d2 = 0;
         const float s = path.Project(f.position, &d2);
         const float side = halfWidth + f.walker->HalfWidth();

@@ -50,7 +50,8 @@ class TrafficNetwork final : public Component {
 
   // The nearest walker, other than `self`, whose body lies within `halfWidth` of `path`
   // (plus its own half width), counting from the path's start, up to `maxDistance`;
-  // walkers standing aside until they may go are left out when `skipYielding`.
+  // walkers standing aside until they may go are left out when `skipYielding`, and a car
+  // sees people only out on the carriageway.
   Obstacle FindAhead(const LaneWalker& self, const LanePath& path, float halfWidth, float maxDistance,
                      bool skipYielding = false) const;
   // True when no walker lies within `radius` of `p` (cars only when `carsOnly`).
