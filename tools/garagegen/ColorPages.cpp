@@ -65,34 +65,6 @@ SceneNode& Picker(SceneNode& page) {
   return picker;
 }
 
-SceneNode& Slider(SceneNode& parent, const std::string& name, float x, float y, float value) {
-  SceneNode& slider = Element(parent, name, kCentre, 220, 30, x, y);
-  SceneNode& track = Fill(slider, "Background");
-  track.Component("RectTransform")["sizeDelta"] = {0, -18};
-  track.Component("Image") = {{"color", scenekit::ToJson({0.25f, 0.27f, 0.32f, 1})}};
-  SceneNode& fillArea = Fill(slider, "Fill Area");
-  fillArea.Component("RectTransform")["sizeDelta"] = {0, -18};
-  SceneNode& fill = Fill(fillArea, "Fill");
-  fill.Component("RectTransform")["anchorMax"] = {0, 1};
-  fill.Component("Image") = {{"color", scenekit::ToJson({0.2f, 0.85f, 0.95f, 1})}, {"raycastTarget", false}};
-  SceneNode& handleArea = Fill(slider, "Handle Slide Area");
-  handleArea.Component("RectTransform")["sizeDelta"] = {-20, 0};
-  SceneNode& handle = Fill(handleArea, "Handle");
-  handle.Component("RectTransform")["anchorMax"] = {0, 1};
-  handle.Component("RectTransform")["sizeDelta"] = {20, 0};
-  handle.Component("Image") = {{"color", scenekit::ToJson(kLightText)}};
-  slider.Component("Slider") = {{"fillRect", ObjectRef(fill)}, {"handleRect", ObjectRef(handle)},
-                                {"minValue", 0}, {"maxValue", 1}, {"value", value}};
-  return slider;
-}
-
-SceneNode& Caption(SceneNode& parent, const std::string& name, const std::string& text, float x, float y) {
-  SceneNode& caption = Element(parent, name, kCentre, 200, 24, x, y);
-  caption.Component("Text") = {{"text", text}, {"fontSize", 18}, {"alignment", 4},
-                               {"color", scenekit::ToJson(kLightText)}, {"raycastTarget", false}};
-  return caption;
-}
-
 }  // namespace
 
 bool BuildColorPage(SceneNode& page, SceneNode& bar, SceneNode& shops, const std::string& tab, const ShopRefs& refs) {
@@ -109,13 +81,13 @@ bool BuildColorPage(SceneNode& page, SceneNode& bar, SceneNode& shops, const std
                  {"NotEnough", ObjectRef(*refs.notEnough)},
                  {"Effects", ObjectRef(*refs.effects)}};
   if (tab == "BodyColor") {
-    fields["SliderReflect"] = ObjectRef(Slider(bar, "SliderReflect", -170, -14, 0.3f));
+    fields["SliderReflect"] = ObjectRef(ValueSlider(bar, "SliderReflect", -170, -14, 0.3f));
     Caption(bar, "ReflectCaption", "Shine", -170, -44);
     fields["Cube0"] = ObjectRef(Button(bar, "Cube0", "Map 1", kCentre, 110, 44, 150, -14, 20));
     fields["Cube1"] = ObjectRef(Button(bar, "Cube1", "Map 2", kCentre, 110, 44, 250, -14, 20));
     fields["BuyOption"] = ObjectRef(Button(bar, "Buy", "BUY", kCentre, 120, 56, 20, -14, 26));
   } else if (tab == "WindowColor") {
-    fields["WindowFade"] = ObjectRef(Slider(bar, "WindowFade", -150, -14, 0.5f));
+    fields["WindowFade"] = ObjectRef(ValueSlider(bar, "WindowFade", -150, -14, 0.5f));
     Caption(bar, "FadeCaption", "Tint", -150, -44);
     fields["BuyOption"] = ObjectRef(Button(bar, "Buy", "BUY", kCentre, 160, 56, 150, -14, 26));
   } else {

@@ -8,6 +8,7 @@
 #include "tools/cargen/CarTemplate.h"
 #include "tools/garagegen/ColorPages.h"
 #include "tools/garagegen/PlatePage.h"
+#include "tools/garagegen/SpecialPages.h"
 #include "tools/garagegen/UiKit.h"
 #include "tools/scenekit/Components.h"
 
@@ -158,6 +159,7 @@ void BuildPages(SceneNode& pages, SceneNode& shops, const ShopRefs& refs) {
     SceneNode& title = Element(bar, "Title", kTopLeft, 620, 44, 0, 0);
     Label(title, "Label", tab.label, 28, kLightText);
     if (BuildColorPage(page, bar, shops, tab.name, refs)) continue;
+    if (BuildSpecialPage(page, bar, shops, tab.name, refs)) continue;
     if (std::string(tab.name) == "Pelak") {
       BuildPlatePage(page, bar, shops, refs);
       continue;
