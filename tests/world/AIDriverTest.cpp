@@ -128,4 +128,44 @@ TEST_F(AIDriverTest, BrakesFullyWithoutWaypoints) {
   EXPECT_LT(car_->speed, 1.f);
 }
 
+// Chasing: the nearest tagged car in the detector is the target; removed ones drop out of
+// the list (two in a row too) and the next nearest is taken.
+TEST_F(AIDriverTest, ChasesTheNearestTaggedCarAndDropsRemovedOnes) {
+  game::Dravik_AICarController* ai = Driver({0, 0.45f, 0}, 0, nullptr);
+  ai->_AIType = game::Dravik_AICarController::AIType::ChaseTarget;
+  game::Dravik_CarControllerV3* targetTemplate = CarTemplate("Player");
+  game::Dravik_CarControllerV3* nearA = Spawn(*targetTemplate, {30, 0.45f, 30});
+  game::Dravik_CarControllerV3* nearB = Spawn(*targetTemplate, {-30, 0.45f, 32});
+  game::Dravik_CarControllerV3* far = Spawn(*targetTemplate, {0, 0.45f, 80});
+  for (auto* target : {nearA, nearB, far}) target->canControl = false;
+  Frames(5);
+  ASSERT_EQ(ai->targetsInZone.size(), 3u);
+  EXPECT_EQ(ai->targetChase.Get(), &nearA->gameObject());
+  engine::Destroy(&nearA->gameObject());
+  engine::Destroy(&nearB->gameObject());
+  Frames(2);
+  EXPECT_EQ(ai->targetsInZone.size(), 1u);
+  EXPECT_EQ(ai->targetChase.Get(), &far->gameObject());
+  Seconds(3);
+  EXPECT_GT(car_->transform().Position().z, 10.f);
+}
+
+// Each enable is paired with one removal event, so a pooled driver is never listed twice.
+TEST_F(AIDriverTest, SpawnedAndRemovedEventsPairUpOverDisableAndEnable) {
+  int listed = 0;
+  const auto added = game::Dravik_AICarController::OnDravikAISpawned.Subscribe([&](auto*) { ++listed; });
+  const auto removed = game::Dravik_AICarController::OnDravikAIDestroyed.Subscribe([&](auto*) { --listed; });
+  game::Dravik_AICarController* ai = Driver({0, 0.45f, 0}, 0, Loop({{0, 0, 100}}));
+  Frames(1);
+  EXPECT_EQ(listed, 1);
+  ai->SetEnabled(false);
+  ai->SetEnabled(true);
+  EXPECT_EQ(listed, 1);
+  engine::Destroy(&car_->gameObject());
+  Frames(1);
+  EXPECT_EQ(listed, 0);
+  game::Dravik_AICarController::OnDravikAISpawned.Unsubscribe(added);
+  game::Dravik_AICarController::OnDravikAIDestroyed.Unsubscribe(removed);
+}
+
 }  // namespace
