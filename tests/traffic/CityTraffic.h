@@ -17,6 +17,8 @@ class CityTraffic : public EngineTest {
     game::GameSetup::Install(runtime());
     ASSERT_TRUE(runtime().Scenes().LoadScene("City_v2"));
     spawnCar_ = engine::GameObject::Find("GameManager")->GetComponent<game::SpawnCar>();
+    // The map's own traffic stays off: the tests place the cars and spawners they count.
+    engine::GameObject::Find("TrafficSpawner")->SetActive(false);
     runtime().RunFrames(1);
     network_ = runtime().Registered().First<engine::TrafficNetwork>();
     ASSERT_NE(network_, nullptr);

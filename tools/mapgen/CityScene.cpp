@@ -267,4 +267,15 @@ void BuildCityScene(const CityLayout& city, scenekit::SceneFile& scene, scenekit
   parked.Add("SimpleMotorcycle").At(start.position + Vec3{3.2f, 0.4f, 6}).templateName = chargen::kSimpleMotorcycleTemplate;
 }
 
+void AddCityTraffic(scenekit::SceneFile& scene) {
+  const SceneNode* rig = nullptr;
+  for (const SceneNode& root : scene.Roots())
+    if (root.name == "DravikMainCamera") rig = &root;
+  SceneNode& spawner = scene.Add("TrafficSpawner");
+  spawner.Component("TrafficSpawner") = {{"pedestrianAmount", 30}};
+  spawner.Disable("TrafficSpawner");
+  if (rig != nullptr) spawner.Component("iTSFollowPlayer") = {{"Player", scenekit::ObjectRef(*rig)}};
+  spawner.Component("TrafficController") = {{"TrafficSpawner", scenekit::ObjectRef(spawner)}};
+}
+
 }  // namespace mapgen

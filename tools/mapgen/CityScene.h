@@ -7,5 +7,8 @@
 namespace mapgen {
 
 void BuildCityScene(const CityLayout& city, scenekit::SceneFile& scene, scenekit::MaterialSet& materials);
+// The city's traffic spawner, off until the saved settings switch it on, kept under the
+// camera rig that follows the player; added after the map's shell, which holds that rig.
+void AddCityTraffic(scenekit::SceneFile& scene);
 
 }  // namespace mapgen

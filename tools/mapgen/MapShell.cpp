@@ -112,8 +112,8 @@ void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options) {
                                                                           {"objectArgument", "SettingsScreen/Screen"}}})}};
 
   if (options.minimap) {
-    // Under the cover, which hides it while the map settles.
-    SceneNode& minimap = UiElement(ui, "Minimap", Vec2(0, 1), Vec2(0, 1), Vec2(210, 210), Vec2(125, -125));
+    // Below the dashboard's top row of buttons, under the cover, which hides it while the map settles.
+    SceneNode& minimap = UiElement(ui, "Minimap", Vec2(0, 1), Vec2(0, 1), Vec2(210, 210), Vec2(125, -265));
     minimap.Component("MinimapView") = {{"raycastTarget", false}};
   }
   SceneNode& cover = UiElement(ui, "Cover", Vec2(0, 0), Vec2(1, 1), Vec2(0, 0), Vec2(0, 0));

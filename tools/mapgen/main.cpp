@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
   mapgen::BuildAirportScene(airport, materials);
   mapgen::BuildParkingScene(parking, materials);
   mapgen::AddMapShell(cityScene, {false, true, {6.25f, 4, -262}, {12, 0, 0}, true});
+  mapgen::AddCityTraffic(cityScene);
   mapgen::AddMapShell(airport, {false, true, {144, 4, 183}, {12, 72, 0}});
   // Until the parking game is there to enable SpawnCar when a level begins, the car is
   // spawned at the lot's entrance as the map opens, so the map is never without one.
