@@ -40,9 +40,6 @@ struct CarCase {
   int index;
   const char* what;
   bool road;  // an everyday road car rather than a sports or super car
-  // Road cars of this power launch on stickier tyres than the class's, with launch control:
-  // from rest these take up to 1.6 times their road figure (the trap speed still holds).
-  bool gripLimitedLaunch = false;
 };
 
 class RoadFigures : public ContentTest, public ::testing::WithParamInterface<CarCase> {
@@ -55,8 +52,8 @@ class RoadFigures : public ContentTest, public ::testing::WithParamInterface<Car
 
   const cargen::CarModel& Model() const { return cargen::CarModels()[static_cast<size_t>(GetParam().index)]; }
 
-  // A fresh car at `at` heading +z, settled on its springs, its engine running.
-  Dravik_CarControllerV3* Spawn(const Vec3& at) {
+  // A fresh car at `at` heading +z, its engine running, after `settle` steps on its springs.
+  Dravik_CarControllerV3* Spawn(const Vec3& at, int settle = 50) {
     if (car_ != nullptr) {
       runtime().Destroy(&car_->gameObject());
       Step(1);
@@ -68,7 +65,7 @@ class RoadFigures : public ContentTest, public ::testing::WithParamInterface<Car
                                      false, true, true);
     car_->externalController = true;
     body_ = car_->Rigid();
-    Step(50);
+    Step(settle);
     return car_;
   }
   void Step(int n) { runtime().RunFrames(n, kStep); }
@@ -160,12 +157,7 @@ TEST_P(RoadFigures, AccelerateToTopSpeedLikeARoadCarOfTheirPower) {
             << " kW of " << model.power << ", top " << top << " km/h (cut " << car->maxspeed << "), last 5 % "
             << reachedTopAt - at95 << " s\n";
   const float road100 = RoadZeroTo100(model.power, mass);
-  if (GetParam().gripLimitedLaunch) {
-    EXPECT_GE(to100, 0.8f * road100);
-    EXPECT_LE(to100, 1.6f * road100);
-  } else {
-    EXPECT_NEAR(to100, road100, 0.2f * road100);
-  }
+  EXPECT_NEAR(to100, road100, 0.2f * road100);
   EXPECT_NEAR(trap, RoadTrapSpeed(model.power, mass), 0.2f * RoadTrapSpeed(model.power, mass));
   EXPECT_NEAR(peakPower / 1000, model.power, 0.15f * model.power);
   EXPECT_LT(top, car->maxspeed) << "levels off on the cut, not on drag";
@@ -369,10 +361,51 @@ TEST_P(RoadFigures, ResetParkedCarFallsBackOntoItsWheels) {
   EXPECT_LT(engine::math::Magnitude(body_->Velocity()), 0.1f);
 }
 
+TEST_P(RoadFigures, RestAsleepWithoutDriftAndSettleFromAMetreDrop) {
+  // Put down just above the ground: asleep once the body has stayed below its sleeping
+  // speed for the physics engine's 2 s, then no creep.
+  Dravik_CarControllerV3* car = Spawn({0, 0.05f, 0}, 0);
+  ASSERT_NE(car, nullptr);
+  const float sleeping = std::sqrt(2 * body_->sleepThreshold);  // m/s, rad/s
+  float t = 0, still = 0;
+  while (t < 5 && !body_->IsSleeping()) {
+    Step(1);
+    t += kStep;
+    if (engine::math::Magnitude(body_->Velocity()) > sleeping ||
+        engine::math::Magnitude(body_->AngularVelocity()) > sleeping) {
+      still = t;
+    }
+  }
+  const float asleep = t;
+  const Vec3 rest = car->transform().Position();
+  Step(100);
+  const float drift = engine::math::Distance(rest, car->transform().Position());
+  // Dropped from a metre above where it rests: no sinking, settled within a second of landing.
+  Spawn(rest + Vec3(0, 1, 0), 0);
+  float landed = -1, settled = 0, lowest = rest.y + 1;
+  t = 0;
+  while (t < 4) {
+    Step(1);
+    t += kStep;
+    const float y = car_->transform().Position().y;
+    lowest = std::min(lowest, y);
+    if (landed < 0 && std::ranges::any_of(Wheels(), [](auto* w) { return w->isGrounded(); })) landed = t;
+    if (std::fabs(y - rest.y) > 0.02f || std::fabs(body_->Velocity().y) > 0.1f) settled = t;
+  }
+  std::cout << GetParam().what << ": asleep " << asleep << " s after spawn, " << asleep - still
+            << " s after coming to rest, drift " << drift * 1000 << " mm; drop lands at " << landed << " s, settles "
+            << settled - landed << " s later, dips " << (rest.y - lowest) * 100 << " cm below its rest\n";
+  EXPECT_LE(asleep - still, 2.3f) << "slow to fall asleep";
+  EXPECT_LT(drift, 0.002f);
+  EXPECT_GT(landed, 0.f);
+  EXPECT_LE(settled - landed, 1.f);
+  EXPECT_NEAR(car_->transform().Position().y, rest.y, 0.01f) << "sank or stands high after the drop";
+}
+
 const CarCase kCarCases[] = {
     {0, "hatch", true},          {1, "sedan", true},          {5, "suv", true},
-    {21, "pickup", true},        {24, "van", true},           {11, "sports", false, true},
-    {19, "super", false, true},  {23, "electric", true},
+    {21, "pickup", true},        {24, "van", true},           {11, "sports", false},
+    {19, "super", false},        {23, "electric", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Classes, RoadFigures, ::testing::ValuesIn(kCarCases),

@@ -34,15 +34,19 @@ CarModel Make(std::string name, std::string price, BodyStyle style) {
       s.length = 4.4f, s.width = 1.88f, s.bodyHeight = 0.55f, s.cabinHeight = 0.45f, s.cabinLength = 0.36f;
       s.cabinOffset = -0.06f, s.rideHeight = 0.14f, s.wheelbase = 2.55f, s.wheelRadius = 0.33f, s.wheelWidth = 0.28f;
       s.mass = 1450, s.power = 300, s.torque = 500, s.redline = 7500, s.totalGears = 5, s.dragArea = 0.7f, s.comHeight = 0.46f;
-      s.frontWeight = 0.45f, s.rollCentre = 0.06f, s.grip = 1.06f, s.springFrequency = 1.8f;
-      s.suspensionDistance = 0.15f, s.shiftTime = 0.15f, s.spoiler = true;
+      s.frontWeight = 0.45f, s.rollCentre = 0.06f, s.grip = 1.09f, s.springFrequency = 1.8f;
+      s.suspensionDistance = 0.15f, s.shiftTime = 0.15f, s.launchControl = true, s.spoiler = true;
       break;
     case BodyStyle::Super:
       s.length = 4.6f, s.width = 2.0f, s.bodyHeight = 0.5f, s.cabinHeight = 0.42f, s.cabinLength = 0.32f;
       s.cabinOffset = 0.0f, s.rideHeight = 0.15f, s.wheelbase = 2.7f, s.wheelRadius = 0.34f, s.wheelWidth = 0.32f;
-      s.mass = 1550, s.power = 470, s.torque = 750, s.redline = 8200, s.totalGears = 6, s.drive = Drive::AWD;
-      s.dragArea = 0.8f, s.comHeight = 0.43f, s.frontWeight = 0.42f, s.rollCentre = 0.06f, s.grip = 1.1f;
-      s.springFrequency = 1.9f, s.suspensionDistance = 0.12f, s.shiftTime = 0.1f, s.spoiler = true;
+      // Mid-engined: the drive goes mostly to the rear, which carries most of the weight under
+      // power; a dual-clutch box changes gear with hardly a break in the drive.
+      s.mass = 1550, s.power = 470, s.torque = 750, s.redline = 8200, s.totalGears = 6, s.drive = Drive::Biased;
+      s.rearDriveShare = 0.7f;
+      s.dragArea = 0.8f, s.comHeight = 0.43f, s.frontWeight = 0.42f, s.rollCentre = 0.06f, s.grip = 1.13f;
+      s.springFrequency = 1.9f, s.suspensionDistance = 0.12f, s.shiftTime = 0.04f, s.launchControl = true;
+      s.spoiler = true;
       s.antiRollShare = 0;
       break;
     case BodyStyle::Suv:

@@ -9,7 +9,7 @@
 namespace cargen {
 
 enum class BodyStyle { Hatch, Sedan, Coupe, Muscle, Sports, Super, Suv, Pickup, Van, Taxi, Electric };
-enum class Drive { FWD = 0, RWD = 1, AWD = 2 };  // numbers as the car controller's wheel type
+enum class Drive { FWD = 0, RWD = 1, AWD = 2, Biased = 3 };  // numbers as the car controller's wheel type
 
 struct CarModel {
   std::string name;
@@ -30,8 +30,12 @@ struct CarModel {
   float redline = 6500;          // engine speed of the last gear's top (rpm)
   int totalGears = 6;
   float shiftTime = 0.25f;       // s a gear change takes
+  // Launch control: from rest the clutch bites at the first press of the throttle, with no
+  // slip margin in first gear, and traction control holds the tyres at their peak.
+  bool launchControl = false;
   float speedLimit = 0;          // km/h where the motor runs out of speed; 0: drag sets the top speed
   Drive drive = Drive::RWD;
+  float rearDriveShare = 0.5f;   // Biased: share of the drive that goes to the rear axle
   float dragArea = 0.62f;        // C_d·A (m²)
   float comHeight = 0.52f;       // centre of mass above the ground (m)
   float frontWeight = 0.55f;     // share of the weight on the front wheels

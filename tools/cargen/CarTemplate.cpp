@@ -242,16 +242,19 @@ void Controller(const CarModel& s, SceneNode& root) {
   c["COM"] = ref("COM");
   c["chassis"] = ref("Chassis");
   c["_wheelTypeChoise"] = static_cast<int>(s.drive);
+  if (s.drive == Drive::Biased) c["biasedWheelTorque"] = 100 * s.rearDriveShare;
   c["engineTorque"] = FirstGearWheelTorque(s);
   c["brakeTorque"] = BrakeTorque(s);
   c["maxspeed"] = CutOffSpeed(s);
   c["maxEngineRPM"] = s.redline;
   c["totalGears"] = s.totalGears;
-  // The box shifts up near the redline (at 0.9 of each gear's share of maxspeed).
+  // The box shifts up near each gear's redline.
   c["gearShiftingThreshold"] = 1.0f;
+  c["autoGenerateTargetSpeedsForChangingGear"] = false;
+  c["targetSpeedForGear"] = ShiftSpeeds(s);
   c["gearShiftingDelay"] = s.shiftTime;
-  if (s.totalGears == 1) {
-    // A single-speed motor drives through no clutch.
+  if (s.totalGears == 1 || s.launchControl) {
+    // A single-speed motor drives through no clutch; launch control closes it at once.
     c["clutchInertia"] = 0.0f;
     c["useClutchMarginAtFirstGear"] = false;
   }

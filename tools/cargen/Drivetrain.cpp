@@ -23,6 +23,7 @@ constexpr float kGearStep = 1.15f;
 // The engine's torque falls to nothing this far past the redline.
 constexpr float kOverRev = 1.05f;
 
+// A biased drive gives each axle its share of two wheels' torque: front 1 − b, rear b.
 int DrivenWheels(const CarModel& car) { return car.drive == Drive::AWD ? 4 : 2; }
 float RedlineRadPerSecond(const CarModel& car) { return car.redline * 2 * kPi / 60.f; }
 float TorquePeakShare(const CarModel& car) {
@@ -40,9 +41,9 @@ float EngineTorque(const CarModel& car, float rho) {
   return std::max(atRedline * (kOverRev - rho) / (kOverRev - 1), 0.f);
 }
 
-// Wheel speed (km/h) at which gear i reaches the redline. The controller shifts up at
-// 0.9 · (i + 1) / N · maxspeed; each gear below the top reaches its redline just after that,
-// the top gear at maxspeed in wheel-speed units, or at the motor's speed limit.
+// Wheel speed (km/h) at which gear i reaches the redline when the gears share the cut-off
+// speed evenly: (i + 1) / N of it below the top, the top gear at maxspeed in wheel-speed
+// units, or at the motor's speed limit.
 float ShiftTableTopKmh(const CarModel& car, int gear) {
   const float share = static_cast<float>(gear + 1) / static_cast<float>(car.totalGears);
   if (gear + 1 < car.totalGears) return 0.9f * share * CutOffSpeed(car) / kShiftAtRedlineShare;
@@ -52,7 +53,8 @@ float ShiftTableTopKmh(const CarModel& car, int gear) {
 // Speed (km/h) at the redline of a gear whose rated torque pushes the driven wheels with
 // kLaunchGrip times what their tyres hold.
 float TractionTopKmh(const CarModel& car) {
-  const float share = car.drive == Drive::AWD ? 1.f : car.drive == Drive::FWD ? car.frontWeight : 1 - car.frontWeight;
+  const bool allFour = car.drive == Drive::AWD || car.drive == Drive::Biased;
+  const float share = allFour ? 1.f : car.drive == Drive::FWD ? car.frontWeight : 1 - car.frontWeight;
   const float grip = kLaunchGrip * car.grip * car.mass * kGravity * share;
   const float ratio = grip * car.wheelRadius / (car.torque * kDriveLine);
   return RedlineRadPerSecond(car) / ratio * car.wheelRadius * 3.6f;
@@ -90,6 +92,12 @@ float CutOffSpeed(const CarModel& car) {
   // A motor out of speed levels off within its over-rev; the cut is above that.
   const float above = car.speedLimit > 0 ? car.speedLimit * kOverRev * 1.02f : TopSpeed(car) * kTopToCutOff;
   return std::ceil(above / 5.f) * 5.f;
+}
+
+std::vector<float> ShiftSpeeds(const CarModel& car) {
+  std::vector<float> speeds;
+  for (int gear = 0; gear + 1 < car.totalGears; ++gear) speeds.push_back(GearTopKmh(car, gear));
+  return speeds;
 }
 
 float FirstGearWheelTorque(const CarModel& car) {

@@ -97,6 +97,7 @@ void Dravik_CarControllerV3::Fields(engine::FieldVisitor& v) {
   FIELD(v, clutchInertia);
   FIELD(v, autoGenerateGearCurves);
   FIELD(v, autoGenerateTargetSpeedsForChangingGear);
+  FIELD(v, targetSpeedForGear);
   FIELD(v, audioType);
   FIELD(v, autoCreateEngineOffSounds);
   FIELD(v, minEngineSoundPitch);

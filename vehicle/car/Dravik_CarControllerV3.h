@@ -158,7 +158,8 @@ class Dravik_CarControllerV3 final : public engine::Component {
   bool changingGear = false;
   float launched = 0;     // 0..1
   float orgMaxSpeed = 0;  // km/h, maxspeed as set up
-  std::vector<float> targetSpeedForGear;  // km/h, totalGears − 1 entries
+  // km/h, totalGears − 1 entries; set in the data when autoGenerateTargetSpeedsForChangingGear is off.
+  std::vector<float> targetSpeedForGear;
   std::vector<float> maxSpeedForGear;     // km/h, totalGears entries
   bool lowBeamHeadLightsOn = false, highBeamHeadLightsOn = false;
   IndicatorsOn indicatorsOn = IndicatorsOn::Off;
