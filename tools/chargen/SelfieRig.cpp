@@ -12,9 +12,10 @@ using scenekit::SceneNode;
 const scenekit::Vec3 kSelfieAt{0.1f, 1.55f, 1.1f};
 const scenekit::Vec3 kSelfieEuler{8, 180, 0};
 
-// A dark card with a title over a hint, where a touch device has its stick.
+// A dark card with a title over a hint, where a touch device has its stick, clear of the
+// frame-rate label in the corner.
 void Hint(SceneNode& parent, const std::string& name, const std::string& title, const std::string& hint, float x) {
-  SceneNode& card = Element(parent, name, Vec2(x < 0 ? 1.f : 0.f, 0), Vec2(220, 90), Vec2(x, 70));
+  SceneNode& card = Element(parent, name, Vec2(x < 0 ? 1.f : 0.f, 0), Vec2(220, 90), Vec2(x, 160));
   Fill(card, {0.05f, 0.06f, 0.08f, 0.6f});
   SceneNode& top = Element(card, "Title", Vec2(0.5f, 1), Vec2(220, 40), Vec2(0, -24));
   Label(top, title, 22);

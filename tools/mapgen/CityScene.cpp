@@ -132,12 +132,12 @@ void Blocks(const CityLayout& city, SceneNode& root) {
 void StuntLedge(SceneNode& park, const Vec3& at) {
   constexpr float kHeight = 2.5f, kRampRun = 9.7f;
   SceneNode& ledge = park.Add("StuntLedge").At(at);
-  AddBlock(ledge, "Ledge", {0, kHeight * 0.5f, 0}, {4, kHeight, 4}, mat::kConcrete, true).layer = kLayerTerrain;
+  MakeDrivable(AddBlock(ledge, "Ledge", {0, kHeight * 0.5f, 0}, {4, kHeight, 4}, mat::kConcrete, true), mat::kConcrete);
   const float rampLength = std::sqrt(kRampRun * kRampRun + kHeight * kHeight);
   const float pitch = -std::atan2(kHeight, kRampRun) * 180.f / 3.14159265f;
-  AddBlock(ledge, "Ramp", {0, kHeight * 0.5f - 0.15f, -2 - kRampRun * 0.5f}, {3, 0.3f, rampLength}, mat::kConcrete, true)
-      .Rotated({pitch, 0, 0})
-      .layer = kLayerTerrain;
+  SceneNode& ramp =
+      AddBlock(ledge, "Ramp", {0, kHeight * 0.5f - 0.15f, -2 - kRampRun * 0.5f}, {3, 0.3f, rampLength}, mat::kConcrete, true);
+  MakeDrivable(ramp.Rotated({pitch, 0, 0}), mat::kConcrete);
   SceneNode& zone = ledge.Add("RagdollZone").At({0, 2, 4.5f}).Tagged("RagdollZone");
   constexpr int kIgnoreRaycastLayer = 2;  // the ground rays pass through it
   zone.OnLayer(kIgnoreRaycastLayer);

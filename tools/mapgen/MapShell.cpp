@@ -48,14 +48,14 @@ SceneNode& UiButton(SceneNode& parent, const std::string& name, const std::strin
 // by its own button, opened again by the panel's "CONTROLS" button.
 void ControlsCard(SceneNode& panel) {
   SceneNode& holder = UiElement(panel, "Controls", Vec2(0, 0), Vec2(1, 1), Vec2(0, 0), Vec2(0, 0));
-  SceneNode& open = UiButton(holder, "InfoButton", "CONTROLS", Vec2(220, 56), Vec2(-440, 150), "", nullptr);
-  SceneNode& card = UiElement(holder, "InfoPanel", Vec2(0.5f, 0.5f), Vec2(0.5f, 0.5f), Vec2(360, 440), Vec2(-420, 20));
+  SceneNode& open = UiButton(holder, "InfoButton", "CONTROLS", Vec2(220, 56), Vec2(-470, 150), "", nullptr);
+  SceneNode& card = UiElement(holder, "InfoPanel", Vec2(0.5f, 0.5f), Vec2(0.5f, 0.5f), Vec2(280, 440), Vec2(-480, 20));
   card.Component("Image") = {{"color", scenekit::ToJson({0.07f, 0.08f, 0.11f, 0.95f})}};
   SceneNode& text = UiElement(card, "Keys", Vec2(0, 0), Vec2(1, 1), Vec2(-40, -110), Vec2(0, 30));
   text.Component("Text") = {{"text",
                              "DRIVING\nW S  throttle, brake\nA D  steer\n\nON FOOT\nW A S D  walk\nmouse  look\n"
                              "Space  jump   Shift  run\nQ  roll   C  crouch\nleft button  punch"},
-                            {"fontSize", 22},
+                            {"fontSize", 20},
                             {"alignment", 1},
                             {"color", scenekit::ToJson({1, 1, 1, 0.92f})},
                             {"raycastTarget", false}};
