@@ -84,6 +84,35 @@ TEST(SoundRecipes, EngineLoopsRiseInFiringRate) {
   }
 }
 
+// Sign changes per second: a thud crosses zero rarely, a crunch more often, a swish of
+// leaves almost as often as hiss.
+double ZeroCrossingsPerSecond(const Signal& s) {
+  size_t crossings = 0;
+  for (size_t i = 1; i < s.size(); ++i) crossings += (s[i - 1] < 0) != (s[i] < 0) ? 1 : 0;
+  return static_cast<double>(crossings) * soundgen::kSampleRate / static_cast<double>(s.size());
+}
+
+TEST(SoundRecipes, FootstepsOnEachGroundSoundApart) {
+  // Surfaces from dullest to brightest; every step of one is at least twice as bright as
+  // every step of the one before.
+  double brightestBefore = 0;
+  for (const char* surface : {"footstep_hard_", "footstep_dirt_", "footstep_grass_"}) {
+    SCOPED_TRACE(surface);
+    double dullest = 1e30, brightest = 0;
+    int variants = 0;
+    for (const auto& recipe : soundgen::SoundRecipes()) {
+      if (!recipe.name.starts_with(surface)) continue;
+      const double rate = ZeroCrossingsPerSecond(recipe.make());
+      dullest = std::min(dullest, rate);
+      brightest = std::max(brightest, rate);
+      ++variants;
+    }
+    EXPECT_EQ(variants, 3);
+    EXPECT_GT(dullest, 2 * brightestBefore);
+    brightestBefore = brightest;
+  }
+}
+
 TEST(SoundRecipes, WrittenFilesDecodeToTheSameLength) {
   // One folder per process: test runs of several checkouts share the temporary folder.
   const auto folder = std::filesystem::temp_directory_path() / ("soundgen-test-" + std::to_string(getpid()));

@@ -1,5 +1,6 @@
 #include "tools/chargen/OnFootHud.h"
 
+#include "tools/chargen/HudKit.h"
 #include "tools/scenekit/Components.h"
 
 namespace chargen {
@@ -7,35 +8,6 @@ namespace {
 
 using nlohmann::json;
 using scenekit::SceneNode;
-
-constexpr int kUiLayer = 5;
-
-json Vec2(float x, float y) { return json::array({x, y}); }
-
-SceneNode& Element(SceneNode& parent, const std::string& name, json anchor, json size, json position,
-                   json pivot = Vec2(0.5f, 0.5f)) {
-  SceneNode& n = parent.Add(name).OnLayer(kUiLayer);
-  n.Component("RectTransform") = {{"anchorMin", anchor}, {"anchorMax", anchor}, {"sizeDelta", std::move(size)},
-                                  {"anchoredPosition", std::move(position)}, {"pivot", std::move(pivot)}};
-  return n;
-}
-
-SceneNode& Stretched(SceneNode& parent, const std::string& name) {
-  SceneNode& n = parent.Add(name).OnLayer(kUiLayer);
-  n.Component("RectTransform") = {{"anchorMin", Vec2(0, 0)}, {"anchorMax", Vec2(1, 1)}, {"sizeDelta", Vec2(0, 0)},
-                                  {"anchoredPosition", Vec2(0, 0)}};
-  return n;
-}
-
-void Fill(SceneNode& node, const scenekit::Color& color, bool raycast = false) {
-  node.Component("Image") = {{"color", scenekit::ToJson(color)}, {"raycastTarget", raycast}};
-}
-
-void Label(SceneNode& parent, const std::string& text, int size) {
-  SceneNode& label = Stretched(parent, "Label");
-  label.Component("Text") = {{"text", text}, {"fontSize", size}, {"alignment", 4},
-                             {"color", scenekit::ToJson({1, 1, 1, 0.9f})}, {"raycastTarget", false}};
-}
 
 // A bar from 0 to 100 in the top-left corner, `row` bars down.
 SceneNode& Bar(SceneNode& parent, const std::string& name, const std::string& title, int row,
@@ -62,7 +34,7 @@ SceneNode& Round(SceneNode& parent, const std::string& name, const std::string& 
 
 }  // namespace
 
-void BuildOnFootHud(SceneNode& canvas, SceneNode& player) {
+SceneNode& BuildOnFootHud(SceneNode& canvas, SceneNode& player) {
   canvas.OnLayer(kUiLayer);
   canvas.Component("Canvas") = {{"renderMode", 0}, {"sortingOrder", 5}};
   canvas.Component("CanvasScaler") = {{"uiScaleMode", 1}, {"referenceResolution", Vec2(1280, 720)},
@@ -120,6 +92,7 @@ void BuildOnFootHud(SceneNode& canvas, SceneNode& player) {
   auto& abilities = player.Component("PlayerAbillitys");
   abilities["HealthPlayer"] = scenekit::ObjectRef(health);
   abilities["RuningStaminaSlider"] = scenekit::ObjectRef(stamina);
+  return all;
 }
 
 }  // namespace chargen

@@ -2,7 +2,9 @@
 
 #include "tools/chargen/Body.h"
 #include "tools/chargen/CharacterTemplate.h"
+#include "tools/chargen/CheatButtons.h"
 #include "tools/chargen/OnFootHud.h"
+#include "tools/chargen/SelfieRig.h"
 #include "tools/scenekit/Components.h"
 
 namespace chargen {
@@ -51,7 +53,9 @@ void BuildPlayer(scenekit::SceneNode& root) {
       {"GroundCheckRadious", 0.1f},
       {"GroundCheckHeighOfsset", 0.05f},
       {"GroundCheckSize", 0.12f},
-      {"FootstepAudioClips", json::array({Footsteps("Untagged", "footstep_hard")})}};
+      // Paving, kerbs and floors are untagged; the maps tag their soft ground.
+      {"FootstepAudioClips", json::array({Footsteps("Untagged", "footstep_hard"), Footsteps("Grass", "footstep_grass"),
+                                          Footsteps("Dirt", "footstep_dirt"), Footsteps("Sand", "footstep_dirt")})}};
   player.Component("AdvancedRagdollController");
   player.Component("PlayerAbillitys")["ThirdPersonCharacter"] = scenekit::ObjectRef(player);
   player.Component("QuennetFootPlacement")["GroundLayers"] = kGround;
@@ -79,7 +83,10 @@ void BuildPlayer(scenekit::SceneNode& root) {
   camera.Component("Camera") = {{"fieldOfView", 60}, {"nearClipPlane", 0.05f}, {"farClipPlane", 500}};
   camera.Component("AudioListener");
 
-  BuildOnFootHud(root.Add("OnFootCanvas"), player);
+  scenekit::SceneNode& canvas = root.Add("OnFootCanvas");
+  scenekit::SceneNode& hud = BuildOnFootHud(canvas, player);
+  BuildCheatButtons(hud, player);
+  BuildSelfieRig(root, player, canvas, hud);
 }
 
 }  // namespace chargen

@@ -7,6 +7,7 @@
 #include "tools/cargen/CarModels.h"
 #include "tools/cargen/CarTemplate.h"
 #include "tools/garagegen/ColorPages.h"
+#include "tools/garagegen/GarageMenu.h"
 #include "tools/garagegen/PlatePage.h"
 #include "tools/garagegen/SpecialPages.h"
 #include "tools/garagegen/UiKit.h"
@@ -248,6 +249,9 @@ void BuildGarageScene(scenekit::SceneFile& scene) {
   SceneNode& carShop = Button(ui, "CarShop", "ALL CARS", kTopRight, 200, 60, -24, -24);
   SceneNode& roofBar = Button(ui, "OnOrOffTaq", "ROOF BAR", kTopLeft, 200, 52, 24, -166, 22);
 
+  // Before the car list, so the open list covers it.
+  const std::vector<const SceneNode*> menu = BuildGarageMenu(ui);
+
   SceneNode& down = Element(ui, "DownPanel", kBottom, 1280, 140, 0, 14);
   SceneNode& prev = Button(down, "PrevCar", "<", kCentre, 100, 84, -560, -10, 44);
   SceneNode& next = Button(down, "NextCar", ">", kCentre, 100, 84, 560, -10, 44);
@@ -269,6 +273,10 @@ void BuildGarageScene(scenekit::SceneFile& scene) {
   SceneNode& view = Element(list, "CarList", kTopLeft, 340, 500, 10, -10);
   view.Component("Image") = {{"color", scenekit::ToJson({0, 0, 0, 0.25f})}};
   view.Component("Mask") = {{"showMaskGraphic", true}};
+  // Dims the garage around the open list: drawn only outside the list's mask.
+  SceneNode& shade = Element(view, "OutsideShade", kTopLeft, 4000, 4000, -2000, 2000);
+  shade.Component("Image") = {{"color", scenekit::ToJson({0, 0, 0, 0.45f})}, {"raycastTarget", false}};
+  shade.Component("CutoutMask");
   const float rowHeight = 52;
   SceneNode& content = Element(view, "CarListContiner", kTopLeft, 340, rowHeight * static_cast<float>(cars.size()), 0, 0);
   view.Component("ScrollRect") = {{"content", ObjectRef(content)}, {"horizontal", false}, {"vertical", true}};
@@ -312,12 +320,14 @@ void BuildGarageScene(scenekit::SceneFile& scene) {
   dialogs.confirm->Component("ConfirmPurchaseItem")["Shops"] = ObjectRef(shops);
   BuildPages(pages, shops, {dialogs.notEnough, &effects});
 
+  json hidden = json::array({ObjectRef(down), ObjectRef(carShop), ObjectRef(title), ObjectRef(info),
+                             ObjectRef(settings), ObjectRef(music)});
+  for (const SceneNode* piece : menu) hidden.push_back(ObjectRef(*piece));
   camera.Component("CameraSwitch") = {{"ThisCam", ObjectRef(camera)},
                                       {"GarageCameraPos", ObjectRef(overview)},
                                       {"RotateAroundPos", ObjectRef(orbitPose)},
                                       {"PlayerCustomPos", ObjectRef(playerPose)},
-                                      {"IgorneAroundCar", {ObjectRef(down), ObjectRef(carShop), ObjectRef(title),
-                                                           ObjectRef(info), ObjectRef(settings), ObjectRef(music)}},
+                                      {"IgorneAroundCar", std::move(hidden)},
                                       {"BackToGaragePosButton", ObjectRef(backToGarage)},
                                       {"CustomizationPanel", ObjectRef(custom)},
                                       {"BuyCarHandlingPanel", ObjectRef(list)}};
@@ -380,6 +390,9 @@ void BuildSplashScene(scenekit::SceneFile& scene) {
   scenekit::AddBlock(piston, "Crown", {0, 0, 0}, {0.5f, 0.3f, 0.5f}, "Materials/Garage/Accent", false);
   scenekit::AddBlock(piston, "Rod", {0, -0.35f, 0}, {0.12f, 0.5f, 0.12f}, "Materials/Garage/Turntable", false);
   piston.Component("PistonAnimController");
+
+  // Renders at the size of the first start; a divisor above 1 would trade sharpness for speed.
+  camera.Component("PixelQualityScale") = {{"ResolutionQuality", 1}};
 
   SceneNode& ui = scene.Add("SplashUI").OnLayer(kUiLayer);
   ui.Component("Canvas") = {{"renderMode", 0}};

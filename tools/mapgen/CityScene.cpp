@@ -126,12 +126,35 @@ void Blocks(const CityLayout& city, SceneNode& root) {
   }
 }
 
+// A ledge 2.5 m up with a ramp to it; the air off its far edge is a "RagdollZone", so a
+// character who walks off tumbles limp onto the lawn. The zone starts higher than a
+// standing character, who gets up under it without tumbling again.
+void StuntLedge(SceneNode& park, const Vec3& at) {
+  constexpr float kHeight = 2.5f, kRampRun = 9.7f;
+  SceneNode& ledge = park.Add("StuntLedge").At(at);
+  MakeDrivable(AddBlock(ledge, "Ledge", {0, kHeight * 0.5f, 0}, {4, kHeight, 4}, mat::kConcrete, true), mat::kConcrete);
+  const float rampLength = std::sqrt(kRampRun * kRampRun + kHeight * kHeight);
+  const float pitch = -std::atan2(kHeight, kRampRun) * 180.f / 3.14159265f;
+  SceneNode& ramp =
+      AddBlock(ledge, "Ramp", {0, kHeight * 0.5f - 0.15f, -2 - kRampRun * 0.5f}, {3, 0.3f, rampLength}, mat::kConcrete, true);
+  MakeDrivable(ramp.Rotated({pitch, 0, 0}), mat::kConcrete);
+  SceneNode& zone = ledge.Add("RagdollZone").At({0, 2, 4.5f}).Tagged("RagdollZone");
+  constexpr int kIgnoreRaycastLayer = 2;  // the ground rays pass through it
+  zone.OnLayer(kIgnoreRaycastLayer);
+  scenekit::AddBoxCollider(zone, {0, 0.75f, 0}, {4, 1.5f, 5}, true);
+  // Where the tumble lands, painted on the lawn.
+  AddPaint(ledge, "LandingMark", {0, 0, 2}, {0, 0, 7}, 4, 0, mat::kBarrier);
+}
+
 void Park(const CityLayout& city, SceneNode& root) {
   SceneNode& park = root.Add("Park");
   const float top = city.kerbHeight;
+  bool ledge = false;
   for (const Block& b : city.blocks) {
     if (b.use != "Park") continue;
     AddSlab(park, "Lawn", b.lot, top + kPaint, kPaint, mat::kParkGrass, true);
+    if (!ledge) StuntLedge(park, {b.lot.CenterX() + 15, top + kPaint, b.lot.CenterZ() + 15});
+    ledge = true;
     // A pond in one quarter.
     const Rect pond{b.lot.minX + 20, b.lot.minZ + 20, b.lot.CenterX() - 25, b.lot.CenterZ() - 25};
     AddSlab(park, "Pond", pond, top + 2 * kPaint, kPaint, mat::kWater, false);

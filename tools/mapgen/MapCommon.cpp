@@ -28,6 +28,9 @@ void MakeDrivable(SceneNode& node, const std::string& material) {
   node.layer = kLayerTerrain;
   const std::string surface = mat::PhysicMaterialFor(material);
   if (!surface.empty()) node.Component("BoxCollider")["sharedMaterial"] = scenekit::AssetRef(surface);
+  // The tag picks the footsteps heard on it.
+  const std::string tag = mat::FootstepTagFor(material);
+  if (!tag.empty()) node.Tagged(tag);
 }
 
 SceneNode& AddGround(SceneNode& parent, const Rect& area, float top, const std::string& material, float wallHeight) {

@@ -67,4 +67,11 @@ std::string PhysicMaterialFor(const std::string& material) {
   return "";
 }
 
+std::string FootstepTagFor(const std::string& material) {
+  if (material == kGrass || material == kParkGrass) return "Grass";
+  if (material == kDirt) return "Dirt";
+  if (material == kSand) return "Sand";
+  return "";
+}
+
 }  // namespace mapgen::mat

@@ -45,5 +45,8 @@ void AddMapMaterials(scenekit::MaterialSet& set);
 // The physic material a collider drawn with `material` carries, by which a wheel knows the
 // ground it stands on ("PhysicMaterials/Grass"); empty for surfaces cars do not drive on.
 std::string PhysicMaterialFor(const std::string& material);
+// The tag of a walkable collider drawn with `material` that sounds soft underfoot
+// ("Grass", "Dirt", "Sand"); empty for hard ground, which stays untagged.
+std::string FootstepTagFor(const std::string& material);
 
 }  // namespace mapgen::mat

@@ -5,6 +5,7 @@
 #include "tools/cargen/CarModels.h"
 #include "tools/cargen/CarTemplate.h"
 #include "tools/chargen/PlayerTemplate.h"
+#include "tools/chargen/SelfieRig.h"
 #include "tools/mapgen/MapLayers.h"
 #include "tools/scenekit/Components.h"
 
@@ -41,6 +42,32 @@ SceneNode& UiButton(SceneNode& parent, const std::string& name, const std::strin
     button["onClick"] = {{"persistentCalls", json::array({{{"target", scenekit::ObjectRef(*manager)}, {"method", message}}})}};
   Label(b, text, 28, {0.08f, 0.08f, 0.1f, 1});
   return b;
+}
+
+// The controls card of the pause panel (UIGameController): shown at the first pause, hidden
+// by its own button, opened again by the panel's "CONTROLS" button.
+void ControlsCard(SceneNode& panel) {
+  SceneNode& holder = UiElement(panel, "Controls", Vec2(0, 0), Vec2(1, 1), Vec2(0, 0), Vec2(0, 0));
+  SceneNode& open = UiButton(holder, "InfoButton", "CONTROLS", Vec2(220, 56), Vec2(-470, 150), "", nullptr);
+  SceneNode& card = UiElement(holder, "InfoPanel", Vec2(0.5f, 0.5f), Vec2(0.5f, 0.5f), Vec2(280, 440), Vec2(-480, 20));
+  card.Component("Image") = {{"color", scenekit::ToJson({0.07f, 0.08f, 0.11f, 0.95f})}};
+  SceneNode& text = UiElement(card, "Keys", Vec2(0, 0), Vec2(1, 1), Vec2(-40, -110), Vec2(0, 30));
+  text.Component("Text") = {{"text",
+                             "DRIVING\nW S  throttle, brake\nA D  steer\n\nON FOOT\nW A S D  walk\nmouse  look\n"
+                             "Space  jump   Shift  run\nQ  roll   C  crouch\nleft button  punch"},
+                            {"fontSize", 20},
+                            {"alignment", 1},
+                            {"color", scenekit::ToJson({1, 1, 1, 0.92f})},
+                            {"raycastTarget", false}};
+  SceneNode& hide = UiButton(card, "HideButton", "HIDE", Vec2(160, 52), Vec2(0, -180), "", nullptr);
+  holder.Component("UIGameController") = {{"InfoButton", scenekit::ObjectRef(open)},
+                                          {"InfoPanel", scenekit::ObjectRef(card)}};
+  auto bind = [](SceneNode& button, const SceneNode& target, const char* method) {
+    button.Component("Button")["onClick"] = {
+        {"persistentCalls", json::array({{{"target", scenekit::ObjectRef(target)}, {"method", method}}})}};
+  };
+  bind(open, holder, "ShowInfo");
+  bind(hide, holder, "HideInfo");
 }
 
 // The map's spawn point, where the player's car appears.
@@ -102,6 +129,7 @@ void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options) {
   UiButton(panel, "AirportButton", "AIRPORT", Vec2(200, 56), Vec2(-220, -110), "LoadAirport", &manager);
   UiButton(panel, "ParkingButton", "PARKING", Vec2(200, 56), Vec2(0, -110), "LoadParking", &manager);
   UiButton(panel, "ChalosButton", "CHALOS", Vec2(200, 56), Vec2(220, -110), "LoadChalosMap", &manager);
+  ControlsCard(panel);
   // The settings screen over the pause panel; its own close button returns to the panel.
   SceneNode& settings = scene.Add("SettingsScreen");
   settings.templateName = "Shell/SettingsScreen";
@@ -125,6 +153,13 @@ void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options) {
     cars.push_back({{"template", cargen::CarTemplateName(static_cast<int>(i))}});
   manager.Component("SpawnCar") = {{"CARS", std::move(cars)}, {"Point", "SpawnPoints/SpawnPoint"}};
   if (!options.spawnOnStart) manager.Disable("SpawnCar");
+  // The selfie mode of the on-foot player, which also hides the pause button.
+  json selfie = chargen::SelfieFields(player.name);
+  selfie["PAUSE"] = scenekit::ObjectRef(pause);
+  player.Component("TakeSelfie") = std::move(selfie);
+  // The frame rate in the lower right corner, and the keys of the flying vehicles.
+  manager.Component("FPS_GUI");
+  manager.Component("ControlPanel");
   manager.Component("OnFootStart") = {{"Player", scenekit::ObjectRef(player)},
                                       {"DrivingCamera", scenekit::ObjectRef(rig)},
                                       {"DrivingCanvas", scenekit::ObjectRef(drivingCanvas)}};

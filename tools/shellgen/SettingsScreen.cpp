@@ -27,14 +27,15 @@ struct RowSpec {
   std::vector<ChoiceSpec> choices;  // empty: a slider row
   std::string slider;               // the slider's Settings field
   float minValue = 0, maxValue = 1;
+  float start = 0;  // the slider's value until the screen reads the saved one
 };
 
 RowSpec Choices(std::string title, std::vector<ChoiceSpec> choices) {
-  return RowSpec{std::move(title), std::move(choices), "", 0, 1};
+  return RowSpec{std::move(title), std::move(choices), "", 0, 1, 0};
 }
 
 RowSpec SliderRow(std::string title, std::string field, float minValue = 0, float maxValue = 1) {
-  return RowSpec{std::move(title), {}, std::move(field), minValue, maxValue};
+  return RowSpec{std::move(title), {}, std::move(field), minValue, maxValue, minValue};
 }
 
 struct TabSpec {
@@ -59,7 +60,8 @@ const std::vector<TabSpec>& Tabs() {
        {SliderRow("MENU", "MenuSound"),
         SliderRow("EFFECTS", "EffectSound"),
         SliderRow("MUSIC", "MusicPlayer"),
-        SliderRow("ALL SOUNDS", "AllSounds")}},
+        // Saved under no key of its own: it starts full, not looking as if the game were muted.
+        RowSpec{"ALL SOUNDS", {}, "AllSounds", 0, 1, 1}}},
       {"Controller", "ControllerPanel", "CONTROLS",
        {Choices("STEERING", {{"Gyro", "TILT"}, {"Buttons", "BUTTONS"}, {"Streeing", "WHEEL"}}),
         Choices("GEAR LEVER", {{"Hands", "SHOWN"}, {"Auto", "HIDDEN"}}),
@@ -80,7 +82,7 @@ void BuildRow(SceneNode& panel, const RowSpec& row, float y, json& fields) {
   Label(panel, row.title, row.title, 24, kDimTextColor, Xy(280, kChoiceHeight), Xy(-340, y), 3);
   if (row.choices.empty()) {
     fields[row.slider] = scenekit::ObjectRef(
-        SliderNode(panel, row.slider, Xy(560, 40), Xy(110, y), row.minValue, row.maxValue, row.minValue));
+        SliderNode(panel, row.slider, Xy(560, 40), Xy(110, y), row.minValue, row.maxValue, row.start));
     return;
   }
   const float step = kChoiceWidth + 12;

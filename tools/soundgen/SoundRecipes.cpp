@@ -403,6 +403,43 @@ Signal Footstep(int variant) {
   return out;
 }
 
+// A foot in grass: a soft, breathy swish of blades brushing the shoe and barely any thud.
+Signal FootstepGrass(int variant) {
+  Noise noise(static_cast<uint64_t>(420 + variant));
+  Signal out(SampleCount(0.22));
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double t = static_cast<double>(i) / kSampleRate;
+    // Swells over 30 ms and dies away slowly: leaves give way instead of stopping the foot.
+    out[i] = static_cast<float>(noise.Bipolar() * (1 - std::exp(-t / 0.012)) * std::exp(-t / 0.06));
+  }
+  HighPass(out, 1200.0 + 200.0 * variant);
+  LowPass(out, 6000);
+  LowPass(out, 6000);
+  Mix(out, Thump(90.0, 60.0, 0.02, 0.1), 0, 0.12);
+  Fade(out, 0.002, 0.03);
+  Normalise(out, kPeak * 0.4);
+  return out;
+}
+
+// A foot on dirt or sand: a dull low thud under a dry crunch of grains giving way.
+Signal FootstepDirt(int variant) {
+  Noise noise(static_cast<uint64_t>(440 + variant));
+  Signal out = Thump(95.0 + 10.0 * variant, 50.0, 0.035, 0.2);
+  Signal crunch(out.size());
+  for (size_t i = 0; i < crunch.size(); ++i) {
+    const double t = static_cast<double>(i) / kSampleRate;
+    // Sparse grains over the first 120 ms.
+    const double grain = noise.Uniform() < 0.08 ? noise.Bipolar() : 0;
+    crunch[i] = static_cast<float>(grain * std::exp(-t / 0.05));
+  }
+  BandPass(crunch, 900.0 + 120.0 * variant, 0.8);
+  Mix(out, crunch, 0, 2.5);
+  LowPass(out, 3500);
+  Fade(out, 0.001, 0.02);
+  Normalise(out, kPeak * 0.5);
+  return out;
+}
+
 }  // namespace
 
 const std::vector<SoundRecipe>& SoundRecipes() {
@@ -433,6 +470,12 @@ const std::vector<SoundRecipe>& SoundRecipes() {
       {"footstep_hard_1", false, [] { return Footstep(1); }},
       {"footstep_hard_2", false, [] { return Footstep(2); }},
       {"footstep_hard_3", false, [] { return Footstep(3); }},
+      {"footstep_grass_1", false, [] { return FootstepGrass(1); }},
+      {"footstep_grass_2", false, [] { return FootstepGrass(2); }},
+      {"footstep_grass_3", false, [] { return FootstepGrass(3); }},
+      {"footstep_dirt_1", false, [] { return FootstepDirt(1); }},
+      {"footstep_dirt_2", false, [] { return FootstepDirt(2); }},
+      {"footstep_dirt_3", false, [] { return FootstepDirt(3); }},
       {"spray_rim", false, SprayRim},
       {"spray_body", false, SprayBody},
       {"part_installed", false, PartInstalled},
