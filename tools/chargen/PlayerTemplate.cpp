@@ -2,6 +2,7 @@
 
 #include "tools/chargen/Body.h"
 #include "tools/chargen/CharacterTemplate.h"
+#include "tools/chargen/EnterExitParts.h"
 #include "tools/chargen/OnFootHud.h"
 #include "tools/scenekit/Components.h"
 
@@ -70,6 +71,7 @@ void BuildPlayer(scenekit::SceneNode& root) {
   player.Component("PlayerInDriveIK") = {{"ThirdPersonAnimatorController", scenekit::AssetRef("Characters/Controllers/Player")},
                                          {"DrivingAnimator", scenekit::AssetRef("Characters/Controllers/Driver")}};
   player.Disable("PlayerInDriveIK");
+  AddEnterExitPlayer(player);
 
   scenekit::SceneNode& rig = root.Add("CamPivot").At({0, 1.4f, 0});
   rig.Component("CamPivotController") = {{"PlayerTarget", scenekit::ObjectRef(player)},
@@ -78,6 +80,7 @@ void BuildPlayer(scenekit::SceneNode& root) {
   scenekit::SceneNode& camera = rig.Add("Camera").Tagged("MainCamera").At({0.6f, 0.45f, -3});
   camera.Component("Camera") = {{"fieldOfView", 60}, {"nearClipPlane", 0.05f}, {"farClipPlane", 500}};
   camera.Component("AudioListener");
+  camera.Component("TpsCameraViewSetting");
 
   BuildOnFootHud(root.Add("OnFootCanvas"), player);
 }

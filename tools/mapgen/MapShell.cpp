@@ -5,6 +5,7 @@
 #include "tools/cargen/CarModels.h"
 #include "tools/cargen/CarTemplate.h"
 #include "tools/chargen/PlayerTemplate.h"
+#include "tools/mapgen/EnterExitShell.h"
 #include "tools/mapgen/MapLayers.h"
 #include "tools/scenekit/Components.h"
 
@@ -60,8 +61,8 @@ void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options) {
   SceneNode& drivingCanvas = scene.Add("DravikCanvas");
   drivingCanvas.templateName = "Dravik/DravikCanvas";
 
-  // The on-foot player starts seated in that car, so it stays off; on foot it stands on the
-  // car's right, 3 m from its spawn point.
+  // The on-foot player stays off until the car is spawned and then starts seated in it; on
+  // foot it stands on the car's right, 3 m from its spawn point.
   SceneNode& player = scene.Add("ThirdPersonPlayer").Inactive();
   player.templateName = chargen::kPlayerTemplate;
   if (const SceneNode* spawn = SpawnPoint(scene)) {
@@ -70,6 +71,7 @@ void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options) {
     player.Rotated({0, spawn->euler.y, 0});
   }
   scene.Add("EventSystem").Component("EventSystem");
+  AddEnterExit(scene, player, rig, drivingCanvas);
 
   // The build bakes the map's navigation mesh (tools/navbake); a bundle map bakes at load.
   scene.Add("Navigation").Component("NavMeshSurface") = {{"obstacleLayers", 1 << kLayerWalls}};
@@ -120,9 +122,6 @@ void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options) {
     cars.push_back({{"template", cargen::CarTemplateName(static_cast<int>(i))}});
   manager.Component("SpawnCar") = {{"CARS", std::move(cars)}, {"Point", "SpawnPoints/SpawnPoint"}};
   if (!options.spawnOnStart) manager.Disable("SpawnCar");
-  manager.Component("OnFootStart") = {{"Player", scenekit::ObjectRef(player)},
-                                      {"DrivingCamera", scenekit::ObjectRef(rig)},
-                                      {"DrivingCanvas", scenekit::ObjectRef(drivingCanvas)}};
   manager.Component("StopGame") = {{"IsMapAssetBundle", options.bundleMap},
                                    {"FirstInit", scenekit::ObjectRef(cover)},
                                    {"StopGamePanel", scenekit::ObjectRef(panel)},
