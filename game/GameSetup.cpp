@@ -19,6 +19,7 @@
 #include "vehicle/settings/Dravik_GroundMaterials.h"
 #include "vehicle/settings/Dravik_Settings.h"
 #include "vehicle/settings/SharedVehicleSettings.h"
+#include "vehicles/enterexit/Zelmar_EnterExitSettings.h"
 
 namespace game {
 
@@ -33,6 +34,7 @@ void GameSetup::Install(engine::Runtime& runtime) {
     engine::Resources::RegisterType<engine::TerrainData>();
     engine::Resources::RegisterType<Dravik_Settings>();
     engine::Resources::RegisterType<Dravik_GroundMaterials>();
+    engine::Resources::RegisterType<Zelmar_EnterExitSettings>();
     return true;
   }();
   (void)registered;

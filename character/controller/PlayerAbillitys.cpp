@@ -1,6 +1,7 @@
 #include "character/controller/PlayerAbillitys.h"
 
 #include "character/controller/ThirdPersonController.h"
+#include "character/ui/Zelmar_EnterExitCharacterUICanvas.h"
 #include "engine/core/Time.h"
 
 namespace game {
@@ -11,6 +12,8 @@ void PlayerAbillitys::Fields(engine::FieldVisitor& v) {
   FIELD(v, ThirdPersonCharacter);
   FIELD(v, RuningStaminaSlider);
   FIELD(v, HealthPlayer);
+  FIELD(v, ZelmarManager);
+  FIELD(v, Dravik_Exit);
 }
 
 void PlayerAbillitys::Awake() {
@@ -23,6 +26,10 @@ void PlayerAbillitys::Update() {
   if (HealthPlayer) HealthPlayer->SetValueWithoutNotify(Health);
   if (ThirdPersonCharacter && !ThirdPersonCharacter->Enabled() && RuningStamina < kFullStamina)
     RuningStamina += kStaminaPerSecond * engine::Time::DeltaTime();
+  const Zelmar_EnterExitCharacterUICanvas* canvas = ZelmarManager.Get();
+  if (Health <= 0 && canvas != nullptr && canvas->displayType == Zelmar_EnterExitCharacterUICanvas::InVehicle) {
+    if (engine::GameObject* exit = Dravik_Exit.Get()) exit->SendMessage("ExitWhenDie");
+  }
 }
 
 }  // namespace game

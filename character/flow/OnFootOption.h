@@ -1,6 +1,6 @@
 #pragma once
-// The developer option that starts a map on foot (the app's --on-foot) until getting out
-// of the car is possible; one per runtime.
+// The developer option that starts a map on foot beside the player's car (the app's
+// --on-foot) instead of seated in it; one per runtime.
 #include "engine/core/System.h"
 
 namespace game {

@@ -16,6 +16,8 @@ void Zelmar_EnterExitCharacterUICanvas::Start() {
   gameObject().SetActive(true);
   if (engine::EventSystem::current() == nullptr) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
   if (engine::Camera* camera = DravikCameraMain.Get()) listener_ = camera->GetComponent<engine::AudioListener>();
+  // The scene's registry is made at run time by its first caller, so a map cannot name it.
+  if (!SceneManager) SceneManager = Dravik_SceneManager::Instance();
 }
 
 void Zelmar_EnterExitCharacterUICanvas::Update() {

@@ -31,13 +31,17 @@ TEST_F(OnFootTest, WalksTenMetresWhereTheCameraLooks) {
   EXPECT_LT(math::Magnitude(car->GetComponent<engine::Rigidbody>()->Velocity()), 0.1f) << "the parked car ignores the keys";
 }
 
-TEST_F(OnFootTest, WithoutTheOptionThePlayerStaysSeatedInTheCar) {
+TEST_F(OnFootTest, WithoutTheOptionThePlayerStartsSeatedInTheCar) {
   runtime().GetSystem<game::OnFootOption>().startOnFoot = false;
   ASSERT_TRUE(runtime().Scenes().LoadScene("City_v2"));
   Run(3);
   auto* seated = engine::FindObjectOfType<game::ThirdPersonController>(true);
   ASSERT_NE(seated, nullptr) << "every map holds the on-foot player";
-  EXPECT_FALSE(seated->gameObject().ActiveInHierarchy());
+  EXPECT_FALSE(seated->Enabled()) << "no walking in the seat";
+  game::Dravik_CarControllerV3* car = game::Dravik_SceneManager::Instance()->activePlayerVehicle.Get();
+  ASSERT_NE(car, nullptr);
+  EXPECT_TRUE(seated->transform().IsChildOf(car->transform()));
+  EXPECT_TRUE(car->canControl);
   EXPECT_EQ(engine::FindObjectOfType<game::CamPivotController>(), nullptr);
   EXPECT_NE(game::Dravik_SceneManager::Instance()->activePlayerCamera.Get(), nullptr) << "the car's camera shows it";
 }

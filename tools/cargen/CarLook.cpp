@@ -39,8 +39,6 @@ const std::string kGlyph = "Materials/Cars/Look/Glyph";
 const std::string kPlate = "Materials/Cars/Look/Plate";
 const std::string kSticker = "Materials/Cars/Look/Sticker";
 const std::string kInterior = "Materials/Cars/Look/Interior";
-const std::string kDriver = "Materials/Cars/Look/Driver";
-const std::string kSkin = "Materials/Cars/Look/Skin";
 const std::string kHeadLightPool = "Materials/Cars/Look/HeadLightPool";
 const std::string kNeonPool = "Materials/Cars/Look/NeonPool";
 const std::string kSmoke = "Materials/Cars/Look/Smoke";
@@ -72,8 +70,6 @@ void AddLookMaterials(scenekit::MaterialSet& set) {
   add(kPlate, "Standard", {1, 1, 1, 1}, 0.5f);
   add(kSticker, "Sprites/Default", {1, 1, 1, 1}, 0, pictures.stickers[0]);
   add(kInterior, "Standard", {0.55f, 0.55f, 0.55f, 1}, 0.2f);
-  add(kDriver, "Standard", {0.2f, 0.25f, 0.35f, 1});
-  add(kSkin, "Standard", {0.85f, 0.65f, 0.5f, 1});
   add(kHeadLightPool, "Projector/Light", {1, 1, 1, 1}, 0, pictures.lightPool);
   add(kNeonPool, "Projector/Light", {0, 0, 0, 1}, 0, pictures.lightPool);
   add(kSmoke, "Particles/Alpha Blended", {0.5f, 0.5f, 0.52f, 0.75f}, 0, pictures.puff);
@@ -426,7 +422,7 @@ void BuildLook(const CarModel& s, int index, SceneNode& root, scenekit::Material
     }
   }
 
-  // The interior, its driver and the dashboard emoji.
+  // The interior, the driver's seat and the dashboard emoji.
   SceneNode& interior = look.Add("Interior");
   Shape(interior, "Dashboard", "Cube", {0, top + 0.1f, cabinFront - 0.12f}, {W * 0.8f, 0.14f, 0.2f}, kInterior);
   for (float side : {-1.f, 1.f}) {
@@ -435,9 +431,8 @@ void BuildLook(const CarModel& s, int index, SceneNode& root, scenekit::Material
     Shape(interior, side < 0 ? "BackLeft" : "BackRight", "Cube", {side * W * 0.22f, top + 0.25f, cabinZ - 0.32f},
           {W * 0.28f, 0.45f, 0.1f}, kInterior, {-10, 0, 0});
   }
-  SceneNode& driver = look.Add("Driver").At({-W * 0.22f, top, cabinZ - 0.1f}).Inactive();
-  Shape(driver, "Torso", "Cube", {0, 0.3f, -0.05f}, {0.36f, 0.45f, 0.22f}, kDriver);
-  Shape(driver, "Head", "Sphere", {0, 0.62f, 0}, {0.2f, 0.24f, 0.22f}, kSkin);
+  // The driver's seat: the on-foot character sits here (CarSeat adds its grips).
+  look.Add("Driver").At({-W * 0.22f, top, cabinZ - 0.1f}).Inactive();
   SceneNode& emoji = look.Add("Emoji").At({W * 0.2f, top + 0.18f, cabinFront - 0.15f}).Rotated({-20, 180, 0}).Inactive();
   Shape(emoji, "Picture", "Quad", {}, {0.12f, 0.12f, 1}, kSticker);
 

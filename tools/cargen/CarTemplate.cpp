@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/cargen/CarLook.h"
+#include "tools/cargen/CarSeat.h"
 #include "tools/cargen/Drivetrain.h"
 #include "tools/scenekit/Components.h"
 
@@ -328,6 +329,7 @@ void BuildCar(const CarModel& s, int index, SceneNode& root, scenekit::MaterialS
     scenekit::AddMesh(pipe, "Cylinder", kChrome, false);
   }
   BuildLook(s, index, root, materials);
+  AddSeat(s, root);
 }
 
 }  // namespace cargen

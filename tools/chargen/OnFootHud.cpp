@@ -1,5 +1,6 @@
 #include "tools/chargen/OnFootHud.h"
 
+#include "tools/chargen/EnterExitParts.h"
 #include "tools/chargen/HudKit.h"
 #include "tools/scenekit/Components.h"
 
@@ -48,6 +49,7 @@ SceneNode& BuildOnFootHud(SceneNode& canvas, SceneNode& player) {
                               {"color", scenekit::ToJson({1, 1, 1, 0.9f})}, {"raycastTarget", false}};
   SceneNode& fist = Element(all, "Fist", Vec2(1, 1), Vec2(10, 10), Vec2(0, 0)).Inactive();
   fist.Component("Text") = {{"text", "Fist"}, {"raycastTarget", false}};
+  AddEnterButton(all);
   SceneNode& crosshair = Element(all, "Crosshair", Vec2(0.5f, 0.5f), Vec2(24, 24), Vec2(0, 0)).Inactive();
   Fill(crosshair, {1, 1, 1, 0.8f});
 
@@ -80,6 +82,7 @@ SceneNode& BuildOnFootHud(SceneNode& canvas, SceneNode& player) {
                                           {"Crosshair", scenekit::ObjectRef(crosshair)},
                                           {"WeaponName", scenekit::ObjectRef(weapon)},
                                           {"Fist", scenekit::ObjectRef(fist)}};
+  canvas.Component("HideUI") = {{"target", scenekit::ObjectRef(all)}};
   canvas.Component("QuennetInputSystem") = {{"Game", scenekit::ObjectRef(canvas)},
                                             {"MovementJoystick", scenekit::ObjectRef(stickArea)},
                                             {"Touchfield", scenekit::ObjectRef(look)},

@@ -3,6 +3,7 @@
 #include "tools/chargen/Body.h"
 #include "tools/chargen/CharacterTemplate.h"
 #include "tools/chargen/CheatButtons.h"
+#include "tools/chargen/EnterExitParts.h"
 #include "tools/chargen/OnFootHud.h"
 #include "tools/chargen/SelfieRig.h"
 #include "tools/scenekit/Components.h"
@@ -74,6 +75,7 @@ void BuildPlayer(scenekit::SceneNode& root) {
   player.Component("PlayerInDriveIK") = {{"ThirdPersonAnimatorController", scenekit::AssetRef("Characters/Controllers/Player")},
                                          {"DrivingAnimator", scenekit::AssetRef("Characters/Controllers/Driver")}};
   player.Disable("PlayerInDriveIK");
+  AddEnterExitPlayer(player);
 
   scenekit::SceneNode& rig = root.Add("CamPivot").At({0, 1.4f, 0});
   rig.Component("CamPivotController") = {{"PlayerTarget", scenekit::ObjectRef(player)},
@@ -82,6 +84,7 @@ void BuildPlayer(scenekit::SceneNode& root) {
   scenekit::SceneNode& camera = rig.Add("Camera").Tagged("MainCamera").At({0.6f, 0.45f, -3});
   camera.Component("Camera") = {{"fieldOfView", 60}, {"nearClipPlane", 0.05f}, {"farClipPlane", 500}};
   camera.Component("AudioListener");
+  camera.Component("TpsCameraViewSetting");
 
   scenekit::SceneNode& canvas = root.Add("OnFootCanvas");
   scenekit::SceneNode& hud = BuildOnFootHud(canvas, player);

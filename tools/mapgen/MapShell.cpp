@@ -6,6 +6,7 @@
 #include "tools/cargen/CarTemplate.h"
 #include "tools/chargen/PlayerTemplate.h"
 #include "tools/chargen/SelfieRig.h"
+#include "tools/mapgen/EnterExitShell.h"
 #include "tools/mapgen/MapLayers.h"
 #include "tools/scenekit/Components.h"
 
@@ -87,8 +88,8 @@ void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options) {
   SceneNode& drivingCanvas = scene.Add("DravikCanvas");
   drivingCanvas.templateName = "Dravik/DravikCanvas";
 
-  // The on-foot player starts seated in that car, so it stays off; on foot it stands on the
-  // car's right, 3 m from its spawn point.
+  // The on-foot player stays off until the car is spawned and then starts seated in it; on
+  // foot it stands on the car's right, 3 m from its spawn point.
   SceneNode& player = scene.Add("ThirdPersonPlayer").Inactive();
   player.templateName = chargen::kPlayerTemplate;
   if (const SceneNode* spawn = SpawnPoint(scene)) {
@@ -97,6 +98,7 @@ void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options) {
     player.Rotated({0, spawn->euler.y, 0});
   }
   scene.Add("EventSystem").Component("EventSystem");
+  AddEnterExit(scene, player, rig, drivingCanvas);
 
   // The build bakes the map's navigation mesh (tools/navbake); a bundle map bakes at load.
   scene.Add("Navigation").Component("NavMeshSurface") = {{"obstacleLayers", 1 << kLayerWalls}};
@@ -160,9 +162,6 @@ void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options) {
   // The frame rate in the lower right corner, and the keys of the flying vehicles.
   manager.Component("FPS_GUI");
   manager.Component("ControlPanel");
-  manager.Component("OnFootStart") = {{"Player", scenekit::ObjectRef(player)},
-                                      {"DrivingCamera", scenekit::ObjectRef(rig)},
-                                      {"DrivingCanvas", scenekit::ObjectRef(drivingCanvas)}};
   manager.Component("StopGame") = {{"IsMapAssetBundle", options.bundleMap},
                                    {"FirstInit", scenekit::ObjectRef(cover)},
                                    {"StopGamePanel", scenekit::ObjectRef(panel)},

@@ -8,6 +8,7 @@ namespace scenekit {
 nlohmann::json ObjectJson(const SceneNode& node) {
   nlohmann::json o = nlohmann::json::object();
   if (!node.templateName.empty()) o["template"] = node.templateName;
+  if (!node.overrides.empty()) o["overrides"] = node.overrides;
   o["name"] = node.name;
   if (node.tag != "Untagged") o["tag"] = node.tag;
   if (node.layer != 0) o["layer"] = node.layer;

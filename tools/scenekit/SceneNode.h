@@ -26,6 +26,9 @@ class SceneNode {
 
   std::string name;
   std::string templateName;  // non-empty: this object is a copy of that template
+  // With a template: {"path", "type", "fields"} entries setting fields inside the copy;
+  // references in them name objects of the scene.
+  nlohmann::json overrides = nlohmann::json::array();
   std::string tag = "Untagged";
   int layer = 0;
   bool active = true;
