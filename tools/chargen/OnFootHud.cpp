@@ -1,5 +1,7 @@
 #include "tools/chargen/OnFootHud.h"
 
+#include "tools/chargen/WeaponHud.h"
+#include "tools/chargen/Weapons.h"
 #include "tools/scenekit/Components.h"
 
 namespace chargen {
@@ -108,6 +110,7 @@ void BuildOnFootHud(SceneNode& canvas, SceneNode& player) {
                                           {"Crosshair", scenekit::ObjectRef(crosshair)},
                                           {"WeaponName", scenekit::ObjectRef(weapon)},
                                           {"Fist", scenekit::ObjectRef(fist)}};
+  BuildWeaponHud(canvas, all, {kWeaponNames.begin(), kWeaponNames.end()});
   canvas.Component("QuennetInputSystem") = {{"Game", scenekit::ObjectRef(canvas)},
                                             {"MovementJoystick", scenekit::ObjectRef(stickArea)},
                                             {"Touchfield", scenekit::ObjectRef(look)},

@@ -3,6 +3,7 @@
 #include "tools/chargen/Body.h"
 #include "tools/chargen/CharacterTemplate.h"
 #include "tools/chargen/OnFootHud.h"
+#include "tools/chargen/Weapons.h"
 #include "tools/scenekit/Components.h"
 
 namespace chargen {
@@ -79,6 +80,7 @@ void BuildPlayer(scenekit::SceneNode& root) {
   camera.Component("Camera") = {{"fieldOfView", 60}, {"nearClipPlane", 0.05f}, {"farClipPlane", 500}};
   camera.Component("AudioListener");
 
+  BuildHandWeapons(player);
   BuildOnFootHud(root.Add("OnFootCanvas"), player);
 }
 
