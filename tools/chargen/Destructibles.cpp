@@ -101,9 +101,9 @@ bool WriteDestructibleTemplates(const std::filesystem::path& root, std::string& 
   scenekit::AddRigidbody(target, 6, 0.1f, 0.1f);
   write(kTargetBoxTemplate, target);
 
-  // A board sliding between two posts 3 m apart; its feelers turn it back at each post.
+  // A board sliding between two posts 2.4 m apart; its feelers turn it back at each post.
   SceneNode moving("MovingTarget");
-  for (float x : {-1.7f, 1.7f}) scenekit::AddBlock(moving, x < 0 ? "PostLeft" : "PostRight", {x, 1, 0}, {0.15f, 2, 0.15f}, kPost, true);
+  for (float x : {-1.2f, 1.2f}) scenekit::AddBlock(moving, x < 0 ? "PostLeft" : "PostRight", {x, 1, 0}, {0.15f, 2, 0.15f}, kPost, true);
   SceneNode& board = moving.Add("Board");
   scenekit::AddMesh(board.Add("Mesh").At({0, 1.1f, 0}).Scaled({0.6f, 0.8f, 0.05f}), "Cube", kTargetWhite);
   scenekit::AddMesh(board.Add("Eye").At({0, 1.1f, -0.03f}).Rotated({90, 0, 0}).Scaled({0.3f, 0.002f, 0.3f}), "Cylinder",

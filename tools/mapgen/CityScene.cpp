@@ -266,8 +266,8 @@ void BuildCityScene(const CityLayout& city, scenekit::SceneFile& scene, scenekit
   SceneNode& parked = scene.Add("PackageVehicles");
   parked.Add("SimpleCar").At(start.position + Vec3{4.2f, 0.4f, 14}).templateName = chargen::kSimpleCarTemplate;
   parked.Add("SimpleMotorcycle").At(start.position + Vec3{3.2f, 0.4f, 6}).templateName = chargen::kSimpleMotorcycleTemplate;
-  // Along the pavement by the buildings, to the right of where the on-foot player walks off.
-  AddShootingRange(scene.Add("Weapons"), start.position + Vec3{7.5f, 0, 6}, 0);
+  // On the pavement behind the on-foot player, clear of where it walks off to.
+  AddShootingRange(scene.Add("Weapons"), start.position + Vec3{3.3f, 0, -3}, 180);
 }
 
 }  // namespace mapgen

@@ -28,8 +28,8 @@ void AddShootingRange(SceneNode& parent, const Vec3& origin, float yaw) {
   for (size_t i = 0; i < chargen::kWeaponNames.size(); ++i)
     place(pickups, chargen::kWeaponNames[i], chargen::WeaponPickupTemplate(i), at(2.f + 1.6f * static_cast<float>(i), 0, 1.4f));
   SceneNode& ammo = range.Add("AmmoBoxes");
-  place(ammo, "AmmoBox", chargen::kAmmoBoxTemplate, at(1, -1.4f, 0));
-  place(ammo, "AmmoBox", chargen::kAmmoBoxTemplate, at(14, -1.4f, 0));
+  place(ammo, "AmmoBox", chargen::kAmmoBoxTemplate, at(1, -1.f, 0));
+  place(ammo, "AmmoBox", chargen::kAmmoBoxTemplate, at(14, -1.f, 0));
 
   // Targets farther down the row, to be shot from the pickups.
   SceneNode& targets = range.Add("Targets");
@@ -37,7 +37,7 @@ void AddShootingRange(SceneNode& parent, const Vec3& origin, float yaw) {
   place(targets, "Crate", chargen::kCrateTemplate, at(24, 0, 0.8f));
   for (int i = 0; i < 2; ++i) place(targets, "Barrel", chargen::kBarrelTemplate, at(27, -0.8f + 1.6f * static_cast<float>(i), 0));
   for (int i = 0; i < 2; ++i)
-    place(targets, "TargetBox", chargen::kTargetBoxTemplate, at(21, -1.5f + 3.f * static_cast<float>(i), 0), 15);
+    place(targets, "TargetBox", chargen::kTargetBoxTemplate, at(21, -1.f + 2.f * static_cast<float>(i), 0), 15);
   place(targets, "Glass", chargen::kGlassTemplate, at(31, 0, 0));
   place(targets, "MovingTarget", chargen::kMovingTargetTemplate, at(35, 0, 0));
 }
