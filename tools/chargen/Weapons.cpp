@@ -145,7 +145,9 @@ json WeaponFields(const WeaponSpec& spec, int id) {
           {"CameraFOV", spec.scopeFov},
           {"RecoilForce", spec.recoil},
           {"RecoilForceRotation", spec.recoilTwist},
-          {"SliderMovementOffset", 0.03f}};
+          {"SliderMovementOffset", 0.03f},
+          // Over the right shoulder, clear of the hands and the model.
+          {"CameraAimingPosition", scenekit::ToJson(Vec3{0.3f, 0.3f, -0.8f})}};
 }
 
 void HandWeapon(SceneNode& slot, const WeaponSpec& spec, int id, json& list) {
