@@ -14,6 +14,7 @@
 #include "engine/platform/PreferenceSystem.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UiAssets.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ComponentTypes.h"
 #include "vehicle/settings/Dravik_GroundMaterials.h"
@@ -28,6 +29,7 @@ void GameSetup::Install(engine::Runtime& runtime) {
   static const bool registered = [] {
     RegisterComponentTypes();
     engine::RenderAssets::Register();
+    engine::UiAssets::Register();
     engine::AudioAssets::Register();
     engine::AnimAssets::Register();
     engine::Resources::RegisterType<engine::PhysicMaterial>();

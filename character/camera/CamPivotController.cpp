@@ -3,6 +3,7 @@
 #include "character/controller/ThirdPersonController.h"
 #include "character/hud/GameManagerAndUI.h"
 #include "character/input/QuennetInput.h"
+#include "character/weapons/Weapon.h"
 #include "engine/core/Find.h"
 #include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
@@ -132,7 +133,15 @@ void CamPivotController::LateUpdate() {
   const Vec3 forward = transform().Forward(), right = transform().Right(), up = transform().Up();
   Aiming = PlayerTarget->IsAiming;
   if (!Aiming) cam.SetPosition(transform().Position() - forward * CurrentDistance + right * X_adjust + up * Y_adjust);
-  mCamera->fieldOfView = math::Lerp(mCamera->fieldOfView, DefaultFieldOfView, 10 * dt);
+  const Weapon* weapon = PlayerTarget->WeaponInUse.Get();
+  if (Aiming && weapon != nullptr && weapon->AimMode != WeaponAimMode::None) {
+    const engine::Transform& w = weapon->transform();
+    const Vec3 aim = weapon->CameraAimingPosition;
+    cam.SetPosition(w.Position() + w.Right() * aim.x + w.Up() * aim.y + forward * aim.z);
+    mCamera->fieldOfView = math::Lerp(mCamera->fieldOfView, weapon->CameraFOV, 15 * dt);
+  } else {
+    mCamera->fieldOfView = math::Lerp(mCamera->fieldOfView, DefaultFieldOfView, 10 * dt);
+  }
   if (PlayerTarget->IsDead && PlayerTarget->HumanoidSpine) {
     const Vec3 spine = PlayerTarget->HumanoidSpine->transform().Position();
     transform().SetPosition(spine);

@@ -49,6 +49,8 @@ void ThirdPersonController::Fields(engine::FieldVisitor& v) {
   FIELD(v, PunchCollisionParticle);
   FIELD(v, CrosshairHitMask);
   FIELD(v, HumanoidSpine);
+  FIELD(v, PivotWeapons);
+  FIELD(v, Weapons);
 }
 
 void ThirdPersonController::Awake() {
@@ -61,6 +63,8 @@ void ThirdPersonController::Awake() {
   OnMessage("Lpunch", [this] { Lpunch(); });
   OnMessage("Rpunch", [this] { Rpunch(); });
   OnMessage("uppunch", [this] { uppunch(); });
+  OnMessage("reload", [this] { reload(); });
+  OnMessage("bulletcasing", [this] { bulletcasing(); });
   // The big-jump cheat (CheatCodes).
   OnMessageOf<float>("SetJumpForce", [this](float force) { JumpForce = force; });
 }
@@ -95,6 +99,7 @@ void ThirdPersonController::Start() {
   DirectionTransform->transform().SetRotation(transform().Rotation());
   IKPositionLeftHand = helper("Left Hand IK Target");
   IKPositionRightHand = helper("Right Hand IK Target");
+  StartWeapons();
 }
 
 void ThirdPersonController::SetBool(const char* name, bool value) {
@@ -121,8 +126,10 @@ void ThirdPersonController::Update() {
     HandleInputs();
     ControlRotation();
     PlayFootsteps();
-    IsArmed = WeaponIndex != -1;
+    UpdateArmedState();
     SetBool("driving", IsDriving);
+    CheckWeaponPickup();
+    UpdateWeaponPivot();
     UpdateFootPlacement();
   }
   if (DisableAllMove) {
@@ -195,7 +202,7 @@ void ThirdPersonController::HandleInputs() {
   }
   Run();
   if (EnabledPunchAttacks && QuennetInput::GetButtonDown(QuennetInput::ShotButton) && !IsRolling && !IsDriving &&
-      !IsArmed)
+      !IsArmed && !HasWeaponInHand())
     StartPunch();
   if (IsAttacking) {
     AttackTimer += engine::Time::DeltaTime();
@@ -204,6 +211,8 @@ void ThirdPersonController::HandleInputs() {
       IsAttacking = false;
     }
   }
+  if (IsArmed && HasWeaponInHand()) WeaponInputs();
+  if (!IsDriving) SwitchInputs();
 }
 
 void ThirdPersonController::CheckGround() {
@@ -299,7 +308,9 @@ void ThirdPersonController::ControlRotation() {
   }
   SetFloat("bodyrotation", BodyRotation);
 
-  if (!(RootMotion && RootMotionRotation)) {
+  if (IsArmed && HasWeaponInHand() && !IsRolling) {
+    transform().SetRotation(math::Slerp(transform().Rotation(), CameraYaw(), 15 * dt));
+  } else if (!(RootMotion && RootMotionRotation)) {
     const Vec3 e = transform().EulerAngles();
     transform().SetRotation(math::Euler(e.x, yaw, e.z));
   }
@@ -349,6 +360,7 @@ void ThirdPersonController::Movement() {
   if (HorizontalInput == 0 && VerticalInput == 0) IsMoving = false;
   if (!Body) return;
 
+  if (IsArmed && HasWeaponInHand() && !IsDriving && !IsRolling) ArmedMovement();
   if (!IsArmed && !IsDriving) {
     ArmedLayerWeight = math::Lerp(ArmedLayerWeight, 0.f, 5 * dt);
     SetFloat("velocity", VelocityFactor);

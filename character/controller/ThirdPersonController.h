@@ -12,13 +12,22 @@
 // "My_isfalling", "isgrounded", "jumping", "running", "armed", "driving"; floats
 // "bodyrotation", "velocity". Animation events served: "roll", "rollout", "move",
 // "nomove", "ik", "noik", "Lpunch", "Rpunch", "uppunch".
+//
+// Armed, it carries every weapon of `Weapons` hidden in the right hand, the list index being
+// the weapon's switch id, and shows the one in hand (ThirdPersonController_Weapons.cpp):
+// switching skips locked weapons, firing follows the weapon's fire mode, a reload ends on
+// the "reload" event, a pickup ray from the camera unlocks a weapon lying on layer 14.
+// Weapon parameters: triggers "reload", "pullbolt"; floats "vertical", "horizontal".
 #include <cstdint>
 #include <vector>
 
 #include "character/controller/FootstepAudios.h"
 #include "character/ik/QuennetFootPlacement.h"
 #include "character/ragdoll/AdvancedRagdollController.h"
+#include "character/weapons/Weapon.h"
+#include "character/weapons/WeaponAimRotationCenter.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorHooks.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -32,7 +41,7 @@ class CamPivotController;
 class GameManagerAndUI;
 class PlayerAbillitys;
 
-class ThirdPersonController final : public engine::Component {
+class ThirdPersonController final : public engine::Component, public engine::AnimatorIKHandler {
   ENGINE_COMPONENT(ThirdPersonController)
 
  public:
@@ -70,6 +79,8 @@ class ThirdPersonController final : public engine::Component {
   engine::Ref<engine::GameObject> PunchCollisionParticle;  // template spawned where a punch lands
   int CrosshairHitMask = 1;
   engine::Ref<engine::GameObject> HumanoidSpine;          // bone object; found when unset
+  engine::Ref<engine::GameObject> PivotWeapons;           // holds the weapons and their hand slots
+  std::vector<engine::Ref<Weapon>> Weapons;               // index = weapon switch id
 
   void Fields(engine::FieldVisitor& v) override;
 
@@ -97,6 +108,10 @@ class ThirdPersonController final : public engine::Component {
   float FootstepTimer = 0, AttackTimer = 0;
   bool JumpLocked = false;
   int WeaponIndex = -1;
+  engine::Ref<Weapon> WeaponInUse;
+  engine::Ref<WeaponAimRotationCenter> WeaponPositions;
+  uint32_t PickupMask = 0;
+  bool ToPickupWeapon = false, Shot = false, CanShoot = false;
   float ArmedLayerWeight = 0, HandIKWeight = 0;
   bool IsDead = false, DisableAllMove = false, CanMove = true, IsMoving = false, IsRunning = false;
   bool IsCrouched = false, IsJumping = false, IsGrounded = true, IsAttacking = false, IsArmed = false;
@@ -119,6 +134,25 @@ class ThirdPersonController final : public engine::Component {
   void Lpunch() { Punch(engine::HumanBodyBones::LeftLowerArm, 2, 2); }
   void Rpunch() { Punch(engine::HumanBodyBones::RightLowerArm, 1, 3); }
   void uppunch() { Punch(engine::HumanBodyBones::LeftLowerArm, 1, 4); }
+  // Weapons.
+  enum class SwitchDirection { Forward = 0, Backward = 1 };
+  static constexpr float kSlowMotionScale = 0.2f;  // while the weapon wheel is open
+  static constexpr float kFireIKWeight = 0.7f;     // the hands must be this far on the grips to fire
+  static constexpr float kSwitchIKWeight = 0.4f;
+  void SwitchWeapon(SwitchDirection direction);
+  void _NextWeapon();   // forward, unless the phone is in hand
+  void _NextWeapon1();  // forward
+  // Puts any weapon away and cancels a reload.
+  void SetNullWeapon();
+  void SetSlowMotion();
+  // Wheel entry n: 0 = unarmed, n = weapon n - 1 or the next unlocked one after it.
+  void ChangeWeaponFromWheel(int n);
+  void PullWeaponTrigger();
+  void reload();
+  void bulletcasing();
+  // The layer-14 object the pickup ray rests on, if any.
+  engine::GameObject* PickupInView() const { return pickupInView_.Get(); }
+
   // The body lies limp under physics.
   bool IsRagdolled() const { return Ragdoll && Ragdoll->RagdollEnabled; }
 
@@ -129,8 +163,18 @@ class ThirdPersonController final : public engine::Component {
   void FixedUpdate() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnCollisionEnter(const engine::Collision& collision) override;
+  void OnAnimatorIK(int layerIndex) override;
 
  private:
+  void StartWeapons();
+  void UpdateArmedState();
+  void WeaponInputs();
+  void SwitchInputs();
+  void CheckWeaponPickup();
+  void UpdateWeaponPivot();
+  void ArmedMovement();
+  void ShowWeaponInHand();
+  bool HasWeaponInHand() const;
   void DeadFrame();
   void HandleInputs();
   void CheckGround();
@@ -154,6 +198,7 @@ class ThirdPersonController final : public engine::Component {
   void SetTrigger(const char* name);
 
   engine::RaycastHit stepHit_;
+  engine::Ref<engine::GameObject> pickupInView_;
   bool firstSteepStep_ = true;
 };
 

@@ -1,9 +1,11 @@
 #pragma once
 // The on-foot screen layer: tells the other on-foot parts whether the game runs with the
 // touch controls (the vehicle settings' mobile controller, which --touch-controls picks),
-// shows the touch panels only then, labels the empty hand and hides the HUD on death.
-// The crosshair shows only with a weapon in hand; there are no weapons yet, so it stays
-// hidden and the label reads Fist.
+// shows the touch panels only then, shows the weapon in hand (its name, icon, cartridges
+// and a crosshair that grows with its spread; the fist and no crosshair unarmed) and hides
+// the HUD on death.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -26,6 +28,19 @@ class GameManagerAndUI final : public engine::Component {
   engine::Ref<engine::Image> Crosshair;
   engine::Ref<engine::Text> WeaponName;
   engine::Ref<engine::Text> Fist;
+  // The weapon in hand.
+  engine::Ref<engine::Image> FistOrBulletImage;
+  engine::AssetRef<engine::Sprite> FistIcon;
+  engine::AssetRef<engine::Sprite> BulletIcon;
+  bool ScaleCrosshairWithPrecision = true;
+  float CrosshairSensibility = 0.15f;  // crosshair scale per unit of spread
+  engine::Ref<engine::Image> SelectedWeaponImage;
+  std::vector<engine::AssetRef<engine::Sprite>> WeaponsIcon;  // per weapon switch id
+  engine::Ref<engine::Text> AmmoText;  // "magazine / reserve"
+
+  engine::Vec3 CrosshairBaseScale{1.f};
+  float CrosshairScale = 1;
+  int LastIconIndex = 0;
 
   void Fields(engine::FieldVisitor& v) override;
   // Before the input system reads IsMobile.
@@ -35,6 +50,9 @@ class GameManagerAndUI final : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+
+ private:
+  void UpdateWeaponHud();
 };
 
 }  // namespace game

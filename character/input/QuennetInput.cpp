@@ -17,6 +17,11 @@ ButtonStates States(const QuennetInputSystem& s, int button) {
     case QuennetInput::RunButton: return {s.PressedRun, s.PressedRunDown, s.PressedRunUp};
     case QuennetInput::RollButton: return {s.PressedRoll, s.PressedRollDown, s.PressedRollUp};
     case QuennetInput::CrouchButton: return {s.PressedCrouch, s.PressedCrouchDown, s.PressedCrouchUp};
+    case QuennetInput::AmingButton: return {s.Aim.held, s.Aim.down, s.Aim.up};
+    case QuennetInput::ReloadButton: return {s.Reload.held, s.Reload.down, s.Reload.up};
+    case QuennetInput::PickupButton: return {s.Pickup.held, s.Pickup.down, s.Pickup.up};
+    case QuennetInput::NextWeaponButton: return {s.NextWeapon.held, s.NextWeapon.down, s.NextWeapon.up};
+    case QuennetInput::PreviousWeaponButton: return {s.PreviousWeapon.held, s.PreviousWeapon.down, s.PreviousWeapon.up};
     default: return {false, false, false};
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The on-foot controls by number, as the scene's QuennetInputSystem merged them this
-// frame. The aim, reload, pickup, enter-vehicle and weapon-switch buttons have no source
-// in this game and never read pressed; without an input system everything reads 0.
+// frame. The enter-vehicle button has no source here and never reads pressed; without an
+// input system everything reads 0.
 #include "character/input/QuennetInputSystem.h"
 
 namespace game {

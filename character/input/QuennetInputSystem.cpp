@@ -32,6 +32,10 @@ bool Widget(const engine::Ref<ButtonVirtual>& button, Edge edge) {
   return false;
 }
 
+QuennetInputSystem::Press Key(engine::KeyCode key) {
+  return {Input::GetKey(key), Input::GetKeyDown(key), Input::GetKeyUp(key)};
+}
+
 }  // namespace
 
 void QuennetInputSystem::Fields(engine::FieldVisitor& v) {
@@ -75,6 +79,12 @@ void QuennetInputSystem::Update() {
   PressedRunUp = either("Run", RunButtonRight, Edge::Up);
   PressedRollUp = either("Roll", RollButton, Edge::Up);
   PressedCrouchUp = either("Crouch", CrouchButton, Edge::Up);
+
+  Aim = {Input::GetButton("Fire2"), Input::GetButtonDown("Fire2"), Input::GetButtonUp("Fire2")};
+  Reload = Key(engine::KeyCode::R);
+  Pickup = Key(engine::KeyCode::F);
+  NextWeapon = Key(engine::KeyCode::X);
+  PreviousWeapon = Key(engine::KeyCode::Z);
 
   const float stickX = MovementJoystick ? MovementJoystick->Horizontal() : 0.f;
   const float stickZ = MovementJoystick ? MovementJoystick->Vertical() : 0.f;

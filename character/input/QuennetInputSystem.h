@@ -6,7 +6,8 @@
 // otherwise. QuennetInput hands the values to the character, its camera and weapons.
 //
 // Engine names: axes "Horizontal", "Vertical", "Mouse X", "Mouse Y", "Crouch"; buttons
-// "Fire1", "Jump", "Run", "Roll", "Crouch".
+// "Fire1", "Fire2" (aim), "Jump", "Run", "Roll", "Crouch"; keys R (reload), F (pick a weapon
+// up), X and Z (next and previous weapon).
 #include "character/input/ButtonVirtual.h"
 #include "character/input/JoystickVirtual.h"
 #include "character/input/NewTochfield.h"
@@ -40,6 +41,11 @@ class QuennetInputSystem final : public engine::Component {
   bool PressedJump = false, PressedJumpDown = false, PressedJumpUp = false;
   bool PressedCrouch = false, PressedCrouchDown = false, PressedCrouchUp = false;
   bool PressedRoll = false, PressedRollDown = false, PressedRollUp = false;
+  // The weapon controls; keyboard and mouse only.
+  struct Press {
+    bool held = false, down = false, up = false;
+  };
+  Press Aim, Reload, Pickup, NextWeapon, PreviousWeapon;
 
  protected:
   void OnEnable() override;

@@ -26,7 +26,7 @@ void MobileScreen::EqueMobile() {
   const bool out = !IsMobile && !(character != nullptr && character->IsReloading);
   Show(out);
   // Hands empty: the phone never shares them with a weapon.
-  if (ThirdPersonController* c = GetComponent<ThirdPersonController>()) c->WeaponIndex = -1;
+  if (ThirdPersonController* c = GetComponent<ThirdPersonController>()) c->SetNullWeapon();
   IsMobile = out;
 }
 

@@ -100,11 +100,16 @@ TEST_F(FacadeTest, DragLookDecaysAtItsGravityWithinLimits) {
 TEST_F(FacadeTest, ButtonsWithoutASourceNeverReadPressed) {
   ASSERT_TRUE(Enter());
   for (KeyCode k : {KeyCode::Space, KeyCode::LeftShift, KeyCode::Q, KeyCode::C, KeyCode::Mouse0, KeyCode::Mouse1,
-                    KeyCode::E, KeyCode::R, KeyCode::F})
+                    KeyCode::E, KeyCode::R, KeyCode::F, KeyCode::X, KeyCode::Z})
     Key(k, true);
   runtime().RunFrames(1, kFrame);
   EXPECT_TRUE(QuennetInput::GetButtonDown(QuennetInput::JumpButton)) << "the keys arrived";
-  for (int button : {1, 6, 7, 8, 9, 10, 11, -1}) {
+  for (int button : {QuennetInput::AmingButton, QuennetInput::ReloadButton, QuennetInput::PickupButton,
+                     QuennetInput::PreviousWeaponButton, QuennetInput::NextWeaponButton}) {
+    SCOPED_TRACE(button);
+    EXPECT_TRUE(QuennetInput::GetButtonDown(button));
+  }
+  for (int button : {8, 11, -1}) {
     SCOPED_TRACE(button);
     EXPECT_FALSE(QuennetInput::GetButton(button));
     EXPECT_FALSE(QuennetInput::GetButtonDown(button));

@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/platform/PreferenceSystem.h"
 #include "engine/render/RenderAssets.h"
+#include "engine/ui/UiAssets.h"
 #include "game/ComponentTypes.h"
 #include "shell/save/DATA.h"
 #include "shell/flow/SpawnCar.h"
@@ -22,6 +23,7 @@ ContentTest::ContentTest() {
   engine::RenderAssets::Register();
   engine::AudioAssets::Register();
   engine::AnimAssets::Register();  // the maps' on-foot player
+  engine::UiAssets::Register();    // and its weapon icons
   engine::Resources::RegisterType<engine::PhysicMaterial>();
   engine::DataScenes::Install(runtime());
 }

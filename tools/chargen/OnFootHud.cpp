@@ -2,6 +2,8 @@
 
 #include "tools/chargen/EnterExitParts.h"
 #include "tools/chargen/HudKit.h"
+#include "tools/chargen/WeaponHud.h"
+#include "tools/chargen/Weapons.h"
 #include "tools/scenekit/Components.h"
 
 namespace chargen {
@@ -44,7 +46,7 @@ SceneNode& BuildOnFootHud(SceneNode& canvas, SceneNode& player) {
   SceneNode& all = Stretched(canvas, "All_UI");
   SceneNode& health = Bar(all, "HealthBar", "HEALTH", 0, {0.85f, 0.2f, 0.2f, 0.9f});
   SceneNode& stamina = Bar(all, "StaminaBar", "STAMINA", 1, {0.95f, 0.75f, 0.15f, 0.9f});
-  SceneNode& weapon = Element(all, "WeaponName", Vec2(1, 1), Vec2(200, 40), Vec2(-24, -28), Vec2(1, 1));
+  SceneNode& weapon = Element(all, "WeaponName", Vec2(1, 1), Vec2(260, 40), Vec2(-24, -28), Vec2(1, 1));
   weapon.Component("Text") = {{"text", ""}, {"fontSize", 22}, {"alignment", 5},
                               {"color", scenekit::ToJson({1, 1, 1, 0.9f})}, {"raycastTarget", false}};
   SceneNode& fist = Element(all, "Fist", Vec2(1, 1), Vec2(10, 10), Vec2(0, 0)).Inactive();
@@ -83,6 +85,7 @@ SceneNode& BuildOnFootHud(SceneNode& canvas, SceneNode& player) {
                                           {"WeaponName", scenekit::ObjectRef(weapon)},
                                           {"Fist", scenekit::ObjectRef(fist)}};
   canvas.Component("HideUI") = {{"target", scenekit::ObjectRef(all)}};
+  BuildWeaponHud(canvas, all, {kWeaponNames.begin(), kWeaponNames.end()});
   canvas.Component("QuennetInputSystem") = {{"Game", scenekit::ObjectRef(canvas)},
                                             {"MovementJoystick", scenekit::ObjectRef(stickArea)},
                                             {"Touchfield", scenekit::ObjectRef(look)},

@@ -6,6 +6,7 @@
 #include "tools/chargen/EnterExitParts.h"
 #include "tools/chargen/OnFootHud.h"
 #include "tools/chargen/SelfieRig.h"
+#include "tools/chargen/Weapons.h"
 #include "tools/scenekit/Components.h"
 
 namespace chargen {
@@ -86,6 +87,7 @@ void BuildPlayer(scenekit::SceneNode& root) {
   camera.Component("AudioListener");
   camera.Component("TpsCameraViewSetting");
 
+  BuildHandWeapons(player);
   scenekit::SceneNode& canvas = root.Add("OnFootCanvas");
   scenekit::SceneNode& hud = BuildOnFootHud(canvas, player);
   BuildCheatButtons(hud, player);

@@ -12,9 +12,11 @@
 #include "tools/chargen/CharacterTemplate.h"
 #include "tools/chargen/Clips.h"
 #include "tools/chargen/Controllers.h"
+#include "tools/chargen/Destructibles.h"
 #include "tools/chargen/GltfWriter.h"
 #include "tools/chargen/PackageVehicles.h"
 #include "tools/chargen/PlayerTemplate.h"
+#include "tools/chargen/Weapons.h"
 #include "tools/scenekit/DataWriter.h"
 
 int main(int argc, char** argv) {
@@ -64,6 +66,10 @@ int main(int argc, char** argv) {
   chargen::BuildSimpleMotorcycle(motorcycle);
   ok = ok && scenekit::WriteTemplate(root, chargen::kSimpleMotorcycleTemplate, motorcycle, error);
   chargen::AddVehicleMaterials(materials);
+  chargen::AddWeaponMaterials(materials);
+  ok = ok && chargen::WriteWeaponTemplates(root, error);
+  chargen::AddDestructibleMaterials(materials);
+  ok = ok && chargen::WriteDestructibleTemplates(root, error);
   ok = ok && scenekit::WriteMaterials(root, materials, error) &&
        scenekit::WriteJson(root / "catalog" / "Characters.json", catalog, error);
   if (!ok) {

@@ -3,6 +3,7 @@
 #include "tools/mapgen/MapCommon.h"
 #include "tools/mapgen/MapLayers.h"
 #include "tools/mapgen/MapMaterials.h"
+#include "tools/mapgen/ShootingRange.h"
 #include "tools/mapgen/SmallMaps.h"
 #include "tools/scenekit/Components.h"
 
@@ -79,6 +80,8 @@ void BuildAirportScene(scenekit::SceneFile& scene, scenekit::MaterialSet& materi
   // the runway off to the right.
   AddSpawnPoint(spawns, "SpawnPoint", {150, 0.3f, 185}, 72);
   AddSpawnPoint(spawns, "Spawn_Runway", {-1150, 0.3f, kRunwayZ - 5}, 90);
+  // On the apron beside the start, clear of the stands.
+  AddShootingRange(scene.Add("Weapons"), {147.5f, 0, 192.6f}, 72);
 }
 
 }  // namespace mapgen

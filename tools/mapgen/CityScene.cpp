@@ -7,6 +7,7 @@
 #include "tools/mapgen/MapCommon.h"
 #include "tools/mapgen/MapLayers.h"
 #include "tools/mapgen/MapMaterials.h"
+#include "tools/mapgen/ShootingRange.h"
 #include "tools/scenekit/Components.h"
 
 namespace mapgen {
@@ -288,6 +289,8 @@ void BuildCityScene(const CityLayout& city, scenekit::SceneFile& scene, scenekit
   SceneNode& parked = scene.Add("PackageVehicles");
   parked.Add("SimpleCar").At(start.position + Vec3{4.2f, 0.4f, 14}).templateName = chargen::kSimpleCarTemplate;
   parked.Add("SimpleMotorcycle").At(start.position + Vec3{3.2f, 0.4f, 6}).templateName = chargen::kSimpleMotorcycleTemplate;
+  // On the pavement behind the on-foot player, clear of where it walks off to.
+  AddShootingRange(scene.Add("Weapons"), start.position + Vec3{3.3f, 0, -3}, 180);
 }
 
 void AddCityTraffic(scenekit::SceneFile& scene) {

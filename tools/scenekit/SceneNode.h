@@ -47,6 +47,9 @@ class SceneNode {
   const std::vector<ComponentData>& Components() const { return components_; }
   // The descendant at "Child/Grandchild", or null.
   const SceneNode* Find(const std::string& path) const;
+  SceneNode* Find(const std::string& path) {
+    return const_cast<SceneNode*>(static_cast<const SceneNode&>(*this).Find(path));
+  }
   // "Root/Child/Grandchild" from the top of the tree.
   std::string Path() const;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/soundgen/UiSounds.h"
+#include "tools/soundgen/WeaponSounds.h"
 
 namespace soundgen {
 namespace {
@@ -482,6 +483,16 @@ const std::vector<SoundRecipe>& SoundRecipes() {
       {"fixer", false, FixerWrench},
       {"decal", false, DecalPressed},
       {"new_car", false, NewCarFanfare},
+      {"shot_pistol", false, [] { return Gunshot(1, 0.05, 6500, 150, 0.35); }},
+      {"shot_revolver", false, [] { return Gunshot(2, 0.07, 5000, 110, 0.6); }},
+      {"shot_rifle", false, [] { return Gunshot(3, 0.04, 8000, 130, 0.45); }},
+      {"shot_shotgun", false, [] { return Gunshot(4, 0.09, 3500, 80, 0.7); }},
+      {"shot_sniper", false, [] { return Gunshot(5, 0.06, 7000, 90, 1.1); }},
+      {"shot_minigun", false, [] { return Gunshot(6, 0.025, 7500, 170, 0.15); }},
+      {"shot_rocket", false, RocketLaunch},
+      {"explosion", false, Explosion},
+      {"reload", false, MagazineChange},
+      {"bolt_pull", false, BoltPull},
   };
   return recipes;
 }

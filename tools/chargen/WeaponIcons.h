@@ -1,0 +1,16 @@
+#pragma once
+// The HUD's pictures of the weapons: white silhouettes on clear ground, drawn from
+// rectangles (a weapon's blocks seen from its side), written as PNG sprites.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace chargen {
+
+struct IconRect {
+  float x0, y0, x1, y1;  // any units: the picture is fitted to the rectangles' bounds
+};
+
+bool WriteIcon(const std::filesystem::path& file, const std::vector<IconRect>& rects, std::string& error);
+
+}  // namespace chargen
