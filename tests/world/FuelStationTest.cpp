@@ -70,13 +70,20 @@ TEST_F(FuelStationTest, StoppingInTheStationSellsAFullTankForItsPrice) {
   EXPECT_FALSE(Shown(kPanel)) << "not again until the car comes back";
 }
 
-TEST_F(FuelStationTest, ClosingThePanelGivesControlBackAndAParkedCarElsewhereIsLeftAlone) {
+TEST_F(FuelStationTest, ClosingThePanelOrLeavingGivesControlBackAndAParkedCarElsewhereIsLeftAlone) {
   ASSERT_TRUE(Enter());
   game::Dravik_CarControllerV3& car = *Car();
   DriveInAndStop();
   ASSERT_TRUE(Shown(kPanel));
   Tap("ActivitiesUI/FuelPanel/ClosePanel");
   Run(0.2f);
+  EXPECT_FALSE(Shown(kPanel));
+  EXPECT_TRUE(car.canControl);
+  // A car taken out of the zone while the panel is up gets its control back.
+  DriveInAndStop();
+  ASSERT_TRUE(Shown(kPanel));
+  Place(car, car.transform().Position() + Vec3(0, 0, -60), 0);
+  Run(0.5f);
   EXPECT_FALSE(Shown(kPanel));
   EXPECT_TRUE(car.canControl);
   // Control taken elsewhere (a pause, a repair) is not the station's to give back.

@@ -30,8 +30,11 @@ void Closable(SceneNode& panel, json position) {
   MessageButton(panel, "CloseButton", "CLOSE", Xy(200, 60), std::move(position), panel.Path(), "Close");
 }
 
+// Zones stay out of the game's rays (wheels, cameras, line-of-sight checks).
+constexpr int kIgnoreRaycast = 2;
+
 SceneNode& Trigger(SceneNode& parent, const std::string& name, const Vec3& at, const Vec3& size) {
-  SceneNode& zone = parent.Add(name).At(at);
+  SceneNode& zone = parent.Add(name).At(at).OnLayer(kIgnoreRaycast);
   scenekit::AddBoxCollider(zone, {}, size, true);
   return zone;
 }
@@ -43,7 +46,7 @@ void FuelStation(const CityLayout& city, const Site& site, SceneNode& world, Sce
   MessageButton(before, "TurnOffButton", "ENGINE OFF", Xy(260, 64), Xy(-140, -100), "Activities/FuelStation", "TurnOffCar");
   SceneNode& after = shellgen::Fill(panel, "AfterTurnOffCar").Inactive();
   Label(after, "Text", "A full tank costs", 26, shellgen::kTextColor, Xy(560, 40), Xy(0, 60));
-  SceneNode& price = Label(after, "Price", kFuelPrice, 40, shellgen::kAccentColor, Xy(300, 50), Xy(0, 10));
+  SceneNode& price = Label(after, "Price", kFuelPrice, 40, shellgen::kAccentColor, Xy(300, 64), Xy(0, 4));
   MessageButton(after, "NazelButton", "PAY", Xy(260, 64), Xy(-140, -100), "Activities/FuelStation", "Pay");
   MessageButton(panel, "ClosePanel", "CLOSE", Xy(220, 64), Xy(160, -100), "Activities/FuelStation", "ClosePanelPressed");
 
@@ -114,7 +117,8 @@ void CheckpointRun(const Site& site, SceneNode& world) {
     const Vec3 p = site.points[i];
     SceneNode& gate = run.Add("Gate_" + std::string(i < 10 ? "0" : "") + std::to_string(i))
                           .At({p.x, 0, p.z})
-                          .Rotated({0, site.yaws[i], 0});
+                          .Rotated({0, site.yaws[i], 0})
+                          .OnLayer(kIgnoreRaycast);
     SceneNode& trigger = gate;
     scenekit::AddBoxCollider(trigger, {0, kGateHeight * 0.5f + 0.5f, 0}, {kGateWidth, kGateHeight, 2}, true);
     trigger.Component("Checkpoint");
@@ -155,7 +159,7 @@ void ResetZones(const CityLayout& city, SceneNode& world) {
 
 void CarFinder(SceneNode& world, SceneNode& ui) {
   SceneNode& find =
-      MessageButton(ui, "FindCarButton", "FIND CAR", Xy(180, 56), Xy(110, -110), "Activities/CarFinder", "FindMyCarPlease");
+      MessageButton(ui, "FindCarButton", "FIND CAR", Xy(180, 56), Xy(110, -200), "Activities/CarFinder", "FindMyCarPlease");
   find.Component("RectTransform")["anchorMin"] = Xy(0, 1);
   find.Component("RectTransform")["anchorMax"] = Xy(0, 1);
   SceneNode& where = Panel(ui, "WhereIsMyCarPanel", "YOUR CAR", Xy(480, 220)).Inactive();
@@ -171,7 +175,8 @@ void CarFinder(SceneNode& world, SceneNode& ui) {
 }
 
 void FuelGauge(SceneNode& ui) {
-  SceneNode& gauge = shellgen::Element(ui, "FuelGauge", Xy(0, 1), Xy(200, 56), Xy(110, -44));
+  // Under the dashboard's row of buttons along the top.
+  SceneNode& gauge = shellgen::Element(ui, "FuelGauge", Xy(0, 1), Xy(200, 56), Xy(110, -138));
   gauge.Component("Image") = {{"color", scenekit::ToJson({0.07f, 0.08f, 0.11f, 0.75f})}};
   SceneNode& label = Label(gauge, "Label", "FUEL", 20, shellgen::kTextColor, Xy(190, 24), Xy(0, 12));
   SceneNode& bar = shellgen::SliderNode(gauge, "Bar", Xy(180, 16), Xy(0, -12), 0, 1, 1);

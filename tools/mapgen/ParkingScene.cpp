@@ -83,7 +83,9 @@ void BuildParkingScene(scenekit::SceneFile& scene, scenekit::MaterialSet& materi
     SceneNode& level = levels.Add("Level_" + Two(i)).Inactive();
     // Start in the entrance lane, a little further in as the levels go on.
     level.Add("SpawnChild").At({0, 0.3f, lot.minZ - 25 + static_cast<float>(i % 6) * 4}).Component("SpawnChild");
-    SceneNode& spot = level.Add("ParkCollider").At({bay.center.x, 1, bay.center.z}).Rotated({0, bay.yaw, 0});
+    // The spot's trigger stays out of the game's rays (layer "Ignore Raycast").
+    SceneNode& spot =
+        level.Add("ParkCollider").At({bay.center.x, 1, bay.center.z}).Rotated({0, bay.yaw, 0}).OnLayer(2);
     scenekit::AddBoxCollider(spot, {}, {kBayWidth - 0.4f, 2, kBayDepth - 0.4f}, true);
     spot.Component("ParkCollider") = {{"ParkMng", kParkGame}};
     SceneNode& arrow = level.Add("Arrow").At({bay.center.x, 3.2f, bay.center.z}).Rotated({180, 0, 0});

@@ -43,6 +43,12 @@ void PompBenzin::OnTriggerStay(engine::Collider& other) {
   }
 }
 
+// A car taken away while stopped (reset, finder) must not leave the panel up and its control taken.
+void PompBenzin::OnTriggerExit(engine::Collider& other) {
+  Dravik_CarControllerV3* car = PlayerCarOf(other);
+  if (car != nullptr && car == playerVehicle_.Get()) HidePanel();
+}
+
 void PompBenzin::ShowPanel(Dravik_CarControllerV3& car) {
   if (PompBenzinPanel) PompBenzinPanel->SetActive(true);
   if (!tookControl_) {
@@ -65,7 +71,10 @@ void PompBenzin::TurnOffCar() {
   if (Dravik_CarControllerV3* car = playerVehicle_.Get()) car->KillEngine();
 }
 
-void PompBenzin::ClosePanelPressed() { inStation_ = false; }
+void PompBenzin::ClosePanelPressed() {
+  inStation_ = false;
+  HidePanel();
+}
 
 void PompBenzin::Pay() {
   Dravik_CarControllerV3* car = playerVehicle_.Get();
@@ -82,6 +91,7 @@ void PompBenzin::Pay() {
   }
   DATA::SetInt(SavedKeys::kBank, bank - *price);
   inStation_ = false;
+  HidePanel();
   // A full tank is the car's own capacity.
   car->fuelTank = car->fuelTankCapacity;
 }

@@ -2,7 +2,7 @@
 // The fuel station: a trigger zone where the player's car, once stopped, gets a panel that
 // asks to switch the engine off and then sells a full tank for the price shown on it.
 // Only the registry's player car counts, and the station gives back only the control it
-// took, once, when its panel closes.
+// took, once, when its panel closes or the car leaves the zone.
 //
 // Scene data: on the zone's trigger; car bodies are tagged "BodyCollider".
 //   PompBenzinPanel   the panel; BeforeTurnOffCar / AfterTurnOffCar its two pages
@@ -45,6 +45,7 @@ class PompBenzin final : public engine::Component {
   void Awake() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerStay(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
 
  private:
   // The player's car the collider belongs to, or none.
