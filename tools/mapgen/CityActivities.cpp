@@ -178,7 +178,7 @@ void FuelGauge(SceneNode& ui) {
   // Under the dashboard's row of buttons along the top.
   SceneNode& gauge = shellgen::Element(ui, "FuelGauge", Xy(0, 1), Xy(200, 56), Xy(110, -138));
   gauge.Component("Image") = {{"color", scenekit::ToJson({0.07f, 0.08f, 0.11f, 0.75f})}};
-  SceneNode& label = Label(gauge, "Label", "FUEL", 20, shellgen::kTextColor, Xy(190, 24), Xy(0, 12));
+  SceneNode& label = Label(gauge, "Label", "FUEL", 18, shellgen::kTextColor, Xy(190, 30), Xy(0, 11));
   SceneNode& bar = shellgen::SliderNode(gauge, "Bar", Xy(180, 16), Xy(0, -12), 0, 1, 1);
   bar.Component("Slider")["interactable"] = false;
   gauge.Component("FuelGauge") = {{"Bar", ObjectRef(bar)}, {"Label", ObjectRef(label)}};

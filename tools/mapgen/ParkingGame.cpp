@@ -23,14 +23,15 @@ void AddParkingGame(scenekit::SceneFile& scene) {
   game.Component("AudioSource") = {{"playOnAwake", false}};
   SceneNode& ui = ActivityCanvas(scene, "ParkUI");
 
-  SceneNode& top = shellgen::Element(ui, "TopBar", Xy(0.5f, 1), Xy(520, 96), Xy(0, -58));
+  // Under the dashboard's row of buttons along the top.
+  SceneNode& top = shellgen::Element(ui, "TopBar", Xy(0.5f, 1), Xy(520, 110), Xy(0, -170));
   top.Component("Image") = {{"color", scenekit::ToJson({0.07f, 0.08f, 0.11f, 0.8f})}};
-  SceneNode& caption = Label(top, "Caption", "", 22, shellgen::kDimTextColor, Xy(500, 30), Xy(0, 28));
+  SceneNode& caption = Label(top, "Caption", "", 22, shellgen::kDimTextColor, Xy(500, 34), Xy(0, 32));
   caption.Component("CurrentLevelAsPassed");
-  SceneNode& timer = Label(top, "Timer", "00:00", 40, shellgen::kTextColor, Xy(200, 50), Xy(-80, -14));
-  Label(top, "TouchesCaption", "TOUCHES", 18, shellgen::kDimTextColor, Xy(120, 24), Xy(120, 0));
-  SceneNode& touches = Label(top, "Touches", "3", 34, shellgen::kAccentColor, Xy(60, 44), Xy(200, -14));
-  MessageButton(ui, "StartButton", "START", Xy(180, 64), Xy(390, 300), kParkGame, "StartTimeWithEngineRunning");
+  SceneNode& timer = Label(top, "Timer", "00:00", 40, shellgen::kTextColor, Xy(200, 64), Xy(-80, -16));
+  Label(top, "TouchesCaption", "TOUCHES", 18, shellgen::kDimTextColor, Xy(120, 30), Xy(110, -16));
+  SceneNode& touches = Label(top, "Touches", "3", 34, shellgen::kAccentColor, Xy(60, 56), Xy(200, -16));
+  MessageButton(ui, "StartButton", "START", Xy(180, 64), Xy(390, 170), kParkGame, "StartTimeWithEngineRunning");
 
   SceneNode& bar = shellgen::Element(ui, "ParkingBar", Xy(0.5f, 0.5f), Xy(420, 70), Xy(0, 150)).Inactive();
   Label(bar, "Caption", "PARKING...", 24, shellgen::kTextColor, Xy(400, 30), Xy(0, 20));
