@@ -124,9 +124,11 @@ TEST_F(CityLayout, SitesAndSpawnPointsAreInTheScene) {
   std::set<std::string> sites;
   for (const auto& s : layout_["sites"]) sites.insert(s["name"]);
   EXPECT_EQ(sites, (std::set<std::string>{"CheckpointCourse", "DragStrip", "FuelStation", "ParkingArea", "RepairShop"}));
-  for (const char* path : {"Sites/FuelStation/FuelZone", "Sites/RepairShop/RepairZone", "Sites/ParkingArea",
-                           "Sites/DragStrip/Start", "Sites/DragStrip/Finish", "Sites/CheckpointCourse/Gate_00"})
+  for (const char* path : {"Sites/FuelStation", "Sites/RepairShop", "Sites/ParkingArea", "Sites/DragStrip/Start",
+                           "Sites/DragStrip/Finish"})
     EXPECT_NE(engine::GameObject::Find("World")->transform().Find(path), nullptr) << path;
+  for (const char* path : {"FuelStation", "RepairShop", "DragRace/Strip_0/Finish", "CheckpointRun/Gate_00"})
+    EXPECT_NE(engine::GameObject::Find("Activities")->transform().Find(path), nullptr) << path;
   for (const auto& s : layout_["spawnPoints"])
     EXPECT_NE(engine::GameObject::Find("SpawnPoints")->transform().Find(s["name"].get<std::string>()), nullptr)
         << s["name"];

@@ -227,6 +227,7 @@ void BuildGarageScene(scenekit::SceneFile& scene) {
   ui.Component("CanvasScaler") = {{"uiScaleMode", 1}, {"referenceResolution", {1280, 720}}, {"matchWidthOrHeight", 0.5f}};
   ui.Component("RectTransform");
   goToCity.Component("GoToCity") = {{"GarageUI", ObjectRef(ui)}};
+  goToCity.Component("WeatherChanger") = {{"_CityLoader", ObjectRef(goToCity)}};
 
   // The car picker's screen.
   SceneNode& title = Element(ui, "Title", {0.5f, 1}, 800, 80, 0, -20);
@@ -268,6 +269,9 @@ void BuildGarageScene(scenekit::SceneFile& scene) {
   BindClick(prev, selection, "PreviousVehicle");
   BindClick(next, selection, "NextVehicle");
   BindClick(start, goToCity, "LoadCity");
+  // The city by day or by night, beside the start button.
+  BindClick(Button(down, "DayButton", "DAY", kCentre, 110, 60, 225, -10, 24), goToCity, "Select_Day");
+  BindClick(Button(down, "NightButton", "NIGHT", kCentre, 110, 60, 345, -10, 24), goToCity, "Select_Night");
 
   SceneNode& list = Panel(ui, "CarBuyHandlingPanel", kTopRight, 360, 600, -24, -24).Inactive();
   SceneNode& view = Element(list, "CarList", kTopLeft, 340, 500, 10, -10);

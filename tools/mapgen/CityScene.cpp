@@ -181,8 +181,6 @@ void FuelStation(const Site& site, float top, SceneNode& parent) {
     AddBlock(s, "Pump", {x, 0.95f, 1.5f}, {0.8f, 1.5f, 0.6f}, mat::kPump, true);
   }
   AddBlock(s, "Shop", {0, 2, site.area.Depth() * 0.5f - 14}, {18, 4, 10}, mat::Facade(3), true).layer = kLayerWalls;
-  scenekit::SceneNode& zone = s.Add("FuelZone").At({0, 1.5f, 0});
-  scenekit::AddBoxCollider(zone, {}, {cw, 3, cd}, true);
 }
 
 void RepairShop(const Site& site, float top, SceneNode& parent) {
@@ -196,8 +194,6 @@ void RepairShop(const Site& site, float top, SceneNode& parent) {
   AddBlock(s, "RightWall", {w * 0.5f, h * 0.5f, 0}, {0.4f, h, d}, mat::Facade(1), true).layer = kLayerWalls;
   AddBlock(s, "Roof", {0, h + 0.2f, 0}, {w + 0.6f, 0.4f, d + 0.6f}, mat::kRoof, true);
   AddBlock(s, "Sign", {0, h - 0.8f, -d * 0.5f}, {8, 1.2f, 0.2f}, mat::kLampAmber, false);
-  scenekit::SceneNode& zone = s.Add("RepairZone").At({0, 1.5f, 0});
-  scenekit::AddBoxCollider(zone, {}, {w - 1, 3, d - 1}, true);
 }
 
 void ParkingArea(const Site& site, float top, SceneNode& parent) {
@@ -247,14 +243,6 @@ void DragStrip(const CityLayout& city, const Site& site, SceneNode& parent) {
   }
 }
 
-void CheckpointCourse(const Site& site, SceneNode& parent) {
-  SceneNode& s = parent.Add("CheckpointCourse");
-  for (size_t i = 0; i < site.points.size(); ++i) {
-    std::string name = "Gate_" + std::string(i < 10 ? "0" : "") + std::to_string(i);
-    s.Add(name).At(site.points[i]).Rotated({0, site.yaws[i], 0});
-  }
-}
-
 void Sites(const CityLayout& city, SceneNode& root) {
   SceneNode& sites = root.Add("Sites");
   for (const Site& site : city.sites) {
@@ -262,7 +250,6 @@ void Sites(const CityLayout& city, SceneNode& root) {
     if (site.name == "RepairShop") RepairShop(site, city.kerbHeight, sites);
     if (site.name == "ParkingArea") ParkingArea(site, city.kerbHeight, sites);
     if (site.name == "DragStrip") DragStrip(city, site, sites);
-    if (site.name == "CheckpointCourse") CheckpointCourse(site, sites);
   }
 }
 

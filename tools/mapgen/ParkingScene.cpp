@@ -82,9 +82,15 @@ void BuildParkingScene(scenekit::SceneFile& scene, scenekit::MaterialSet& materi
     const Bay& bay = bays[static_cast<size_t>((i * 37 + 5) % static_cast<int>(bays.size()))];
     SceneNode& level = levels.Add("Level_" + Two(i)).Inactive();
     // Start in the entrance lane, a little further in as the levels go on.
-    level.Add("SpawnChild").At({0, 0.3f, lot.minZ - 25 + static_cast<float>(i % 6) * 4});
-    SceneNode& spot = level.Add("ParkCollider").At({bay.center.x, 1, bay.center.z}).Rotated({0, bay.yaw, 0});
+    level.Add("SpawnChild").At({0, 0.3f, lot.minZ - 25 + static_cast<float>(i % 6) * 4}).Component("SpawnChild");
+    // The spot's trigger stays out of the game's rays (layer "Ignore Raycast").
+    SceneNode& spot =
+        level.Add("ParkCollider").At({bay.center.x, 1, bay.center.z}).Rotated({0, bay.yaw, 0}).OnLayer(2);
     scenekit::AddBoxCollider(spot, {}, {kBayWidth - 0.4f, 2, kBayDepth - 0.4f}, true);
+    spot.Component("ParkCollider") = {{"ParkMng", kParkGame}};
+    SceneNode& arrow = level.Add("Arrow").At({bay.center.x, 3.2f, bay.center.z}).Rotated({180, 0, 0});
+    arrow.Component("ArrowPark");
+    scenekit::AddMesh(arrow.Add("Head").Scaled({0.9f, 0.7f, 0.9f}), "Cylinder", mat::kLampAmber, false);
     SceneNode& obstacles = level.Add("IntersectObj");
     const int cones = 2 + i / 10;
     for (int c = 0; c < cones; ++c) {
@@ -94,6 +100,7 @@ void BuildParkingScene(scenekit::SceneFile& scene, scenekit::MaterialSet& materi
       SceneNode& cone = obstacles.Add("Cone_" + std::to_string(c)).At({p.x, 0.4f, p.z}).Scaled({0.4f, 0.4f, 0.4f});
       scenekit::AddMesh(cone, "Cylinder", mat::kCanopy);
       scenekit::AddBoxCollider(cone);
+      cone.Component("IntersectObj") = {{"ParkMng", kParkGame}};
     }
   }
   // A few parked cars as fixed obstacles in the other bays.

@@ -9,7 +9,10 @@ namespace mapgen {
 void BuildAirportScene(scenekit::SceneFile& scene, scenekit::MaterialSet& materials);
 // Parking levels, each with its start (SpawnChild), its bay (ParkCollider) and obstacles.
 constexpr int kParkingLevels = 60;
+constexpr const char* kParkGame = "ParkGame";  // the object running the levels
 void BuildParkingScene(scenekit::SceneFile& scene, scenekit::MaterialSet& materials);
+// The parking game over the map's shell: its manager, timer, touches, bar and panels.
+void AddParkingGame(scenekit::SceneFile& scene);
 void BuildChalosScene(scenekit::SceneFile& scene, scenekit::MaterialSet& materials);
 
 }  // namespace mapgen

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "tools/mapgen/CityActivities.h"
 #include "tools/mapgen/CityLayout.h"
 #include "tools/mapgen/CityScene.h"
 #include "tools/mapgen/FacadeTextures.h"
@@ -49,10 +50,11 @@ int main(int argc, char** argv) {
   mapgen::BuildParkingScene(parking, materials);
   mapgen::AddMapShell(cityScene, {false, true, {6.25f, 4, -262}, {12, 0, 0}, true});
   mapgen::AddCityTraffic(cityScene);
+  mapgen::AddCityActivities(city, cityScene);
   mapgen::AddMapShell(airport, {false, true, {144, 4, 183}, {12, 72, 0}});
-  // Until the parking game is there to enable SpawnCar when a level begins, the car is
-  // spawned at the lot's entrance as the map opens, so the map is never without one.
-  mapgen::AddMapShell(parking, {false, true, {0, 5, -112}, {15, 0, 0}});
+  // The parking game enables SpawnCar at the level's start.
+  mapgen::AddMapShell(parking, {false, false, {0, 5, -112}, {15, 0, 0}});
+  mapgen::AddParkingGame(parking);
   // The layout file is the build's mark that the maps are done, so it is written last.
   const bool ok = mapgen::WriteFacadeTextures(root, error) && scenekit::WriteScene(root, cityScene, error) &&
                   scenekit::WriteScene(root, airport, error) &&
