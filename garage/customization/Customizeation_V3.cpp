@@ -478,6 +478,18 @@ void Customizeation_V3::ChangeRearSuspension(float value) {
   Dravik_Customization::SetRearSuspensionsDistances(gameObject().GetComponent<Dravik_CarControllerV3>(),
                                                     value * builtRear_ / kNeutralSuspension);
 }
+float Customizeation_V3::FrontSuspensionSetting() {
+  BuiltSuspension();
+  const auto* car = gameObject().GetComponent<Dravik_CarControllerV3>();
+  const engine::WheelCollider* wheel = car && car->FrontLeftWheelCollider ? car->FrontLeftWheelCollider->wheelCollider() : nullptr;
+  return wheel && builtFront_ > 0 ? wheel->suspensionDistance * kNeutralSuspension / builtFront_ : kNeutralSuspension;
+}
+float Customizeation_V3::RearSuspensionSetting() {
+  BuiltSuspension();
+  const auto* car = gameObject().GetComponent<Dravik_CarControllerV3>();
+  const engine::WheelCollider* wheel = car && car->RearLeftWheelCollider ? car->RearLeftWheelCollider->wheelCollider() : nullptr;
+  return wheel && builtRear_ > 0 ? wheel->suspensionDistance * kNeutralSuspension / builtRear_ : kNeutralSuspension;
+}
 void Customizeation_V3::ChangeFrontCamber(float degrees) {
   Dravik_Customization::SetFrontCambers(gameObject().GetComponent<Dravik_CarControllerV3>(), degrees);
 }

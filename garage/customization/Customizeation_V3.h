@@ -94,6 +94,9 @@ class Customizeation_V3 final : public engine::Component {
   static constexpr float kNeutralSuspension = 0.5f;
   void ChangeFrontSuspension(float value);
   void ChangeRearSuspension(float value);
+  // The setting (as the two above take it) that gives the axle's current suspension distance.
+  float FrontSuspensionSetting();
+  float RearSuspensionSetting();
   void ChangeFrontCamber(float degrees);
   void ChangeRearCamber(float degrees);
   // The digits of glyphs 0, 1, 3, 4, 5, 6 and 7, the same on both plates.

@@ -5,8 +5,12 @@
 // ("CAR_" + car + suffix) and labelled counted from 1. The last variant shown is the one
 // the car keeps. The tuning screen calls CurrentItemChosed each time the tab opens.
 //
-// The twelve pages differ only by their row of PartPages(): the part, its saved suffix,
-// its number of variants and the look operation that shows one.
+// The pages differ by their row of PartPages(): the part, its saved suffix, its number of
+// variants and the look operation that shows one. The siren and horn pages have no look
+// operation: their listen button plays the shown variant's clip on the page's own audio
+// source, and a siren step stops it; the siren page shows SilentText on variant 0. The
+// light-bar page switches the shown bars on so they blink, and off again when the player
+// goes back to the tabs.
 //
 // Scene data ("Garage"): on an object that stays active (the tuning screen reaches it by
 // message while its page is hidden).
@@ -16,10 +20,16 @@
 //   BuyOption     the page's buy button, kept hidden
 //   IndexState    Text: the variant number (not on the plate-frame page)
 //   ActivePelak   the plate-frame page's plates on/off button
-// Message: "CurrentItemChosed".
+//   PlayHorn      siren and horn pages: the listen button
+//   SilentText    siren page: the "no siren" label
+//   Horns         siren and horn pages: a clip per variant, on an AudioSource of this object
+// Messages: "CurrentItemChosed", "DeactiveAllFlaresWhenInGarageBackToCustomization".
 #include <span>
 #include <string_view>
 
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -42,6 +52,9 @@ enum class PartPage {
   AvizAynehPurchase,
   FarmoonCoverPurchase,
   GhabPelakPurchase,
+  PolicyLightPurchase,
+  PolicySirenPurchase,
+  HornPurchase,
 };
 
 struct PartPageRow {
@@ -63,6 +76,9 @@ class PartPurchase final : public engine::Component {
   engine::Ref<engine::GameObject> NextOption, PrevOption, BuyOption;
   engine::Ref<engine::Text> IndexState;
   engine::Ref<engine::Button> ActivePelak;
+  engine::Ref<engine::Button> PlayHorn;
+  engine::Ref<engine::GameObject> SilentText;
+  std::vector<engine::AssetRef<engine::AudioClip>> Horns;
 
   void Fields(engine::FieldVisitor& v) override;
 
@@ -74,6 +90,10 @@ class PartPurchase final : public engine::Component {
   void UpdateUI();
   // The plates of the shown car off, or on again ("CAR_" + car + "_ActivatePelak").
   void TogglePlates();
+  // Siren and horn pages: plays the shown variant's clip on the page's source.
+  void PlayPreview();
+  // Light-bar page: every bar of the shown car off, shown or not.
+  void DeactiveAllFlaresWhenInGarageBackToCustomization();
 
   int index() const { return index_; }
   const PartPageRow& Row() const;
@@ -85,6 +105,9 @@ class PartPurchase final : public engine::Component {
  private:
   Customizeation_V3* ShownLook() const;
   void ShowOnCar();
+  bool Listens() const { return part == PartPage::PolicySirenPurchase || part == PartPage::HornPurchase; }
+  void StopPreview();
+  void LightBars();
 
   int index_ = 0;
 };

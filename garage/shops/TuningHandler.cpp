@@ -174,6 +174,8 @@ void TuningHandler::BackToTabs() {
   if (look) look->UpdateAll(CarSelection->selectedIndex());
   if (car) car->KillEngine();
   SetDecalColorTab();
+  if (engine::GameObject* lightBar = Child(Shops, "PolicyLightPurchase"))
+    lightBar->SendMessage("DeactiveAllFlaresWhenInGarageBackToCustomization");
   if (look && look->Doodza) look->Doodza->Stop();
   if (interiorView_ && CameraSwitch) CameraSwitch->GoToAroundCarPos();
   DeActiveAllPanels();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/assets/Templates.h"
+#include "engine/audio/AudioAssets.h"
 #include "engine/core/Instantiate.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +21,8 @@ class DriveTest : public VehicleTest {
  protected:
   DriveTest() {
     game::RegisterComponentTypes();
+    // The HUD's horn and siren buttons name their clips.
+    engine::AudioAssets::Register();
     engine::Screen::SetResolution(1920, 1080, false);
     runtime().GetSystem<engine::UiSystem>();
   }

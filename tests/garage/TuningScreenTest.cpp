@@ -75,7 +75,9 @@ TEST_F(TuningScreenTest, PartPagesWrapAndInstallEveryVariantTheyShow) {
                         {"Egzoz", PartPage::EgzozPurchase}, {"BokselBand", PartPage::BokselBandPurchase},
                         {"Decal", PartPage::DecalPurchase}, {"BehindWindow", PartPage::BehindWindowPurchase},
                         {"EmojiDashboard", PartPage::EmojiPurchase}, {"AvizAyneh", PartPage::AvizAynehPurchase},
-                        {"FarmoonCover", PartPage::FarmoonCoverPurchase}, {"GhabPelak", PartPage::GhabPelakPurchase}}) {
+                        {"FarmoonCover", PartPage::FarmoonCoverPurchase}, {"GhabPelak", PartPage::GhabPelakPurchase},
+                        {"PolicyLight", PartPage::PolicyLightPurchase}, {"PolicySiren", PartPage::PolicySirenPurchase},
+                        {"Horn", PartPage::HornPurchase}}) {
     SCOPED_TRACE(p.tab);
     const PartPageRow& row = PartPages()[static_cast<size_t>(p.part)];
     const std::string key = Key(row.suffix);

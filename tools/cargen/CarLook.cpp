@@ -285,6 +285,19 @@ void Mirrors(SceneNode& ornaments) {
   }
 }
 
+// A bar's flares, lit in turn while its siren runs: a light and a glow over each colour.
+void PoliceFlares(SceneNode& bar, bool red, bool blue) {
+  auto flare = [&bar](const char* name, float x, const Color& color, const std::string& material) {
+    SceneNode& f = bar.Add(name).At({x, 0.12f, 0}).Inactive();
+    scenekit::AddLight(f, scenekit::LightKind::Point, color, 3, 6);
+    Shape(f, "Glow", "Sphere", {0, -0.04f, 0}, {0.22f, 0.1f, 0.22f}, material);
+    return scenekit::ObjectRef(f);
+  };
+  auto& light = bar.Component("PolicyLight");
+  light["RedFlare"] = red ? flare("RedFlare", -0.2f, {1, 0.05f, 0.05f, 1}, kPoliceRed) : nlohmann::json(nullptr);
+  light["BlueFlare"] = blue ? flare("BlueFlare", 0.2f, {0.1f, 0.2f, 1, 1}, kPoliceBlue) : nlohmann::json(nullptr);
+}
+
 // Police light bars on a 1 m wide roof. Variant 5 shows bars 1 to 3 together and holds
 // nothing of its own.
 void PoliceBars(SceneNode& bars) {
@@ -307,6 +320,7 @@ void PoliceBars(SceneNode& bars) {
         break;
       default: break;
     }
+    if (i >= 1 && i <= 4) PoliceFlares(v, i != 3, i != 2);
   }
 }
 

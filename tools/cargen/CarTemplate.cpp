@@ -27,6 +27,8 @@ const std::string kChrome = "Materials/Cars/Chrome";
 const std::string kReverseLamp = "Materials/Cars/ReverseLamp";
 // A lit lamp's glow: unlit, tinted in its light's colour when the car is made.
 const std::string kLampGlow = "Materials/Cars/LampGlow";
+// Backfire flames: white, tinted by the exhaust in its flame colour.
+const std::string kFlame = "Materials/Cars/ExhaustFlame";
 
 void AddCarMaterials(scenekit::MaterialSet& set) {
   auto add = [&set](const std::string& name, Color color, float gloss, Color emission = {0, 0, 0, 1}) {
@@ -50,7 +52,29 @@ void AddCarMaterials(scenekit::MaterialSet& set) {
   scenekit::MaterialData glow;
   glow.shader = "Unlit/Color";
   set[kLampGlow] = glow;
+  scenekit::MaterialData flame;
+  flame.shader = "Particles/Additive";
+  set[kFlame] = flame;
 }
+
+// The pipe's backfire: a short cone of flame along the pipe, a small light in it and a flare.
+void ExhaustFlame(SceneNode& exhaust) {
+  SceneNode& flame = exhaust.Add("Flame").At({0, 0, 0.05f});
+  auto& p = flame.Component("ParticleSystem");
+  p["materials"] = nlohmann::json::array({scenekit::AssetRef(kFlame)});
+  p["startSpeed"] = 3.f;
+  p["startSize"] = 0.22f;
+  p["startLifetime"] = 0.12f;
+  p["shapeAngle"] = 8.f;
+  p["maxParticles"] = 60;
+  p["emission"] = {{"enabled", false}, {"rateOverTime", 120.f}};
+  p["simulationSpace"] = 0;  // local: the flame stays on the pipe
+  SceneNode& glow = flame.Add("FlameLight").At({0, 0, 0.2f});
+  scenekit::AddLight(glow, scenekit::LightKind::Point, {1, 0.3f, 0.1f, 1}, 0, 4);
+  exhaust.Add("Flare").At({0, 0, 0.15f}).Component("LensFlare") = {{"brightness", 0.f}, {"fadeSpeed", 20.f}};
+  exhaust.Component("Dravik_Exhaust")["flame"] = scenekit::ObjectRef(flame);
+}
+
 
 // Mesh-only box, no collider: the body's collision shape is kept simple under Colliders/.
 SceneNode& Part(SceneNode& parent, const std::string& name, const Vec3& center, const Vec3& size,
@@ -327,6 +351,7 @@ void BuildCar(const CarModel& s, int index, SceneNode& root, scenekit::MaterialS
     SceneNode& exhaust = root.Add("Exhaust").At({s.width * 0.3f, y0 + 0.08f, -s.length * 0.5f - 0.12f}).Rotated({0, 180, 0});
     SceneNode& pipe = exhaust.Add("Pipe").Rotated({90, 0, 0}).Scaled({0.09f, 0.08f, 0.09f});
     scenekit::AddMesh(pipe, "Cylinder", kChrome, false);
+    ExhaustFlame(exhaust);
   }
   BuildLook(s, index, root, materials);
   AddSeat(s, root);

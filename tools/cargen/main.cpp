@@ -1,6 +1,6 @@
 // cargen <output folder>: writes a template per car (templates/Cars/Car<i>.json), its body
 // mesh (meshes/Cars/Body<i>.glb), the part templates they share (templates/Cars/Parts/), the
-// pictures of their looks (textures/Cars/), the materials they use, and catalog/Cars.json with each car's name, price and top speed
+// pictures of their looks (textures/Cars/), the articulated truck parked in the maps (templates/Cars/TruckTrailer.json), the materials they use, and catalog/Cars.json with each car's name, price and top speed
 // for the garage. Run by the build.
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include "tools/cargen/Drivetrain.h"
 #include "tools/cargen/LookTextures.h"
 #include "tools/cargen/PanelMesh.h"
+#include "tools/cargen/TruckTrailer.h"
 #include "tools/scenekit/DataWriter.h"
 
 int main(int argc, char** argv) {
@@ -38,6 +39,13 @@ int main(int argc, char** argv) {
                        {"name", cars[i].name},
                        {"price", cars[i].price},
                        {"maxspeed", cargen::CutOffSpeed(cars[i])}});
+  }
+  if (ok) {
+    scenekit::SceneNode truck("TruckTrailer");
+    cargen::BuildTruckTrailer(truck, materials);
+    ok = cargen::WritePanelGlb(root, cargen::BodyMeshName(cargen::kTruckIndex),
+                               cargen::DividedBox(cargen::BodyPanelSize(cargen::TruckModel()), 0.08f), error) &&
+         scenekit::WriteTemplate(root, cargen::kTruckTemplate, truck, error);
   }
   // The catalog is the build's mark that the cars are done, so it is written last.
   ok = ok && scenekit::WriteMaterials(root, materials, error) &&

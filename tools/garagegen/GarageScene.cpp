@@ -54,7 +54,7 @@ struct PartShop {
   int part;
   const char* shop;
 };
-constexpr std::array<PartShop, 12> kPartShops{{
+constexpr std::array<PartShop, 15> kPartShops{{
     {"Ring", 0, "RingPurchase"},
     {"Spoiler", 1, "SpoilerPurchase"},
     {"Hood", 2, "HoodPurchase"},
@@ -67,7 +67,19 @@ constexpr std::array<PartShop, 12> kPartShops{{
     {"AvizAyneh", 9, "AvizAynehPurchase"},
     {"FarmoonCover", 10, "FarmoonCoverPurchase"},
     {"GhabPelak", 11, "GhabPelakPurchase"},
+    {"PolicyLight", 12, "PolicyLightPurchase"},
+    {"PolicySiren", 13, "PolicySirenPurchase"},
+    {"Horn", 14, "HornPurchase"},
 }};
+
+// The clips the siren and horn pages play, one per variant, named as tools/soundgen names them.
+constexpr int kSirenClips = 8;
+constexpr int kHornClips = 17;
+json Clips(const std::string& stem, int count) {
+  json out = json::array();
+  for (int i = 0; i < count; ++i) out.push_back(stem + std::to_string(i));
+  return out;
+}
 
 void BuildShowroom(scenekit::SceneFile& scene) {
   SceneNode& room = scene.Add("Showroom");
@@ -177,16 +189,35 @@ void BuildPages(SceneNode& pages, SceneNode& shops, const ShopRefs& refs) {
                    {"NextOption", ObjectRef(next)},
                    {"PrevOption", ObjectRef(prev)},
                    {"BuyOption", ObjectRef(buy)}};
-    if (std::string(tab.name) == "GhabPelak") {
+    const std::string name = tab.name;
+    const bool listens = name == "PolicySiren" || name == "Horn";
+    if (name == "GhabPelak") {
       SceneNode& plates = Button(bar, "PlatesOnOff", "Plates on/off", kCentre, 220, 56, 0, -20, 22);
       fields["ActivePelak"] = ObjectRef(plates);
+    } else if (listens) {
+      SceneNode& index = Element(bar, "IndexState", kCentre, 100, 64, -95, -20);
+      index.Component("Text") = {{"text", "1"}, {"fontSize", 40}, {"alignment", 4},
+                                 {"color", scenekit::ToJson(kLightText)}, {"raycastTarget", false}};
+      fields["IndexState"] = ObjectRef(index);
+      fields["PlayHorn"] = ObjectRef(Button(bar, "PlayHorn", "LISTEN", kCentre, 130, 56, 75, -20, 22));
     } else {
       SceneNode& index = Element(bar, "IndexState", kCentre, 200, 64, 0, -20);
       index.Component("Text") = {{"text", "1"}, {"fontSize", 40}, {"alignment", 4},
                                  {"color", scenekit::ToJson(kLightText)}, {"raycastTarget", false}};
       fields["IndexState"] = ObjectRef(index);
     }
-    shops.Add(partShop->shop).Component("PartPurchase") = std::move(fields);
+    if (name == "PolicySiren") {
+      SceneNode& silent = Element(bar, "SilentText", kCentre, 300, 24, 0, 14);
+      silent.Component("Text") = {{"text", "No siren"}, {"fontSize", 18}, {"alignment", 4},
+                                  {"color", scenekit::ToJson(kLightText)}, {"raycastTarget", false}};
+      fields["SilentText"] = ObjectRef(silent);
+    }
+    SceneNode& shop = shops.Add(partShop->shop);
+    if (listens) {
+      fields["Horns"] = name == "Horn" ? Clips("horn_", kHornClips) : Clips("siren_", kSirenClips);
+      shop.Component("AudioSource") = {{"playOnAwake", false}};
+    }
+    shop.Component("PartPurchase") = std::move(fields);
   }
 }
 

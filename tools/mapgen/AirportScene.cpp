@@ -1,5 +1,6 @@
 #include <string>
 
+#include "tools/cargen/TruckTrailer.h"
 #include "tools/mapgen/MapCommon.h"
 #include "tools/mapgen/MapLayers.h"
 #include "tools/mapgen/MapMaterials.h"
@@ -80,6 +81,9 @@ void BuildAirportScene(scenekit::SceneFile& scene, scenekit::MaterialSet& materi
   // the runway off to the right.
   AddSpawnPoint(spawns, "SpawnPoint", {150, 0.3f, 185}, 72);
   AddSpawnPoint(spawns, "Spawn_Runway", {-1150, 0.3f, kRunwayZ - 5}, 90);
+  // An articulated truck on the apron, to the right of the start.
+  SceneNode& truck = scene.Add("TruckTrailer").At({160, 0.6f, 168}).Rotated({0, 72, 0});
+  truck.templateName = cargen::kTruckTemplate;
   // On the apron beside the start, clear of the stands.
   AddShootingRange(scene.Add("Weapons"), {147.5f, 0, 192.6f}, 72);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "tools/cargen/TruckTrailer.h"
 #include "tools/chargen/PackageVehicles.h"
 #include "tools/mapgen/MapCommon.h"
 #include "tools/mapgen/MapLayers.h"

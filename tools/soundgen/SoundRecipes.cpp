@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "tools/soundgen/UiSounds.h"
 #include "tools/soundgen/WeaponSounds.h"
@@ -115,6 +116,47 @@ Signal Horn() {
   }
   SoftClip(out, 0.8);
   Normalise(out, kPeak);
+  return out;
+}
+
+// One press of a car horn, `variant` 0..16 of the garage's horns: two reedy tones whose
+// pitch and interval change from variant to variant; it fades out after 0.8 s.
+Signal HornPress(int variant) {
+  const double low = 330 + 22.0 * variant;
+  const double ratio = variant % 3 == 0 ? 1.19 : (variant % 3 == 1 ? 1.26 : 1.5);
+  Signal out(SampleCount(0.8));
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double t = static_cast<double>(i) / kSampleRate;
+    double v = 0;
+    for (int n = 1; n <= 10; ++n) {
+      v += (std::sin(kTwoPi * n * (low * t + 0.25)) + 0.8 * std::sin(kTwoPi * n * (low * ratio * t + 0.62))) / n;
+    }
+    out[i] = static_cast<float>(v);
+  }
+  SoftClip(out, 0.8);
+  Fade(out, 0.01, 0.12);
+  Normalise(out, kPeak);
+  return out;
+}
+
+// A police siren, `variant` 0..7: a tone swept up and down between two pitches, slowly
+// (a wail) for even variants and quickly (a yelp) for odd ones. Whole sweeps fill the
+// clip, and its tail past them is crossfaded into its start, so it loops without a seam.
+Signal Siren(int variant) {
+  const double seconds = 4.0;
+  const double sweeps = variant % 2 == 0 ? 2.0 : 16.0;
+  const double low = 550 + 40.0 * variant, high = low * 2.2;
+  Signal out(SampleCount(seconds + kSeamSeconds));
+  double phase = 0;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double t = static_cast<double>(i) / kSampleRate;
+    const double sweep = 0.5 - 0.5 * std::cos(kTwoPi * sweeps * t / seconds);
+    phase += (low + (high - low) * sweep) / kSampleRate;
+    out[i] = static_cast<float>(std::sin(kTwoPi * phase) + 0.3 * std::sin(kTwoPi * 3 * phase));
+  }
+  CloseLoop(out, SampleCount(kSeamSeconds));
+  SoftClip(out, 0.6);
+  Normalise(out, kPeak * 0.8);
   return out;
 }
 
@@ -494,7 +536,14 @@ const std::vector<SoundRecipe>& SoundRecipes() {
       {"reload", false, MagazineChange},
       {"bolt_pull", false, BoltPull},
   };
-  return recipes;
+  static const std::vector<SoundRecipe> all = [] {
+    std::vector<SoundRecipe> out = recipes;
+    for (int i = 0; i < kHornClips; ++i)
+      out.push_back({"horn_" + std::to_string(i), false, [i] { return HornPress(i); }});
+    for (int i = 0; i < kSirenClips; ++i) out.push_back({"siren_" + std::to_string(i), true, [i] { return Siren(i); }});
+    return out;
+  }();
+  return all;
 }
 
 }  // namespace soundgen

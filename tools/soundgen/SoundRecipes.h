@@ -16,6 +16,10 @@ struct SoundRecipe {
   std::function<Signal()> make;
 };
 
+// The car horns "horn_0".. and police sirens "siren_0".. offered in the garage.
+constexpr int kHornClips = 17;
+constexpr int kSirenClips = 8;
+
 const std::vector<SoundRecipe>& SoundRecipes();
 
 }  // namespace soundgen

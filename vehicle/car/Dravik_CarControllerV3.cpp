@@ -10,6 +10,7 @@
 #include "shell/save/SavedKeys.h"
 #include "vehicle/camera/Dravik_Camera.h"
 #include "vehicle/car/CarKeyboardInput.h"
+#include "vehicle/car/Dravik_Chassis.h"
 #include "vehicle/car/Dravik_WheelCollider.h"
 #include "vehicle/registry/Dravik_SceneManager.h"
 #include "vehicle/settings/Dravik_Settings.h"
@@ -183,6 +184,9 @@ void Dravik_CarControllerV3::Awake() {
     giveModel(ExtraRearWheelsCollider[i], ExtraRearWheelsTransform[i]);
   }
   orgSteerAngle_ = steerAngle;
+  if (engine::GameObject* body = chassis.Get(); body != nullptr && body->GetComponent<Dravik_Chassis>() == nullptr) {
+    body->AddComponent<Dravik_Chassis>();
+  }
   engine::GameObject* contactParticles = engine::GameObject::Create("All Contact Particles", gameObject().GetScene());
   contactParticles->transform().SetParent(&transform(), false);
   allContactParticles_ = contactParticles;

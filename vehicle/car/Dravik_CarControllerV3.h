@@ -193,11 +193,16 @@ class Dravik_CarControllerV3 final : public engine::Component {
   void StartEngineSound();
   // Below 5 km/h: upright (yaw kept) and 3 m higher.
   void ResetCarFromButton();
+  // Garage flame preview: the flames of every exhaust while on.
+  void PreviewFlameOnGarage(bool on);
   // Garage smoke preview: control, permanent gas and a kinematic body together.
   void PreviewSmokeParticle(bool on);
   // Gears chosen by the on-screen gear lever rather than by the automatic box.
   void SetSemiAutomaticGear(bool on) { semiAutomaticGear_ = on; }
 
+  // Whether the automatic box may engage reverse now; a replay writes it back.
+  bool CanGoReverse() const { return canGoReverseNow_; }
+  void SetCanGoReverse(bool on) { canGoReverseNow_ = on; }
   bool AIController() const { return externalController; }
   void SetAIController(bool on) { externalController = on; }
   bool runEngineOnCreation() const;
@@ -251,6 +256,7 @@ class Dravik_CarControllerV3 final : public engine::Component {
   void UpdateClutch();
   void StopPendingStart();
   engine::Routine StartEngineDelayed();
+  engine::Routine OffFlame();
   engine::Routine ChangeGearRoutine(int gear);
   engine::Routine AnnounceSpawn();
   float AxleWheelSpeed(bool front) const;

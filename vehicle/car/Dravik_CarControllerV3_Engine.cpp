@@ -5,6 +5,7 @@
 #include "vehicle/camera/Dravik_Camera.h"
 #include "vehicle/car/Dravik_CreateAudioSource.h"
 #include "vehicle/car/Dravik_CarControllerV3.h"
+#include "vehicle/customization/Dravik_Customization.h"
 #include "vehicle/settings/Dravik_Settings.h"
 #include "vehicle/car/Dravik_WheelCollider.h"
 
@@ -113,13 +114,23 @@ void Dravik_CarControllerV3::StartEngineSound() {
 
 engine::Routine Dravik_CarControllerV3::StartEngineDelayed() {
   engineRunning = false;
-  // The exhaust flame of the start is lit here once cars have their customisation.
+  if (useExhaustFlame) {
+    Dravik_Customization::SetExhaustFlame(this, true);
+    StartCoroutine(OffFlame());
+  }
   StartEngineSound();
   co_await engine::WaitSeconds(1.f);
   engineRunning = true;
   fuelInput = 1;
   co_await engine::WaitSeconds(1.f);
 }
+
+engine::Routine Dravik_CarControllerV3::OffFlame() {
+  co_await engine::WaitSeconds(3.f);
+  Dravik_Customization::SetExhaustFlame(this, false);
+}
+
+void Dravik_CarControllerV3::PreviewFlameOnGarage(bool on) { Dravik_Customization::SetExhaustFlame(this, on); }
 
 void Dravik_CarControllerV3::UpdateEngineHeat() {
   const float step = engine::Time::DeltaTime();

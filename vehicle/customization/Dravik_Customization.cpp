@@ -19,6 +19,7 @@
 #include "vehicle/camera/Dravik_Camera.h"
 #include "vehicle/car/Dravik_WheelCollider.h"
 #include "vehicle/customization/TypedPrefsStore.h"
+#include "vehicle/fx/Dravik_Exhaust.h"
 #include "vehicle/lights/Dravik_Light.h"
 #include "vehicle/lights/Dravik_LightEmission.h"
 #include "vehicle/registry/Dravik_SceneManager.h"
@@ -232,6 +233,7 @@ void Dravik_Customization::SetCustomizationMode(Car* car, bool on) {
     car->canControl = false;
   } else {
     SetSmokeParticle(car, false);
+    SetExhaustFlame(car, false);
     car->canControl = true;
   }
   if (auto* registry = Dravik_SceneManager::Instance(); registry && registry->activePlayerCamera) {
@@ -360,6 +362,11 @@ void Dravik_Customization::SetClutchMargin(Car* car, bool on) { Switch(car, &Car
 void Dravik_Customization::SetSteeringSensitivity(Car* car, bool on) {
   Switch(car, &Car::steerAngleSensitivityAdjuster, on);
 }
+void Dravik_Customization::SetExhaustFlame(Car* car, bool on) {
+  if (!CheckVehicle(car)) return;
+  for (Dravik_Exhaust* exhaust : car->GetComponentsInChildren<Dravik_Exhaust>(true)) exhaust->previewFlames = on;
+}
+
 void Dravik_Customization::SetUseExhaustFlame(Car* car, bool on) { Switch(car, &Car::useExhaustFlame, on); }
 void Dravik_Customization::SetABS(Car* car, bool on) { Assist(car, &Car::ABS, on); }
 void Dravik_Customization::SetTCS(Car* car, bool on) { Assist(car, &Car::TCS, on); }

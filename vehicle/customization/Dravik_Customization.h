@@ -62,6 +62,8 @@ class Dravik_Customization {
   static void SetClutchMargin(Car* car, bool on);
   static void SetSteeringSensitivity(Car* car, bool on);
   static void SetUseExhaustFlame(Car* car, bool on);
+  // The garage's flame preview on every exhaust of the car.
+  static void SetExhaustFlame(Car* car, bool on);
   static void SetABS(Car* car, bool on);
   static void SetTCS(Car* car, bool on);
   static void SetESP(Car* car, bool on);

@@ -1,8 +1,8 @@
 #include "vehicle/registry/Dravik.h"
 
 #include "engine/core/Instantiate.h"
-#include "engine/core/Log.h"
 #include "vehicle/car/Dravik_CarControllerV3.h"
+#include "vehicle/registry/Dravik_Recorder.h"
 #include "vehicle/registry/Dravik_SceneManager.h"
 
 namespace game {
@@ -47,10 +47,10 @@ void Dravik::SetMobileController(Dravik_Settings::MobileController type) {
   if (Dravik_Settings* settings = Dravik_Settings::Instance()) settings->mobileController = type;
 }
 
-void Dravik::StartStopRecord() { engine::Log::Warning("Drive recording is not available"); }
+void Dravik::StartStopRecord() { Dravik_SceneManager::Instance()->Recorder().Record(); }
 
-void Dravik::StartStopReplay() { engine::Log::Warning("Drive replay is not available"); }
+void Dravik::StartStopReplay() { Dravik_SceneManager::Instance()->Recorder().Play(); }
 
-void Dravik::StopRecordReplay() { engine::Log::Warning("Drive recording is not available"); }
+void Dravik::StopRecordReplay() { Dravik_SceneManager::Instance()->Recorder().Stop(); }
 
 }  // namespace game

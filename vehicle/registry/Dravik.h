@@ -23,8 +23,8 @@ class Dravik {
   // The delayed start with its sound, or an immediate stop.
   static void SetEngine(Dravik_CarControllerV3* car, bool engineState);
   static void SetMobileController(Dravik_Settings::MobileController type);
-  // Drive recording needs the drive recorder, which this build does not have: each call
-  // says so in the log and changes nothing.
+  // The registry's drive recorder, working on the player's car: recording on or off,
+  // replay on or off, and back to neither.
   static void StartStopRecord();
   static void StartStopReplay();
   static void StopRecordReplay();

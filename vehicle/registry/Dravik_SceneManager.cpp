@@ -9,6 +9,8 @@
 #include "shell/flow/FlowEvents.h"
 #include "vehicle/camera/Dravik_Camera.h"
 #include "vehicle/car/Dravik_CarControllerV3.h"
+#include "vehicle/registry/Dravik.h"
+#include "vehicle/registry/Dravik_Recorder.h"
 #include "vehicle/settings/Dravik_Settings.h"
 
 namespace game {
@@ -112,8 +114,20 @@ void Dravik_SceneManager::DeRegisterPlayer() {
   if (Dravik_Camera* rig = activePlayerCamera.Get()) rig->RemoveTarget();
 }
 
+Dravik_Recorder& Dravik_SceneManager::Recorder() {
+  Dravik_Recorder* recorder = GetComponent<Dravik_Recorder>();
+  if (recorder == nullptr) recorder = gameObject().AddComponent<Dravik_Recorder>();
+  // A replay keeps the car it started with; otherwise the recorder follows the player.
+  if (recorder->mode != Dravik_Recorder::RecorderMode::Play || !recorder->carController) {
+    recorder->carController = activePlayerVehicle;
+  }
+  return *recorder;
+}
+
 void Dravik_SceneManager::Update() {
   if (const Dravik_Settings* settings = Dravik_Settings::Instance()) {
+    if (engine::Input::GetKeyDown(settings->recordKB)) Dravik::StartStopRecord();
+    if (engine::Input::GetKeyDown(settings->playbackKB)) Dravik::StartStopReplay();
     if (engine::Input::GetKey(settings->slowMotionKB)) {
       engine::Time::SetTimeScale(0.2f);
     } else if (engine::Input::GetKeyUp(settings->slowMotionKB)) {

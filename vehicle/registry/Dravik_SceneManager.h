@@ -12,6 +12,7 @@ namespace game {
 
 class Dravik_Camera;
 class Dravik_CarControllerV3;
+class Dravik_Recorder;
 
 class Dravik_SceneManager final : public engine::Component {
   ENGINE_COMPONENT(Dravik_SceneManager)
@@ -38,6 +39,9 @@ class Dravik_SceneManager final : public engine::Component {
   void RegisterPlayer(Dravik_CarControllerV3* car, bool isControllable, bool engineState);
   void DeRegisterPlayer();
   void SetFalseCam(engine::Camera* camera) { activeMainCamera = camera; }
+  // The drive recorder on the registry's object (added when missing), given the player's
+  // car before each use.
+  Dravik_Recorder& Recorder();
 
  protected:
   void Awake() override;

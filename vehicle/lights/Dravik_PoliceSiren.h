@@ -1,0 +1,29 @@
+#pragma once
+// The red and blue lights of a police car. Switched on, they pulse in turn on game time:
+// red in the first twentieth of every third twentieth of even seconds, blue in those of
+// the other seconds; switched off they fade out.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/Light.h"
+
+namespace game {
+
+class Dravik_PoliceSiren final : public engine::Component {
+  ENGINE_COMPONENT(Dravik_PoliceSiren)
+
+ public:
+  enum class SirenMode { Off = 0, On = 1 };
+
+  SirenMode sirenMode = SirenMode::Off;
+  std::vector<engine::Ref<engine::Light>> redLights, blueLights;
+
+  void Fields(engine::FieldVisitor& v) override;
+
+  void SetSiren(bool on) { sirenMode = on ? SirenMode::On : SirenMode::Off; }
+
+ protected:
+  void Update() override;
+};
+
+}  // namespace game
