@@ -2,7 +2,8 @@
 // A trailer hitched to a truck (a body of its own under the truck's object): it keeps its
 // centre of mass at its COM marker, holds each left/right pair of its wheels level with
 // an anti-roll bar as stiff as the truck's front one, and turns its wheels with the
-// truck's throttle so that it rolls along rather than drags.
+// truck's throttle so that it rolls along rather than drags. It is drawn as the truck is
+// (interpolated or not), so the pair stays joined on screen.
 #include <vector>
 
 #include "engine/core/Component.h"
