@@ -34,7 +34,9 @@ void Dravik_TruckTrailer::Start() {
 
 float Dravik_TruckTrailer::Travel(const engine::WheelCollider& wheel) {
   engine::WheelHit hit;
-  if (!wheel.GetGroundHit(hit) || wheel.suspensionDistance <= 0) return 1.f;
+  if (!wheel.GetGroundHit(hit)) return 1.f;
+  // A wheel without travel cannot lean the trailer either way.
+  if (wheel.suspensionDistance <= 0) return 0.f;
   const engine::Vec3 local = wheel.transform().InverseTransformPoint(hit.point);
   return (-local.y - wheel.radius) / wheel.suspensionDistance;
 }

@@ -24,7 +24,8 @@ class Dravik_TruckTrailer final : public engine::Component {
 
   void Fields(engine::FieldVisitor& v) override;
 
-  // How far down a wheel hangs in its travel: 0 compressed .. 1 fully out (also in the air).
+  // How far down a wheel hangs in its travel: 0 compressed .. 1 fully out (also in the air;
+  // 0 for a wheel without travel).
   static float Travel(const engine::WheelCollider& wheel);
   size_t Pairs() const { return std::min(leftWheels_.size(), rightWheels_.size()); }
 
