@@ -38,6 +38,10 @@ ParsedOptions ParseOptions(int argc, char** argv) {
                "Drive with the on-screen controls, as on a phone (the mouse presses them), instead of the keyboard");
   cli.add_flag("--on-foot", o.onFoot,
                "Begin each map on foot beside the player's car instead of in it (a developer option)");
+  cli.add_flag("--traffic-debug", o.trafficDebug, "Draw the traffic's lanes, lights and walkers over the map");
+  cli.add_option("--traffic", o.traffic,
+                 "Keep this many traffic cars, and half as many people, around the start of each map (a developer option)")
+      ->check(CLI::Range(0, 200));
   try {
     cli.parse(argc, argv);
     if (!window.empty() && !ParseWindowSize(window, o.windowWidth, o.windowHeight))

@@ -16,6 +16,8 @@ struct AppOptions {
   std::string inputScript;
   bool touchControls = false;    // drive with the on-screen controls (pressed with the mouse)
   bool onFoot = false;           // maps begin with the player on foot beside the car
+  bool trafficDebug = false;     // draw lanes, lights and walkers over the maps
+  int traffic = 0;               // developer traffic: cars kept around the start of each map
 };
 
 // Parsed options, or the process exit code when parsing ended the run (--help, an error).

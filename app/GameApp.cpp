@@ -16,6 +16,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
+#include "engine/traffic/TrafficOptions.h"
 #include "game/GameSetup.h"
 #include "vehicle/settings/Dravik_Settings.h"
 
@@ -88,6 +89,10 @@ int RunGame(const AppOptions& options) {
   if (window) AttachWindow(runtime, *window);
   if (options.touchControls) UseTouchControls();
   runtime.GetSystem<game::OnFootOption>().startOnFoot = options.onFoot;
+  auto& traffic = runtime.GetSystem<engine::TrafficOptions>();
+  traffic.debugView = options.trafficDebug;
+  traffic.developerCars = options.traffic;
+  traffic.developerPeople = options.traffic / 2;
   if (!options.inputScript.empty() && !StartInputScript(runtime, options.inputScript)) return 2;
   if (!runtime.Scenes().LoadScene(options.scene)) {
     engine::Log::Error("Could not load the scene '" + engine::EchoText::Of(options.scene) + "'");

@@ -4,7 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/traffic/TrafficNetwork.h"
@@ -16,6 +20,10 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr float kPlanAhead = 120.f;   // m of route kept chosen ahead
 constexpr float kLostDistance = 7.f;  // m off its path before it looks for the nearest lane again
 constexpr float kStoppedSpeed = 0.5f; // m/s
+constexpr float kPressSeconds = 3.f;    // asking to go without moving before it backs off
+constexpr float kReverseSeconds = 2.f;  // of backing off
+constexpr float kReverseThrottle = 0.5f;
+constexpr float kClearBehind = 4.f;     // m behind the rear bumper that must be free to back off
 
 }  // namespace
 
@@ -26,6 +34,7 @@ void CarWalker::OnEnable() {
   routeNext_ = 0;
   stopped_ = 0;
   waitingAtLine_ = false;
+  pressing_ = reverseLeft_ = 0;
 }
 
 void CarWalker::OnDisable() {
@@ -39,6 +48,28 @@ void CarWalker::Replan() {
   pieces_.clear();
   routeNext_ = 0;
   stopped_ = 0;
+  pressing_ = reverseLeft_ = 0;
+}
+
+bool CarWalker::BackOff(float speed, float dt, float steering) {
+  if (reverseLeft_ > 0) {
+    reverseLeft_ -= dt;
+    Output(-steering, 0, kReverseThrottle);
+    return true;
+  }
+  // Asked to go at the last step, or giving way nose to nose, and still standing.
+  pressing_ = (Throttle() > 0.2f || giveWay_) && std::fabs(speed) < kStoppedSpeed ? pressing_ + dt : 0.f;
+  if (pressing_ < kPressSeconds) return false;
+  pressing_ = 0;
+  RaycastHit hit;
+  const Vec3 origin = transform().Position() - transform().Forward() * (halfLength - 0.6f) + transform().Up() * 0.3f;
+  if (Physics::SphereCast(origin, halfWidth * 0.8f, -transform().Forward(), hit, kClearBehind + 0.6f,
+                          Physics::kDefaultRaycastLayers, Physics::Triggers::Ignore) &&
+      hit.rigidbody)
+    return false;
+  reverseLeft_ = kReverseSeconds;
+  Output(-steering, 0, kReverseThrottle);
+  return true;
 }
 
 void CarWalker::ReleaseHeld() {
@@ -151,6 +182,7 @@ LanePath CarWalker::Ahead(float length) const {
 
 float CarWalker::StopLineLimit(float speed) {
   waitingAtLine_ = false;
+  stopWithin_ = kInfinity;
   if (pieces_.size() < 2 || pieces_[0].connection || !pieces_[1].connection) return kInfinity;
   TrafficNetwork* net = Network();
   const TrafficLane& lane = graph_->lanes[static_cast<size_t>(pieces_[0].id)];
@@ -185,6 +217,7 @@ float CarWalker::StopLineLimit(float speed) {
     return kInfinity;
   }
   waitingAtLine_ = true;
+  stopWithin_ = std::min(stopWithin_, std::max(0.f, toLine));
   return toLine <= 0 ? 0.f : std::sqrt(2 * comfortDeceleration * toLine);
 }
 
@@ -248,21 +281,48 @@ void CarWalker::FixedUpdate() {
   // What is on the way ahead.
   const float look = std::max(25.f, speed * speed / (2 * comfortDeceleration) + minGap + 15.f);
   const LanePath ahead = Ahead(look + halfLength);
-  const Obstacle obstacle = net->FindAhead(*this, ahead, halfWidth + 0.15f, look + halfLength);
+  Obstacle obstacle = net->FindAhead(*this, ahead, halfWidth + 0.15f, look + halfLength);
+  // And what lies straight before the bonnet, where the car is off its path (not those
+  // waiting at their lines beside it: they wait for this car to pass).
+  LanePath bonnet;
+  bonnet.Set({p, p + transform().Forward() * (halfLength + minGap + 2.f + std::max(0.f, speed))});
+  if (const Obstacle near = net->FindAhead(*this, bonnet, halfWidth + 0.1f, bonnet.Length(), true); near.distance < obstacle.distance)
+    obstacle = near;
   blockedBy_ = 0;
+  giveWay_ = false;
   if (obstacle.walker) {
-    // Two that wait for each other: the one that joined first goes.
-    const bool waitsForMe = obstacle.walker->BlockedBy() == WalkerId() && WalkerId() < obstacle.walker->WalkerId();
+    // Two that wait for each other: the one that joined first goes, unless they stand nose
+    // to nose, where going would only shove the other; then the later one backs off.
+    const bool mutual = obstacle.walker->BlockedBy() == WalkerId();
+    const bool first = WalkerId() < obstacle.walker->WalkerId();
+    const bool noseToNose = obstacle.distance < halfLength + 0.6f;
+    const bool waitsForMe = mutual && first && !noseToNose;
+    giveWay_ = mutual && !first && noseToNose;
     const float room = obstacle.distance - halfLength - minGap;
     const float follow = room <= 0 ? 0.f : std::min(std::sqrt(2 * comfortDeceleration * room), room / headway);
     if (!waitsForMe && follow < limit) {
       limit = follow;
       blockedBy_ = obstacle.walker->WalkerId();
+      stopWithin_ = std::min(stopWithin_, std::max(0.f, room));
+    }
+  }
+
+  // Bodies that are no walkers (the player's car, a wreck): a sphere swept ahead.
+  RaycastHit hit;
+  const Vec3 origin = p + transform().Forward() * (halfLength - 0.6f) + transform().Up() * 0.3f;
+  if (Physics::SphereCast(origin, halfWidth * 0.8f, transform().Forward(), hit, look, Physics::kDefaultRaycastLayers,
+                          Physics::Triggers::Ignore) &&
+      hit.rigidbody && !hit.rigidbody->isKinematic && !hit.rigidbody->gameObject().GetComponent<CarWalker>()) {
+    const float room = hit.distance - 0.6f - minGap;
+    const float follow = room <= 0 ? 0.f : std::min(std::sqrt(2 * comfortDeceleration * room), room / headway);
+    if (follow < limit) {
+      limit = follow;
+      stopWithin_ = std::min(stopWithin_, std::max(0.f, room));
     }
   }
 
   // Steering: towards a point ahead on the path, seen from the rear axle.
-  const float lookahead = math::Clamp(2.5f + 0.45f * std::fabs(speed), 4.f, 12.f);
+  const float lookahead = math::Clamp(4.f + 0.6f * std::fabs(speed), 6.f, 16.f);
   const Vec3 forward = transform().Forward(), right = transform().Right();
   const Vec3 rear = p - forward * (wheelBase * 0.5f);
   const Vec3 toTarget = ahead.PointAt(lookahead) - rear;
@@ -272,15 +332,22 @@ void CarWalker::FixedUpdate() {
   const float wheel = std::atan2(2 * wheelBase * std::sin(alpha), distance) * 180.f / math::kPi;
   const float steering = maxSteerAngle > 0 ? wheel / maxSteerAngle : 0.f;
 
+  if (BackOff(speed, dt, steering)) return;
   // Pedals: hold the speed allowed.
   const float error = limit - speed;
   if (limit < 0.3f && speed < 1.f) {
     Output(steering, 1, 0);
     return;
   }
-  const float accel = math::Clamp(1.5f * error, -fullBrakeDeceleration, fullThrottleAcceleration);
+  float accel = 2.f * error;
+  // Where it must stop, it brakes as hard as stopping there takes, not only as far as it lags.
+  if (speed > 0.5f && stopWithin_ < kInfinity) {
+    const float needed = speed * speed / (2 * std::max(stopWithin_, 0.2f));
+    if (needed > 0.5f * comfortDeceleration) accel = std::min(accel, -1.15f * needed);
+  }
+  accel = math::Clamp(accel, -fullBrakeDeceleration, maxAcceleration);
   if (accel >= 0) {
-    Output(steering, 0, accel / fullThrottleAcceleration + 0.05f);
+    Output(steering, 0, accel / fullThrottleAcceleration + 0.04f);
   } else if (accel > -0.3f) {
     Output(steering, 0, 0);
   } else {

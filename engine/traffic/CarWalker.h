@@ -4,7 +4,11 @@
 // amber light it can stop for, waits there until no car holds a path that crosses its own
 // (the turning car yields to the one already on its way), and keeps a gap to whatever is on
 // its way ahead: cars, people, a car turning across. Its steering follows a point ahead on
-// its path; its pedals hold the speed that lets it stop in time.
+// its path; its pedals hold the speed that lets it stop in time. A car that asks to go but
+// stands pressed against something, or that meets another nose to nose where each waits for
+// the other and it came later, backs off a car's length, steering the other way, when
+// nothing is close behind; its driver reads
+// Reversing() and turns the throttle into reverse torque.
 #include <deque>
 #include <vector>
 
@@ -22,11 +26,12 @@ class CarWalker final : public LaneWalker {
   float wheelBase = 2.6f;             // m
   float maxSteerAngle = 35.f;         // degrees at steering 1
   float comfortDeceleration = 3.f;    // m/s², what it plans its stops with
-  float fullBrakeDeceleration = 7.f;  // m/s² at brake 1
-  float fullThrottleAcceleration = 2.5f;  // m/s² at throttle 1
+  float fullBrakeDeceleration = 6.f;  // m/s² at brake 1
+  float fullThrottleAcceleration = 3.f;   // m/s² at throttle 1
+  float maxAcceleration = 1.8f;       // m/s² it asks for at most
   float minGap = 2.5f;                // m to what is ahead at a standstill
   float headway = 1.2f;               // s of gap kept at speed
-  float turnSpeed = 5.5f;             // m/s through a turn
+  float turnSpeed = 4.5f;             // m/s through a turn
   float speedFactor = 1.f;            // of each lane's limit
   std::vector<int> route;             // lanes to take in order; a random way on after the last
 
@@ -38,6 +43,7 @@ class CarWalker final : public LaneWalker {
     FIELD(v, comfortDeceleration);
     FIELD(v, fullBrakeDeceleration);
     FIELD(v, fullThrottleAcceleration);
+    FIELD(v, maxAcceleration);
     FIELD(v, minGap);
     FIELD(v, headway);
     FIELD(v, turnSpeed);
@@ -50,6 +56,7 @@ class CarWalker final : public LaneWalker {
   bool IsCar() const override { return true; }
   float HalfLength() const override { return halfLength; }
   float HalfWidth() const override { return halfWidth; }
+  bool Yielding() const override { return waitingAtLine_; }
 
   // Starts again from the lane nearest the object (used after it is placed or pooled).
   void Replan();
@@ -63,6 +70,8 @@ class CarWalker final : public LaneWalker {
   float StoppedSeconds() const { return stopped_; }
   // True while it waits at a stop line (light or crossing traffic).
   bool WaitingAtLine() const { return waitingAtLine_; }
+  // True while it backs off from something it is pressed against.
+  bool Reversing() const { return reverseLeft_ > 0; }
 
  protected:
   void OnEnable() override;
@@ -83,6 +92,8 @@ class CarWalker final : public LaneWalker {
   // The car's way ahead from its centre, up to `length` m.
   LanePath Ahead(float length) const;
   float StopLineLimit(float speed);
+  // Starts or goes on backing off; true while it does.
+  bool BackOff(float speed, float dt, float steering);
 
   const LaneGraph* graph_ = nullptr;
   std::deque<Piece> pieces_;  // [0] is where the centre is
@@ -92,6 +103,10 @@ class CarWalker final : public LaneWalker {
   size_t routeNext_ = 0;
   float stopped_ = 0;
   bool waitingAtLine_ = false;
+  float stopWithin_ = 0;    // m to where it must stop this step (infinite: nowhere)
+  float pressing_ = 0;      // s it has asked to go without moving
+  float reverseLeft_ = 0;   // s of backing off left
+  bool giveWay_ = false;    // nose to nose with a car that goes first
 };
 
 }  // namespace engine

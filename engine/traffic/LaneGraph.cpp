@@ -17,6 +17,9 @@ using nlohmann::json;
 
 // Paths of one junction closer than this cross or merge: two cars on them would touch.
 constexpr float kConflictGap = 2.6f;  // m
+// Turning into neighbouring lanes of one road, cars swing wide: paths that end side by side
+// after a turn are kept apart by a lane's width.
+constexpr float kTurnInGap = 3.6f;  // m
 // How far a crosswalk's end may lie from the sidewalk ring it lands on.
 constexpr float kCrossingReach = 3.f;  // m
 constexpr float kKmh = 1.f / 3.6f;
@@ -268,7 +271,12 @@ void LaneGraph::FindConflicts() {
         TrafficConnection& b = connections[static_cast<size_t>(group[j])];
         // Cars from one lane follow each other; they do not need to wait for one another.
         if (a.fromLane == b.fromLane) continue;
-        if (PathGap2(a.path, b.path) < kConflictGap * kConflictGap) {
+        const TrafficLane& outA = lanes[static_cast<size_t>(a.toLane)];
+        const TrafficLane& outB = lanes[static_cast<size_t>(b.toLane)];
+        const bool sideBySide = outA.fromJunction == outB.fromJunction && outA.toJunction == outB.toJunction &&
+                                (a.turn != TurnKind::Straight || b.turn != TurnKind::Straight);
+        const float gap = sideBySide ? kTurnInGap : kConflictGap;
+        if (PathGap2(a.path, b.path) < gap * gap) {
           a.conflicts.push_back(b.id);
           b.conflicts.push_back(a.id);
         }
@@ -354,6 +362,24 @@ int LaneGraph::NearestLane(const Vec3& p, const Vec3& heading, float* along) con
       bestD2 = d2;
       best = lane.id;
       if (along) *along = s;
+    }
+  }
+  return best;
+}
+
+int LaneGraph::NearestWalkEdge(const Vec3& p) const {
+  int best = -1;
+  float bestD2 = std::numeric_limits<float>::max();
+  for (size_t i = 0; i < walkEdges.size(); ++i) {
+    const WalkEdge& e = walkEdges[i];
+    if (e.crossing) continue;
+    LanePath line;
+    line.Set({walkNodes[static_cast<size_t>(e.a)].position, walkNodes[static_cast<size_t>(e.b)].position});
+    float d2 = 0;
+    line.Project(p, &d2);
+    if (d2 < bestD2) {
+      bestD2 = d2;
+      best = static_cast<int>(i);
     }
   }
   return best;

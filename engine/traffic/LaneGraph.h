@@ -103,6 +103,8 @@ class LaneGraph {
   // `heading` (any heading when it is zero); -1 when the graph has no lanes.
   int NearestLane(const Vec3& p, const Vec3& heading, float* along = nullptr) const;
   int NearestWalkNode(const Vec3& p) const;
+  // The sidewalk edge (not a crossing) whose line passes nearest `p`, or -1.
+  int NearestWalkEdge(const Vec3& p) const;
 
  private:
   void FindConflicts();

@@ -24,6 +24,11 @@ class LaneWalker : public Component {
   virtual bool IsCar() const = 0;
   virtual float HalfLength() const = 0;  // m along its heading
   virtual float HalfWidth() const = 0;   // m
+  // True while it stands at a stop line or kerb, out of others' way, until it may go.
+  virtual bool Yielding() const = 0;
+  // True while it is where cars drive: a car always, a person only out on a crossing (one
+  // on the pavement, if beside a car's turn at a corner, is not in its way).
+  virtual bool OnCarriageway() const { return true; }
   // Id of the walker this one waited for in its last step, 0 for none.
   int BlockedBy() const { return blockedBy_; }
   int WalkerId() const { return walkerId_; }

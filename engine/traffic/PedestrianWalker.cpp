@@ -73,15 +73,16 @@ void PedestrianWalker::FixedUpdate() {
   ForwardSpeed();
   const Vec3 p = transform().Position();
   if (edge_ < 0) {
-    from_ = graph_->NearestWalkNode(p);
-    edge_ = ChooseEdge(from_, -1);
-    started_ = false;
-    // Placed on a ring side rather than at a corner: it is already under way.
-    if (edge_ >= 0 && !graph_->walkEdges[static_cast<size_t>(edge_)].crossing) started_ = true;
+    // Under way along the sidewalk it stands on, towards the end it faces.
+    edge_ = graph_->NearestWalkEdge(p);
     if (edge_ < 0) {
       Output(0, 1, 0);
       return;
     }
+    const WalkEdge& e = graph_->walkEdges[static_cast<size_t>(edge_)];
+    const Vec3 toB = graph_->walkNodes[static_cast<size_t>(e.b)].position - p;
+    from_ = math::Dot(toB, transform().Forward()) >= 0 ? e.a : e.b;
+    started_ = true;
   }
   const WalkEdge* e = &graph_->walkEdges[static_cast<size_t>(edge_)];
   int to = e->Other(from_);

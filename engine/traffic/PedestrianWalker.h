@@ -29,6 +29,8 @@ class PedestrianWalker final : public LaneWalker {
   bool IsCar() const override { return false; }
   float HalfLength() const override { return radius; }
   float HalfWidth() const override { return radius; }
+  bool Yielding() const override { return waiting_; }
+  bool OnCarriageway() const override { return OnCrossing(); }
 
   // Starts again from the walk node nearest the object.
   void Replan();

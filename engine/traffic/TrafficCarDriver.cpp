@@ -12,7 +12,8 @@ namespace engine {
 void TrafficCarDriver::OnEnable() {
   body_.Reset(gameObject().GetComponent<Rigidbody>());
   steer_ = 0;
-  if (auto* walker = gameObject().GetComponent<CarWalker>()) {
+  walker_.Reset(gameObject().GetComponent<CarWalker>());
+  if (CarWalker* walker = walker_.Get()) {
     walker->SetUpdateCallback([this](float steering, float brake, float throttle, bool) { Drive(steering, brake, throttle); });
     walker->SetVelocitySource([this] { return LocalVelocity(); });
   }
@@ -24,12 +25,13 @@ Vec3 TrafficCarDriver::LocalVelocity() const {
 }
 
 void TrafficCarDriver::Drive(float steering, float brake, float throttle) {
+  if (const CarWalker* walker = walker_.Get(); walker && walker->Reversing()) throttle = -throttle;
   const float target = math::Clamp(steering, -1.f, 1.f) * maxSteerAngle;
   steer_ = math::MoveTowards(steer_, target, steerRate * Time::DeltaTime());
   for (const Ref<WheelCollider>& ref : frontWheels)
     if (WheelCollider* w = ref.Get()) {
       w->steerAngle = steer_;
-      w->motorTorque = 0;
+      w->motorTorque = throttle * maxMotorTorque;
       w->brakeTorque = brake * maxFrontBrakeTorque;
     }
   for (const Ref<WheelCollider>& ref : rearWheels)

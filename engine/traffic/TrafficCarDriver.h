@@ -1,6 +1,8 @@
 #pragma once
 // The traffic car's own small driver: takes the CarWalker's outputs on the same object and
-// turns them into wheel torques and steering (rear-wheel drive, brakes biased to the front),
+// turns them into wheel torques and steering (all four wheels driven, so that no axle spins
+// and loses its side grip; brakes biased to the front),
+// backing off in reverse while the walker says so,
 // and serves the body's velocity in the car's axes as the walker's speed source. It also
 // places the wheel models on their colliders' poses.
 #include <vector>
@@ -9,6 +11,7 @@
 
 namespace engine {
 
+class CarWalker;
 class Rigidbody;
 class WheelCollider;
 class GameObject;
@@ -20,9 +23,9 @@ class TrafficCarDriver final : public Component {
   std::vector<Ref<WheelCollider>> frontWheels;
   std::vector<Ref<WheelCollider>> rearWheels;
   std::vector<Ref<GameObject>> wheelModels;  // in the order front, then rear
-  float maxMotorTorque = 700.f;       // N·m per driven wheel at throttle 1
-  float maxFrontBrakeTorque = 1100.f; // N·m per wheel at brake 1
-  float maxRearBrakeTorque = 450.f;   // N·m per wheel at brake 1
+  float maxMotorTorque = 350.f;       // N·m per wheel at throttle 1
+  float maxFrontBrakeTorque = 850.f;  // N·m per wheel at brake 1, short of locking
+  float maxRearBrakeTorque = 400.f;   // N·m per wheel at brake 1
   float maxSteerAngle = 35.f;         // degrees at steering 1
   float steerRate = 120.f;            // degrees per second the wheels turn at most
 
@@ -48,6 +51,7 @@ class TrafficCarDriver final : public Component {
   Vec3 LocalVelocity() const;
 
   Ref<Rigidbody> body_;
+  Ref<CarWalker> walker_;
   float steer_ = 0;  // degrees now on the front wheels
 };
 

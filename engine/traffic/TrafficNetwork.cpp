@@ -10,7 +10,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/traffic/LaneWalker.h"
+#include "engine/traffic/TrafficDebugView.h"
+#include "engine/traffic/TrafficOptions.h"
+#include "engine/traffic/TrafficSpawner.h"
 
 namespace engine {
 namespace {
@@ -38,6 +42,24 @@ void TrafficNetwork::Awake() {
     return;
   }
   SetGraph(std::move(graph));
+}
+
+void TrafficNetwork::Start() {
+  const TrafficOptions* options = Runtime::Current().FindSystem<TrafficOptions>();
+  if (!options || !Loaded()) return;
+  if (options->debugView && !gameObject().GetComponent<TrafficDebugView>()) gameObject().AddComponent<TrafficDebugView>();
+  if (options->developerCars > 0 || options->developerPeople > 0) {
+    // Around where the map's camera starts, which is where the player begins.
+    GameObject* centre = GameObject::Create("DeveloperTraffic");
+    if (const Camera* camera = Camera::Main()) {
+      const Vec3 p = camera->transform().Position();
+      centre->transform().SetPosition({p.x, 0, p.z});
+    }
+    auto* spawner = centre->AddComponent<TrafficSpawner>();
+    spawner->amount = options->developerCars;
+    spawner->pedestrianAmount = options->developerPeople;
+    spawner->MaxDistance = options->developerRange;
+  }
 }
 
 void TrafficNetwork::SetGraph(LaneGraph graph) {
@@ -75,8 +97,8 @@ LightColor TrafficNetwork::LaneLight(int lane) const {
   return l.phase < 0 ? LightColor::Green : Light(l.toJunction, l.phase);
 }
 
-Obstacle TrafficNetwork::FindAhead(const LaneWalker& self, const LanePath& path, float halfWidth,
-                                   float maxDistance) const {
+Obstacle TrafficNetwork::FindAhead(const LaneWalker& self, const LanePath& path, float halfWidth, float maxDistance,
+                                   bool skipYielding) const {
   Obstacle found;
   if (path.points.empty()) return found;
   float minX = path.points[0].x, maxX = minX, minZ = path.points[0].z, maxZ = minZ;
@@ -92,7 +114,8 @@ Obstacle TrafficNetwork::FindAhead(const LaneWalker& self, const LanePath& path,
       const auto it = cells_.find(CellKey(cx, cz));
       if (it == cells_.end()) continue;
       for (const Filed& f : it->second) {
-        if (f.walker == &self) continue;
+        if (f.walker == &self || (skipYielding && f.walker->Yielding())) continue;
+        if (self.IsCar() && !f.walker->OnCarriageway()) continue;
         float d2 = 0;
         const float s = path.Project(f.position, &d2);
         const float side = halfWidth + f.walker->HalfWidth();

@@ -49,8 +49,11 @@ class TrafficNetwork final : public Component {
   float GreenLeft(int junction, int phase) const;
 
   // The nearest walker, other than `self`, whose body lies within `halfWidth` of `path`
-  // (plus its own half width), counting from the path's start, up to `maxDistance`.
-  Obstacle FindAhead(const LaneWalker& self, const LanePath& path, float halfWidth, float maxDistance) const;
+  // (plus its own half width), counting from the path's start, up to `maxDistance`;
+  // walkers standing aside until they may go are left out when `skipYielding`, and a car
+  // sees people only out on the carriageway.
+  Obstacle FindAhead(const LaneWalker& self, const LanePath& path, float halfWidth, float maxDistance,
+                     bool skipYielding = false) const;
   // True when no walker lies within `radius` of `p` (cars only when `carsOnly`).
   bool IsFree(const Vec3& p, float radius, bool carsOnly = false) const;
   int CountNear(const Vec3& p, float radius, bool cars) const;
@@ -71,6 +74,7 @@ class TrafficNetwork final : public Component {
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
   void FixedUpdate() override;

@@ -126,6 +126,10 @@ class Customizeation_V3 final : public engine::Component {
   const std::vector<engine::Ref<engine::GameObject>>& AvizAynehList() { return Lists().avizAyneh; }
   const std::vector<engine::Ref<engine::GameObject>>& PolicyLightList() { return Lists().policyLights; }
   const std::vector<engine::Ref<engine::GameObject>>& CargoBarList() { return Lists().cargoBars; }
+  // The 8 glyphs of the front or the rear plate, in slot order.
+  const std::vector<engine::Ref<engine::GameObject>>& PlateGlyphs(bool rear) {
+    return rear ? Lists().rearGlyphs : Lists().frontGlyphs;
+  }
   bool FlasherEnabled() const { return flasherEnabled_; }
 
  protected:

@@ -27,6 +27,21 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kItemWor
     {"Buy_Airport", "ﻪﻠﺣﺮﻣ"},
 }};
 
+// The shops that complete each purchase ("Buy_Car" goes to the car picker).
+constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kShops{{
+    {"Buy_BodyColor", "BodyColorPurchase"},
+    {"Buy_RimColor", "RimColorPurchase"},
+    {"Buy_SpoilerColor", "SpoilerColorPurchase"},
+    {"Buy_InteriorColor", "InteriorColorPurchase"},
+    {"Buy_WindowColor", "WindowColorPurchase"},
+    {"Buy_DecalColor", "DecalColorPurchase"},
+    {"Buy_DoodzaColor", "DoodzaColorPurchase"},
+    {"Buy_HeadLightColor", "HeadLightColorPurchase"},
+    {"Buy_NeonColor", "NeonLightColorPurchase"},
+    {"Buy_Suspension", "SuspensionPurchase"},
+    {"Buy_PelakNumber", "PelakPurchase"},
+}};
+
 std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with) {
   std::string out;
   for (size_t at = 0;;) {
@@ -60,6 +75,13 @@ std::optional<std::string_view> ConfirmPurchaseItem::ItemWord(std::string_view i
   return std::nullopt;
 }
 
+std::optional<std::string_view> ConfirmPurchaseItem::ShopOf(std::string_view id) {
+  for (const auto& [known, shop] : kShops) {
+    if (known == id) return shop;
+  }
+  return std::nullopt;
+}
+
 void ConfirmPurchaseItem::Show(const std::string& id) {
   id_ = id;
   if (SN) SN->SetText(id);
@@ -71,6 +93,9 @@ void ConfirmPurchaseItem::Show(const std::string& id) {
 
 void ConfirmPurchaseItem::ConfirmPurchase() {
   if (id_ == kBuyCar && CarSelection) CarSelection->BuyShownCar(carAsked_);
+  const std::optional<std::string_view> shop = ShopOf(id_);
+  engine::Transform* found = shop && Shops ? Shops->transform().Find(*shop) : nullptr;
+  if (found) found->gameObject().SendMessage("CompletePurchase");
   if (Dialog) Dialog->SetActive(false);
 }
 

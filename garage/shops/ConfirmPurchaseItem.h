@@ -9,6 +9,8 @@
 //   YouWant       Text showing the question
 //   SN            Text, the id of the pending request (optional)
 //   CarSelection  the car picker, called for "Buy_Car"
+//   Shops         parent of the shop objects; yes on another id sends "CompletePurchase"
+//                 to the shop named for it by ShopOf()
 // Messages: "Show" (string id), "ConfirmPurchase", "CancelPurchase".
 #include <optional>
 #include <string>
@@ -30,18 +32,22 @@ class ConfirmPurchaseItem final : public engine::Component {
   engine::Ref<engine::Text> YouWant;
   engine::Ref<engine::Text> SN;
   engine::Ref<CarSelectionV3> CarSelection;
+  engine::Ref<engine::GameObject> Shops;
 
   void Fields(engine::FieldVisitor& v) override {
     FIELD(v, Dialog);
     FIELD(v, YouWant);
     FIELD(v, SN);
     FIELD(v, CarSelection);
+    FIELD(v, Shops);
   }
 
   // The dialog of the live scene, or none.
   static ConfirmPurchaseItem* Instance();
   // The word put in place of "(A)" for a known id, as stored (pre-shaped, display order).
   static std::optional<std::string_view> ItemWord(std::string_view id);
+  // The shop object that completes the purchase of `id`, or none.
+  static std::optional<std::string_view> ShopOf(std::string_view id);
 
   // Stores the id, builds the question and opens the dialog. An unknown id keeps the
   // previous question (empty before the first).

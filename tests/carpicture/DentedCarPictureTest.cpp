@@ -1,7 +1,9 @@
-// A garage car knocked into a wall, drawn through the real window from in front: the dents
-// show in the picture (the renderer takes the moved vertices), and after a repair the car
-// looks as it did before the crashes. Needs a display (run under scripts/with-display.sh);
-// skipped without one. RENDER_TEST_PICTURES=<folder> keeps the pictures there.
+// A garage car knocked into a wall, drawn through the real window from in
+// front: the dents show in the picture (the renderer takes the moved vertices),
+// and after a repair the car looks as it did before the crashes; after thirty
+// hard crashes smoke rises from the bonnet and after forty it burns. Needs a
+// display (run under scripts/with-display.sh); skipped without one.
+// RENDER_TEST_PICTURES=<folder> keeps the pictures there.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,7 +38,7 @@ constexpr float kStep = 0.02f;
 constexpr float kWallZ = 60.f;
 
 class DentedCarPictureTest : public EngineTest {
- protected:
+protected:
   void SetUp() override {
     WindowSettings settings;
     settings.title = "dents";
@@ -45,7 +47,8 @@ class DentedCarPictureTest : public EngineTest {
     settings.resizable = false;
     settings.vsync = false;
     window_ = Window::Open(settings);
-    if (!window_) GTEST_SKIP() << "no display or no OpenGL 3.3 context";
+    if (!window_)
+      GTEST_SKIP() << "no display or no OpenGL 3.3 context";
     render_test::OpenedGlContext();
     game::GameSetup::Install(runtime());
     game::FirstRunDefaults::WriteIfFirstRun();
@@ -58,35 +61,42 @@ class DentedCarPictureTest : public EngineTest {
   void Step(int n) { runtime().RunFrames(n, kStep); }
   // Stopped at the same place each time, for pictures that can be compared.
   void Park() {
-    car->transform().SetPositionAndRotation({0, 0.6f, kWallZ - 10}, Quat(1, 0, 0, 0));
+    car->transform().SetPositionAndRotation({0, 0.6f, kWallZ - 10},
+                                            Quat(1, 0, 0, 0));
     car->Rigid()->SetVelocity({0, 0, 0});
     car->Rigid()->SetAngularVelocity({0, 0, 0});
     Step(100);
   }
   void Knock() {
     const int before = car->crashCount;
-    car->transform().SetPositionAndRotation({0, 0.6f, kWallZ - 3.4f}, Quat(1, 0, 0, 0));
+    car->transform().SetPositionAndRotation({0, 0.6f, kWallZ - 3.4f},
+                                            Quat(1, 0, 0, 0));
     car->Rigid()->SetVelocity({0, 0, 14});
     car->Rigid()->SetAngularVelocity({0, 0, 0});
-    for (int i = 0; i < 50 && car->crashCount == before; ++i) Step(1);
+    for (int i = 0; i < 50 && car->crashCount == before; ++i)
+      Step(1);
   }
-  std::shared_ptr<Texture> Picture(const std::string& name) {
+  std::shared_ptr<Texture> Picture(const std::string &name) {
     const auto path = dataDir() / name;
     RenderSystem::Of().RequestScreenshot(path.string());
     Step(1);
     EXPECT_TRUE(RenderSystem::Of().LastScreenshotSaved());
-    if (const char* keep = std::getenv("RENDER_TEST_PICTURES"))
-      std::filesystem::copy_file(path, std::filesystem::path(keep) / name, std::filesystem::copy_options::overwrite_existing);
+    if (const char *keep = std::getenv("RENDER_TEST_PICTURES"))
+      std::filesystem::copy_file(
+          path, std::filesystem::path(keep) / name,
+          std::filesystem::copy_options::overwrite_existing);
     return Texture::LoadPng(path.string());
   }
-  // Mean colour difference of two pictures over the middle of the frame, where the car is.
-  static float Difference(const Texture& a, const Texture& b) {
+  // Mean colour difference of two pictures over the middle of the frame, where
+  // the car is.
+  static float Difference(const Texture &a, const Texture &b) {
     float sum = 0;
     int count = 0;
     for (int y = kHeight / 4; y < kHeight * 3 / 4; y += 2) {
       for (int x = kWidth / 4; x < kWidth * 3 / 4; x += 2) {
         const Color p = a.GetPixel(x, y), q = b.GetPixel(x, y);
-        sum += std::fabs(p.r - q.r) + std::fabs(p.g - q.g) + std::fabs(p.b - q.b);
+        sum +=
+            std::fabs(p.r - q.r) + std::fabs(p.g - q.g) + std::fabs(p.b - q.b);
         ++count;
       }
     }
@@ -94,32 +104,57 @@ class DentedCarPictureTest : public EngineTest {
   }
 
   std::unique_ptr<Window> window_;
-  game::Dravik_CarControllerV3* car = nullptr;
+  game::Dravik_CarControllerV3 *car = nullptr;
+
+  // Flat ground, a wall ahead, the sun, a view of the car's front and the car
+  // parked before it.
+  void BuildScene() {
+    auto *ground = GameObject::Create("Ground");
+    ground->transform().SetPosition({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->size = {400, 1, 400};
+    auto *wall = GameObject::Create("Wall");
+    wall->transform().SetPosition({0, 1.5f, kWallZ + 1});
+    wall->AddComponent<BoxCollider>()->size = {30, 3, 2};
+    auto *sun = GameObject::Create("Sun");
+    sun->transform().SetRotation(math::Euler(50, -30, 0));
+    sun->AddComponent<Light>()->type = LightType::Directional;
+    auto *view = GameObject::Create("View");
+    view->transform().SetPosition({2.6f, 1.6f, kWallZ - 4.5f});
+    view->transform().SetRotation(math::LookRotation(
+        Vec3(0, 0.7f, kWallZ - 8.4f) - view->transform().Position()));
+    view->AddComponent<Camera>()->fieldOfView = 50;
+
+    GameObject *prototype = Templates::Load("Cars/Car0");
+    if (prototype == nullptr)
+      return;
+    car = game::Dravik::SpawnDravik(
+        *prototype->GetComponent<game::Dravik_CarControllerV3>(),
+        {0, 0.6f, kWallZ - 10}, Quat(1, 0, 0, 0), false, true, true);
+    car->externalController = true;
+    Park();
+  }
+  // Mean brightness over the band above the bonnet, where its smoke and flames
+  // rise.
+  static float AboveTheBonnet(const Texture &t) {
+    float sum = 0;
+    int count = 0;
+    for (int y = kHeight * 5 / 8; y < kHeight * 7 / 8; y += 2) {
+      for (int x = kWidth / 4; x < kWidth * 3 / 4; x += 2) {
+        const Color p = t.GetPixel(x, y);
+        sum += p.r + p.g + p.b;
+        ++count;
+      }
+    }
+    return sum / static_cast<float>(count);
+  }
 };
 
 TEST_F(DentedCarPictureTest, DentsShowAndARepairedCarLooksAsBuilt) {
-  auto* ground = GameObject::Create("Ground");
-  ground->transform().SetPosition({0, -0.5f, 0});
-  ground->AddComponent<BoxCollider>()->size = {400, 1, 400};
-  auto* wall = GameObject::Create("Wall");
-  wall->transform().SetPosition({0, 1.5f, kWallZ + 1});
-  wall->AddComponent<BoxCollider>()->size = {30, 3, 2};
-  auto* sun = GameObject::Create("Sun");
-  sun->transform().SetRotation(math::Euler(50, -30, 0));
-  sun->AddComponent<Light>()->type = LightType::Directional;
-  auto* view = GameObject::Create("View");
-  view->transform().SetPosition({2.6f, 1.6f, kWallZ - 4.5f});
-  view->transform().SetRotation(math::LookRotation(Vec3(0, 0.7f, kWallZ - 8.4f) - view->transform().Position()));
-  view->AddComponent<Camera>()->fieldOfView = 50;
-
-  GameObject* prototype = Templates::Load("Cars/Car0");
-  ASSERT_NE(prototype, nullptr);
-  car = game::Dravik::SpawnDravik(*prototype->GetComponent<game::Dravik_CarControllerV3>(), {0, 0.6f, kWallZ - 10},
-                                  Quat(1, 0, 0, 0), false, true, true);
-  car->externalController = true;
-  Park();
+  BuildScene();
+  ASSERT_NE(car, nullptr);
   auto intact = Picture("car_intact.png");
-  for (int i = 0; i < 6; ++i) Knock();
+  for (int i = 0; i < 6; ++i)
+    Knock();
   Park();
   auto dented = Picture("car_dented.png");
   car->repairNow = true;
@@ -128,9 +163,30 @@ TEST_F(DentedCarPictureTest, DentsShowAndARepairedCarLooksAsBuilt) {
   Park();
   auto repaired = Picture("car_repaired.png");
   ASSERT_TRUE(intact && dented && repaired);
-  const float dents = Difference(*intact, *dented), left = Difference(*intact, *repaired);
+  const float dents = Difference(*intact, *dented),
+              left = Difference(*intact, *repaired);
   EXPECT_GT(dents, 4 * left + 0.005f) << "the dents show";
   EXPECT_LT(left, 0.01f) << "the repaired car looks as built";
 }
 
-}  // namespace
+TEST_F(DentedCarPictureTest, ThirtyCrashesSmokeAndFortyBurn) {
+  BuildScene();
+  ASSERT_NE(car, nullptr);
+  const float clear = AboveTheBonnet(*Picture("car_clear.png"));
+  while (car->crashCount < 30)
+    Knock();
+  Park();
+  Step(100);
+  const float smoke = AboveTheBonnet(*Picture("car_smoking.png"));
+  while (car->crashCount < 40)
+    Knock();
+  Park();
+  Step(100);
+  auto fire = Picture("car_burning.png");
+  ASSERT_TRUE(fire);
+  EXPECT_GT(std::fabs(smoke - clear), 0.02f) << "smoke over the bonnet";
+  EXPECT_GT(std::fabs(AboveTheBonnet(*fire) - clear), 0.02f)
+      << "flames over the bonnet";
+}
+
+} // namespace

@@ -1,6 +1,6 @@
 // A garage car's sound set while it is driven on a flat test map: the engine loops' pitch
 // follows the revs through every gear, the off-throttle loops take over when the driver
-// lifts, and the brake, wind and reverse sounds come and go with the car.
+// lifts, and the brake, skid, wind and reverse sounds come and go with the car.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "shell/save/SavedKeys.h"
 #include "tests/content/ContentTest.h"
 #include "vehicle/car/Dravik_CarControllerV3.h"
+#include "vehicle/car/Dravik_WheelCollider.h"
 #include "vehicle/registry/Dravik.h"
 #include "vehicle/settings/Dravik_Settings.h"
 
@@ -161,6 +162,29 @@ TEST_F(CarSoundsTest, EffectVolumeZeroSilencesTheCarButTheWind) {
   }
   EXPECT_EQ(loudest, 0.f);
   EXPECT_GT(Source("Wind Sound AudioSource")->volume(), 0.f);
+}
+
+TEST_F(CarSoundsTest, LockedWheelsSkidAudiblyUntilTheCarStops) {
+  Spawn();
+  car->ABS = false;
+  engine::AudioSource* skid = car->AllWheelColliders().front()->SkidSound();
+  ASSERT_NE(skid, nullptr);
+  car->gasInput = 1;
+  for (int i = 0; i < 1000 && car->speed < 60; ++i) Step(1);
+  ASSERT_GE(car->speed, 60.f);
+  EXPECT_FALSE(skid->IsPlaying()) << "rolling tyres are quiet";
+  car->gasInput = 0;
+  car->brakeInput = 1;
+  float loudest = 0;
+  for (int i = 0; i < 25; ++i) {
+    Step(1);
+    loudest = std::max(loudest, skid->IsPlaying() ? skid->volume() : 0.f);
+  }
+  EXPECT_GT(loudest, 0.3f) << "locked wheels sliding at speed";
+  for (int i = 0; i < 1000 && car->speed > 0.5f; ++i) Step(1);
+  car->brakeInput = 0;
+  Step(10);
+  EXPECT_FALSE(skid->IsPlaying() && skid->volume() > 0) << "a standing car makes no skid sound";
 }
 
 }  // namespace

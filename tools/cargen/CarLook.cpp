@@ -76,8 +76,8 @@ void AddLookMaterials(scenekit::MaterialSet& set) {
   add(kSkin, "Standard", {0.85f, 0.65f, 0.5f, 1});
   add(kHeadLightPool, "Projector/Light", {1, 1, 1, 1}, 0, pictures.lightPool);
   add(kNeonPool, "Projector/Light", {0, 0, 0, 1}, 0, pictures.lightPool);
-  add(kSmoke, "Particles/Alpha Blended", {0.85f, 0.85f, 0.85f, 0.5f});
-  add(kFire, "Particles/Additive", {1, 0.45f, 0.1f, 1});
+  add(kSmoke, "Particles/Alpha Blended", {0.5f, 0.5f, 0.52f, 0.75f}, 0, pictures.puff);
+  add(kFire, "Particles/Additive", {1, 0.5f, 0.12f, 1}, 0, pictures.puff);
   add(kPoliceRed, "Standard", {0.9f, 0.05f, 0.05f, 1}, 0.9f, {}, {0.6f, 0, 0, 1});
   add(kPoliceBlue, "Standard", {0.05f, 0.15f, 0.95f, 1}, 0.9f, {}, {0, 0.1f, 0.6f, 1});
 }
@@ -493,9 +493,9 @@ void BuildLook(const CarModel& s, int index, SceneNode& root, scenekit::Material
   SceneNode& doodza = look.Add("Doodza").At({0, y0 + 0.1f, -L * 0.5f - 0.2f}).Rotated({0, 180, 0}).Inactive();
   Particles(doodza, kSmoke, 40, 1.5f, 0.8f, 3);
   SceneNode& smoke = look.Add("KapotSmoke").At({0, top + 0.05f, cabinFront + bonnetLength * 0.5f}).Rotated({-90, 0, 0}).Inactive();
-  Particles(smoke, kSmoke, 15, 1.f, 0.5f, 2);
+  Particles(smoke, kSmoke, 25, 1.f, 0.8f, 2);
   SceneNode& fire = look.Add("KapotFire").At({0, top + 0.05f, cabinFront + bonnetLength * 0.4f}).Rotated({-90, 0, 0}).Inactive();
-  Particles(fire, kFire, 30, 1.2f, 0.35f, 0.6f);
+  Particles(fire, kFire, 40, 1.2f, 0.6f, 0.6f);
 
   // The body, window and interior renderers.
   nlohmann::json body = nlohmann::json::array(), windows = nlohmann::json::array(), interiors = nlohmann::json::array();

@@ -296,6 +296,19 @@ Picture LightPool() {
   return p;
 }
 
+// A round puff, dense in the middle and fading to nothing at the rim, so particles read as
+// smoke and flame instead of squares.
+Picture Puff() {
+  Picture p(64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const float r = std::hypot((x + 0.5f) / 32.f - 1, (y + 0.5f) / 32.f - 1);
+      const float a = std::clamp(1.f - r, 0.f, 1.f);
+      p.Set(x, y, {255, 255, 255, static_cast<uint8_t>(255 * std::sqrt(a) * a)});
+    }
+  return p;
+}
+
 std::vector<std::string> Names(const std::string& stem, int count) {
   std::vector<std::string> out;
   for (int i = 0; i < count; ++i) out.push_back(stem + std::to_string(i));
@@ -314,6 +327,7 @@ const LookTables& LookTextureNames() {
       Names("Cars/Stickers/Sticker", 20),
       {"Cars/Reflections/Studio_Cube", "Cars/Reflections/Sky_Cube"},
       "Cars/LightPool",
+      "Cars/Puff",
   };
   return tables;
 }
@@ -331,7 +345,7 @@ bool WriteLookTextures(const std::filesystem::path& root, std::string& error) {
          write(names.letters, [](int i) { return GlyphPicture(kLetters[static_cast<size_t>(i)]); }) &&
          write(names.frames, FramePicture) && write(names.decals, DecalPicture) && write(names.emoji, EmojiPicture) &&
          write(names.stickers, StickerPicture) && write(names.cubes, CubeStrip) &&
-         LightPool().Write(file(names.lightPool), error);
+         LightPool().Write(file(names.lightPool), error) && Puff().Write(file(names.puff), error);
 }
 
 }  // namespace cargen

@@ -6,6 +6,9 @@
 
 #include "tools/cargen/CarModels.h"
 #include "tools/cargen/CarTemplate.h"
+#include "tools/garagegen/ColorPages.h"
+#include "tools/garagegen/PlatePage.h"
+#include "tools/garagegen/SpecialPages.h"
 #include "tools/garagegen/UiKit.h"
 #include "tools/scenekit/Components.h"
 
@@ -148,13 +151,19 @@ Dialogs BuildDialogs(SceneNode& ui) {
   return out;
 }
 
-// One page per tab, under `pages`; the part pages get their controls and shop object.
-void BuildPages(SceneNode& pages, SceneNode& shops) {
+// One page per tab, under `pages`; the part and colour pages get their controls and shop object.
+void BuildPages(SceneNode& pages, SceneNode& shops, const ShopRefs& refs) {
   for (const Tab& tab : kTabs) {
     SceneNode& page = Fill(pages, std::string(tab.name) + "Panel").Inactive();
     SceneNode& bar = Panel(page, "Bar", kBottom, 620, 150, 0, 20);
     SceneNode& title = Element(bar, "Title", kTopLeft, 620, 44, 0, 0);
     Label(title, "Label", tab.label, 28, kLightText);
+    if (BuildColorPage(page, bar, shops, tab.name, refs)) continue;
+    if (BuildSpecialPage(page, bar, shops, tab.name, refs)) continue;
+    if (std::string(tab.name) == "Pelak") {
+      BuildPlatePage(page, bar, shops, refs);
+      continue;
+    }
     const PartShop* partShop = nullptr;
     for (const PartShop& s : kPartShops)
       if (std::string(s.tab) == tab.name) partShop = &s;
@@ -289,7 +298,6 @@ void BuildGarageScene(scenekit::SceneFile& scene) {
     Button(tabs, kTabs[i].name, kTabs[i].label, kTopLeft, 86, 46, column * 90, -rowIndex * 52, 15);
   }
   SceneNode& pages = Fill(custom, "Pages");
-  BuildPages(pages, shops);
   SceneNode& backToTabs = Button(custom, "BackToButtons", "TABS", kTopLeft, 160, 60, 24, -170).Inactive();
   SceneNode& done = Button(custom, "BackToGarage", "DONE", kTopLeft, 160, 60, 24, -170);
 
@@ -301,6 +309,8 @@ void BuildGarageScene(scenekit::SceneFile& scene) {
 
   const Dialogs dialogs = BuildDialogs(ui);
   BindClick(buy, *dialogs.confirm, "Show", "Buy_Car");
+  dialogs.confirm->Component("ConfirmPurchaseItem")["Shops"] = ObjectRef(shops);
+  BuildPages(pages, shops, {dialogs.notEnough, &effects});
 
   camera.Component("CameraSwitch") = {{"ThisCam", ObjectRef(camera)},
                                       {"GarageCameraPos", ObjectRef(overview)},

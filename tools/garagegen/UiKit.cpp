@@ -58,4 +58,33 @@ void BindClick(SceneNode& button, const SceneNode& target, const std::string& me
                                                                        {"stringArgument", stringArgument}});
 }
 
+SceneNode& ValueSlider(SceneNode& parent, const std::string& name, float x, float y, float value, float min,
+                       float max) {
+  SceneNode& slider = Element(parent, name, kCentre, 220, 30, x, y);
+  SceneNode& track = Fill(slider, "Background");
+  track.Component("RectTransform")["sizeDelta"] = {0, -18};
+  track.Component("Image") = {{"color", scenekit::ToJson({0.25f, 0.27f, 0.32f, 1})}};
+  SceneNode& fillArea = Fill(slider, "Fill Area");
+  fillArea.Component("RectTransform")["sizeDelta"] = {0, -18};
+  SceneNode& fill = Fill(fillArea, "Fill");
+  fill.Component("RectTransform")["anchorMax"] = {0, 1};
+  fill.Component("Image") = {{"color", scenekit::ToJson({0.2f, 0.85f, 0.95f, 1})}, {"raycastTarget", false}};
+  SceneNode& handleArea = Fill(slider, "Handle Slide Area");
+  handleArea.Component("RectTransform")["sizeDelta"] = {-20, 0};
+  SceneNode& handle = Fill(handleArea, "Handle");
+  handle.Component("RectTransform")["anchorMax"] = {0, 1};
+  handle.Component("RectTransform")["sizeDelta"] = {20, 0};
+  handle.Component("Image") = {{"color", scenekit::ToJson(kLightText)}};
+  slider.Component("Slider") = {{"fillRect", scenekit::ObjectRef(fill)}, {"handleRect", scenekit::ObjectRef(handle)},
+                                {"minValue", min}, {"maxValue", max}, {"value", value}};
+  return slider;
+}
+
+SceneNode& Caption(SceneNode& parent, const std::string& name, const std::string& text, float x, float y) {
+  SceneNode& caption = Element(parent, name, kCentre, 200, 24, x, y);
+  caption.Component("Text") = {{"text", text}, {"fontSize", 18}, {"alignment", 4},
+                               {"color", scenekit::ToJson(kLightText)}, {"raycastTarget", false}};
+  return caption;
+}
+
 }  // namespace garagegen

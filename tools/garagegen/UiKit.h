@@ -37,6 +37,12 @@ scenekit::SceneNode& Label(scenekit::SceneNode& parent, const std::string& name,
 // A button with a centred label child "Label"; `message` and `target` bind its click in data.
 scenekit::SceneNode& Button(scenekit::SceneNode& parent, const std::string& name, const std::string& text,
                             Anchor anchor, float w, float h, float x, float y, int fontSize = 26);
+// A 220 x 30 slider centred at (x, y) from its parent's centre.
+scenekit::SceneNode& ValueSlider(scenekit::SceneNode& parent, const std::string& name, float x, float y, float value,
+                                 float min = 0, float max = 1);
+// A small centred caption.
+scenekit::SceneNode& Caption(scenekit::SceneNode& parent, const std::string& name, const std::string& text, float x,
+                             float y);
 void BindClick(scenekit::SceneNode& button, const scenekit::SceneNode& target, const std::string& method);
 void BindClick(scenekit::SceneNode& button, const scenekit::SceneNode& target, const std::string& method,
                const std::string& stringArgument);

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "tools/cargen/TruckTrailer.h"
 #include "tools/chargen/PackageVehicles.h"
 #include "tools/mapgen/MapCommon.h"
 #include "tools/mapgen/MapLayers.h"
@@ -266,11 +265,6 @@ void BuildCityScene(const CityLayout& city, scenekit::SceneFile& scene, scenekit
   SceneNode& parked = scene.Add("PackageVehicles");
   parked.Add("SimpleCar").At(start.position + Vec3{4.2f, 0.4f, 14}).templateName = chargen::kSimpleCarTemplate;
   parked.Add("SimpleMotorcycle").At(start.position + Vec3{3.2f, 0.4f, 6}).templateName = chargen::kSimpleMotorcycleTemplate;
-  // An articulated truck parked along the kerb behind the start, facing the same way.
-  const float yaw = start.yaw * 3.14159265f / 180.f;
-  const Vec3 back{-4.f * std::cos(yaw) - 30.f * std::sin(yaw), 0.6f, 4.f * std::sin(yaw) - 30.f * std::cos(yaw)};
-  SceneNode& truck = parked.Add("TruckTrailer").At(start.position + back).Rotated({0, start.yaw, 0});
-  truck.templateName = cargen::kTruckTemplate;
 }
 
 }  // namespace mapgen

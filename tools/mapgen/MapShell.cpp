@@ -111,6 +111,11 @@ void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options) {
                                                                           {"argument", 5},
                                                                           {"objectArgument", "SettingsScreen/Screen"}}})}};
 
+  if (options.minimap) {
+    // Under the cover, which hides it while the map settles.
+    SceneNode& minimap = UiElement(ui, "Minimap", Vec2(0, 1), Vec2(0, 1), Vec2(210, 210), Vec2(125, -125));
+    minimap.Component("MinimapView") = {{"raycastTarget", false}};
+  }
   SceneNode& cover = UiElement(ui, "Cover", Vec2(0, 0), Vec2(1, 1), Vec2(0, 0), Vec2(0, 0));
   cover.Component("Image") = {{"color", scenekit::ToJson({0.05f, 0.06f, 0.09f, 1})}};
   cover.Component("FirstInitCity");

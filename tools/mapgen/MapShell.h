@@ -2,7 +2,8 @@
 // The playing pieces every map scene holds around its world: the game manager with
 // `SpawnCar` (every car template, the "SpawnPoints/SpawnPoint" spawn point) and `StopGame`
 // (pause panel, its buttons and the map switches), the cover shown while the map settles,
-// the event system, and the driving camera rig and controls.
+// the event system, the driving camera rig and controls, and the minimap where the map has
+// a layout.
 #include <string>
 
 #include "tools/scenekit/SceneFile.h"
@@ -14,6 +15,7 @@ struct MapShellOptions {
   bool spawnOnStart = true;    // false: SpawnCar waits for the map's own game to enable it
   scenekit::Vec3 cameraAt;     // where the camera rig stands until it takes the player's car
   scenekit::Vec3 cameraEuler;
+  bool minimap = false;        // a minimap of the roads of the map's layout file, top left
 };
 
 void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options);

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   mapgen::BuildCityScene(city, cityScene, materials);
   mapgen::BuildAirportScene(airport, materials);
   mapgen::BuildParkingScene(parking, materials);
-  mapgen::AddMapShell(cityScene, {false, true, {6.25f, 4, -262}, {12, 0, 0}});
+  mapgen::AddMapShell(cityScene, {false, true, {6.25f, 4, -262}, {12, 0, 0}, true});
   mapgen::AddMapShell(airport, {false, true, {144, 4, 183}, {12, 72, 0}});
   // Until the parking game is there to enable SpawnCar when a level begins, the car is
   // spawned at the lot's entrance as the map opens, so the map is never without one.
