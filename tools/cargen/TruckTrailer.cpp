@@ -73,6 +73,9 @@ void Trailer(const CarModel& truck, SceneNode& root) {
   auto& joint = trailer.Component("ConfigurableJoint");
   joint["connectedBody"] = scenekit::ObjectRef(root);
   joint["anchor"] = scenekit::ToJson(Vec3{0, truck.rideHeight + truck.bodyHeight, frontZ - centreZ - 1.2f});
+  // Unbreakable in practice; written out, as copies of the template take finite numbers only.
+  joint["breakForce"] = 1e12f;
+  joint["breakTorque"] = 1e12f;
   joint["xMotion"] = 0;
   joint["yMotion"] = 0;
   joint["zMotion"] = 0;

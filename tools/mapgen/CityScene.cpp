@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "tools/cargen/TruckTrailer.h"
 #include "tools/chargen/PackageVehicles.h"
 #include "tools/mapgen/MapCommon.h"
 #include "tools/mapgen/MapLayers.h"

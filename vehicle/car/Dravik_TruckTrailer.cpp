@@ -18,7 +18,10 @@ void Dravik_TruckTrailer::Start() {
   carController_ = transform().Parent() != nullptr
                        ? transform().Parent()->gameObject().GetComponentInParent<Dravik_CarControllerV3>()
                        : nullptr;
-  if (rigid_) rigid_->interpolation = engine::RigidbodyInterpolation::Interpolate;
+  // Drawn as the truck is drawn: one interpolated behind a plain one would trail it by a
+  // step, a gap at the hitch that grows with speed.
+  const engine::Rigidbody* truck = carController_ ? carController_->Rigid() : nullptr;
+  if (rigid_) rigid_->interpolation = truck ? truck->interpolation : engine::RigidbodyInterpolation::Interpolate;
   if (carController_) antiRoll = carController_->antiRollFrontHorizontal;
   leftWheels_.clear();
   rightWheels_.clear();
@@ -31,7 +34,9 @@ void Dravik_TruckTrailer::Start() {
 
 float Dravik_TruckTrailer::Travel(const engine::WheelCollider& wheel) {
   engine::WheelHit hit;
-  if (!wheel.GetGroundHit(hit) || wheel.suspensionDistance <= 0) return 1.f;
+  if (!wheel.GetGroundHit(hit)) return 1.f;
+  // A wheel without travel cannot lean the trailer either way.
+  if (wheel.suspensionDistance <= 0) return 0.f;
   const engine::Vec3 local = wheel.transform().InverseTransformPoint(hit.point);
   return (-local.y - wheel.radius) / wheel.suspensionDistance;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The red and blue lights of a police car. Switched on, they pulse in turn on game time:
-// red in the first twentieth of every third twentieth of even seconds, blue in those of
-// the other seconds; switched off they fade out.
+// The red and blue lights of a police car. Switched on, they flash on game time in every
+// third twentieth of a second: red in even seconds, blue in odd ones (and on red's flashes
+// left as they were); between flashes, and when switched off, they fade out.
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -2,7 +2,8 @@
 // The per-scene registry of the vehicle package: the player's car and camera rig, the
 // main camera and every car in the scene. It hears cars and camera rigs announce
 // themselves while it is enabled. While the pause menu is open the player's car has no
-// control; continuing gives that car back the control it had.
+// control; continuing gives that car back the control it had. The settings' record and
+// playback keys work the drive recorder.
 #include <vector>
 
 #include "engine/core/Component.h"

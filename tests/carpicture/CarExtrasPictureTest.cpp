@@ -1,0 +1,187 @@
+// Pictures of the car extras through the real window: a car's backfire lighting the night
+// behind it, the driving HUD's gauges and bought gadgets over a moving car, and the
+// articulated truck with its trailer in a turn. Needs a display (run under
+// scripts/with-display.sh); skipped without one. RENDER_TEST_PICTURES=<folder> keeps them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/assets/Templates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Window.h"
+#include "engine/ui/UiSystem.h"
+#include "game/GameSetup.h"
+#include "shell/save/DATA.h"
+#include "shell/save/FirstRunDefaults.h"
+#include "shell/save/SavedKeys.h"
+#include "tests/render/GlLeakCheck.h"
+#include "tests/support/EngineTest.h"
+#include "tools/cargen/TruckTrailer.h"
+#include "vehicle/car/Dravik_CarControllerV3.h"
+#include "vehicle/car/Dravik_TruckTrailer.h"
+#include "vehicle/registry/Dravik.h"
+#include "vehicle/registry/Dravik_SceneManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 960;
+constexpr int kHeight = 540;
+constexpr float kStep = 0.02f;
+
+class CarExtrasPictureTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    WindowSettings settings;
+    settings.title = "car extras";
+    settings.width = kWidth;
+    settings.height = kHeight;
+    settings.resizable = false;
+    settings.vsync = false;
+    window_ = Window::Open(settings);
+    if (!window_) GTEST_SKIP() << "no display or no OpenGL 3.3 context";
+    render_test::OpenedGlContext();
+    game::GameSetup::Install(runtime());
+    game::FirstRunDefaults::WriteIfFirstRun();
+    ASSERT_TRUE(RenderSystem::Of().UseGpu());
+    auto* ground = GameObject::Create("Ground");
+    ground->transform().SetPosition({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->size = {1000, 1, 1000};
+    // Seen as a grey road surface, 1000 m square.
+    ground->transform().SetLocalScale({1000, 1, 1000});
+    ground->GetComponent<BoxCollider>()->size = {1, 1, 1};
+    ground->AddComponent<MeshFilter>()->SetMesh(Assets::Load<Mesh>("Cube"));
+    auto paint = std::make_shared<Material>("Standard");
+    paint->SetColor("_Color", {0.35f, 0.35f, 0.36f, 1});
+    ground->AddComponent<MeshRenderer>()->materials = {paint};
+  }
+  void TearDown() override {
+    window_.reset();
+    Screen::SetResolution(1280, 720, false);
+  }
+  void Step(int n) { runtime().RunFrames(n, kStep); }
+  void Sun() {
+    auto* sun = GameObject::Create("Sun");
+    sun->transform().SetRotation(math::Euler(50, -30, 0));
+    sun->AddComponent<Light>()->type = LightType::Directional;
+  }
+  Camera* View(const Vec3& at, const Vec3& lookAt) {
+    auto* view = GameObject::Create("View");
+    view->transform().SetPosition(at);
+    view->transform().SetRotation(math::LookRotation(lookAt - at));
+    Camera* camera = view->AddComponent<Camera>();
+    camera->fieldOfView = 50;
+    return camera;
+  }
+  game::Dravik_CarControllerV3* Spawn(const std::string& name, const Vec3& at) {
+    GameObject* prototype = Templates::Load(name);
+    EXPECT_NE(prototype, nullptr);
+    if (prototype == nullptr) return nullptr;
+    auto* car = game::Dravik::SpawnDravik(*prototype->GetComponent<game::Dravik_CarControllerV3>(), at,
+                                          Quat(1, 0, 0, 0), false, true, true);
+    car->externalController = true;
+    return car;
+  }
+  std::shared_ptr<Texture> Picture(const std::string& name) {
+    const auto path = dataDir() / name;
+    RenderSystem::Of().RequestScreenshot(path.string());
+    Step(1);
+    EXPECT_TRUE(RenderSystem::Of().LastScreenshotSaved());
+    if (const char* keep = std::getenv("RENDER_TEST_PICTURES"))
+      std::filesystem::copy_file(path, std::filesystem::path(keep) / name, std::filesystem::copy_options::overwrite_existing);
+    return Texture::LoadPng(path.string());
+  }
+  // Mean red and overall brightness of a box of the picture (fractions of its size).
+  static Color Mean(const Texture& t, float x0, float y0, float x1, float y1) {
+    Color sum{0, 0, 0, 0};
+    int n = 0;
+    for (int y = static_cast<int>(y0 * kHeight); y < static_cast<int>(y1 * kHeight); ++y)
+      for (int x = static_cast<int>(x0 * kWidth); x < static_cast<int>(x1 * kWidth); ++x) {
+        const Color p = t.GetPixel(x, y);
+        sum = {sum.r + p.r, sum.g + p.g, sum.b + p.b, 1};
+        ++n;
+      }
+    return {sum.r / n, sum.g / n, sum.b / n, 1};
+  }
+
+  std::unique_ptr<Window> window_;
+};
+
+TEST_F(CarExtrasPictureTest, BackfireLightsTheNightBehindTheCar) {
+  RenderSettings& night = RenderSettings::Current();
+  night.ambientLight = {0.03f, 0.03f, 0.05f, 1};
+  night.skyTopColor = {0.01f, 0.01f, 0.03f, 1};
+  night.skyHorizonColor = {0.03f, 0.03f, 0.06f, 1};
+  game::Dravik_CarControllerV3* car = Spawn("Cars/Car0", {0, 0.6f, 0});
+  ASSERT_NE(car, nullptr);
+  Step(100);
+  // Low behind the car, a little to the side of its pipe.
+  View({1.6f, 0.7f, -6.5f}, {0.4f, 0.4f, -2.2f});
+  Step(2);
+  auto dark = Picture("flames_off.png");
+  car->PreviewFlameOnGarage(true);
+  Step(10);
+  auto lit = Picture("flames_night.png");
+  ASSERT_TRUE(dark && lit);
+  const Color off = Mean(*dark, 0.3f, 0.2f, 0.8f, 0.7f), on = Mean(*lit, 0.3f, 0.2f, 0.8f, 0.7f);
+  EXPECT_GT(on.r, off.r + 0.01f) << "the flame and its light show red behind the car";
+}
+
+TEST_F(CarExtrasPictureTest, DrivingHudShowsItsGaugesAndTheBoughtGadgets) {
+  Sun();
+  game::DATA::SetInt(game::SavedKeys::kCarSelected, 0);
+  game::DATA::SetInt("CAR_0_PolicyLightBar", 1);
+  game::DATA::SetBool("CAR_0_InstallDoodzaParticle0", true);
+  game::Dravik_CarControllerV3* car = Spawn("Cars/Car0", {0, 0.6f, -300});
+  ASSERT_NE(car, nullptr);
+  GameObject* hud = Templates::Load("Dravik/DravikCanvas");
+  ASSERT_NE(hud, nullptr);
+  game::Dravik_SceneManager::Instance()->RegisterPlayer(car);
+  Instantiate(*hud);
+  car->gasInput = 1;
+  Step(250);
+  Camera* view = View(car->transform().Position() + Vec3(2, 2.2f, -7), car->transform().Position() + Vec3(0, 0.8f, 0));
+  view->depth = 5;
+  Step(2);
+  auto picture = Picture("hud_gauges_gadgets.png");
+  ASSERT_TRUE(picture);
+  EXPECT_GT(car->speed, 40.f);
+}
+
+TEST_F(CarExtrasPictureTest, TruckAndTrailerInATurn) {
+  Sun();
+  game::Dravik_CarControllerV3* truck = Spawn(cargen::kTruckTemplate, {0, 0.3f, -300});
+  ASSERT_NE(truck, nullptr);
+  Step(100);
+  for (int i = 0; i < 400; ++i) {
+    truck->gasInput = truck->speed < 30 ? 0.6f : 0.f;
+    truck->steerInput = i > 200 ? 0.35f : 0.f;
+    Step(1);
+  }
+  const Vec3 at = truck->transform().Position();
+  View(at + Vec3(14, 12, 14), at + Vec3(0, 1, -3));
+  Step(2);
+  auto picture = Picture("truck_trailer_turn.png");
+  ASSERT_TRUE(picture);
+  const auto* trailer = truck->GetComponentInChildren<game::Dravik_TruckTrailer>();
+  ASSERT_NE(trailer, nullptr);
+  EXPECT_GT(trailer->transform().Up().y, 0.99f);
+}
+
+}  // namespace
