@@ -109,6 +109,9 @@ void BuildTruckTrailer(SceneNode& root, scenekit::MaterialSet& materials) {
   BuildCar(truck, kTruckIndex, root, materials);
   root.tag = "Untagged";
   root.Component("Dravik_CarControllerV3")["externalController"] = true;
+  // Shift points spread over its speed range: the first gear made for the truck alone is too
+  // long to pull the trailer up to its top before the first shift.
+  root.Component("Dravik_CarControllerV3")["autoGenerateTargetSpeedsForChangingGear"] = true;
   root.Component("Customizeation_V3")["isAI"] = true;
   scenekit::MaterialData box;
   box.color = {0.82f, 0.84f, 0.86f, 1};
