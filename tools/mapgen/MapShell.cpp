@@ -142,8 +142,9 @@ void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options) {
                                                                           {"objectArgument", "SettingsScreen/Screen"}}})}};
 
   if (options.minimap) {
-    // Below the dashboard's top row of buttons, under the cover, which hides it while the map settles.
-    SceneNode& minimap = UiElement(ui, "Minimap", Vec2(0, 1), Vec2(0, 1), Vec2(210, 210), Vec2(125, -265));
+    // In the lower right corner, clear of the buttons and gauges down the left and along the top;
+    // under the cover, which hides it while the map settles.
+    SceneNode& minimap = UiElement(ui, "Minimap", Vec2(1, 0), Vec2(1, 0), Vec2(210, 210), Vec2(-125, 160));
     minimap.Component("MinimapView") = {{"raycastTarget", false}};
   }
   SceneNode& cover = UiElement(ui, "Cover", Vec2(0, 0), Vec2(1, 1), Vec2(0, 0), Vec2(0, 0));
