@@ -1,5 +1,6 @@
 #include "character/ui/Zelmar_EnterExitCharacterUICanvas.h"
 
+#include "engine/core/Find.h"
 #include "engine/ui/EventSystem.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void Zelmar_EnterExitCharacterUICanvas::Start() {
   gameObject().SetActive(true);
   if (engine::EventSystem::current() == nullptr) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
   if (engine::Camera* camera = DravikCameraMain.Get()) listener_ = camera->GetComponent<engine::AudioListener>();
+  selfie_ = engine::FindObjectOfType<TakeSelfie>(true);
   // The scene's registry is made at run time by its first caller, so a map cannot name it.
   if (!SceneManager) SceneManager = Dravik_SceneManager::Instance();
 }
@@ -27,7 +29,9 @@ void Zelmar_EnterExitCharacterUICanvas::Update() {
     if (registry != nullptr) registry->activeMainCamera = TpsCameraMain;
     Show(UisInVehicle.Get(), false);
     Show(UisOnFoot.Get(), true);
-    Show(TpsCamera.Get(), true);
+    // The selfie camera stands in for the third-person rig until the selfie is closed.
+    const TakeSelfie* selfie = selfie_.Get();
+    Show(TpsCamera.Get(), selfie == nullptr || !selfie->selfieMode);
   } else {
     if (registry != nullptr) registry->activeMainCamera = DravikCameraMain;
     if (engine::AudioListener* l = listener_.Get()) l->SetEnabled(true);

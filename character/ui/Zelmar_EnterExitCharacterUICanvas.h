@@ -4,10 +4,12 @@
 // enter/exit manager sets displayType; it is applied every frame. While the character is in
 // one of the other vehicle kinds (an Entered flag is set) the canvas leaves everything
 // alone: that vehicle's boarding code switches the UI and cameras itself.
+// On foot, a selfie in progress keeps the third-person rig hidden.
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/render/Camera.h"
+#include "shell/media/TakeSelfie.h"
 #include "vehicle/camera/Dravik_Camera.h"
 #include "vehicle/registry/Dravik_SceneManager.h"
 
@@ -66,6 +68,7 @@ class Zelmar_EnterExitCharacterUICanvas final : public engine::Component {
 
  private:
   engine::Ref<engine::AudioListener> listener_;
+  engine::Ref<TakeSelfie> selfie_;
 };
 
 }  // namespace game

@@ -175,8 +175,8 @@ void CarFinder(SceneNode& world, SceneNode& ui) {
 }
 
 void FuelGauge(SceneNode& ui) {
-  // Under the dashboard's row of buttons along the top.
-  SceneNode& gauge = shellgen::Element(ui, "FuelGauge", Xy(0, 1), Xy(200, 56), Xy(110, -138));
+  // Above the driving gauges at the bottom centre, clear of the on-foot HUD's corners.
+  SceneNode& gauge = shellgen::Element(ui, "FuelGauge", Xy(0.5f, 0), Xy(200, 56), Xy(0, 215));
   gauge.Component("Image") = {{"color", scenekit::ToJson({0.07f, 0.08f, 0.11f, 0.75f})}};
   SceneNode& label = Label(gauge, "Label", "FUEL", 18, shellgen::kTextColor, Xy(190, 30), Xy(0, 11));
   SceneNode& bar = shellgen::SliderNode(gauge, "Bar", Xy(180, 16), Xy(0, -12), 0, 1, 1);

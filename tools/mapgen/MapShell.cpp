@@ -105,7 +105,8 @@ void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options) {
 
   SceneNode& manager = scene.Add("GameManager");
   SceneNode& ui = scene.Add("MapUI").OnLayer(kUiLayer);
-  ui.Component("Canvas") = {{"renderMode", 0}, {"sortingOrder", 10}};
+  // Above the driving and on-foot HUDs, whose full-screen camera drag areas would take the pause button's presses.
+  ui.Component("Canvas") = {{"renderMode", 0}, {"sortingOrder", 15}};
   ui.Component("CanvasScaler") = {{"uiScaleMode", 1}, {"referenceResolution", Vec2(1280, 720)}, {"matchWidthOrHeight", 0.5f}};
   ui.Component("RectTransform");
 

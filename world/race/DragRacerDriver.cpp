@@ -25,6 +25,11 @@ void DragRacerDriver::Awake() {
   heading_ = transform().Forward();
 }
 
+// After every Awake: the car's seat parks a car nobody sits in, and this driver needs its gearbox.
+void DragRacerDriver::Start() {
+  if (Dravik_CarControllerV3* car = car_.Get()) car->SetCanControl(true);
+}
+
 void DragRacerDriver::FixedUpdate() {
   Dravik_CarControllerV3* car = car_.Get();
   if (car == nullptr) return;

@@ -27,6 +27,7 @@ class DragRacerDriver final : public engine::Component {
 
  protected:
   void Awake() override;
+  void Start() override;
   void FixedUpdate() override;
 
  private:
