@@ -101,7 +101,8 @@ class ShellTest : public EngineTest {
     toasts.clear();
   }
   void RunUntilScene(const std::string& scene) {
-    for (int frame = 0; frame < 300 && (ActiveScene() != scene || loader()->IsLoading()); ++frame) {
+    // Loads run on a worker in real time, so a slow build needs many more frames than a fast one.
+    for (int frame = 0; frame < 5000 && (ActiveScene() != scene || loader()->IsLoading()); ++frame) {
       rt().RunFrames(1);
     }
     ASSERT_EQ(ActiveScene(), scene);
