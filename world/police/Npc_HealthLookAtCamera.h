@@ -1,0 +1,19 @@
+#pragma once
+// Turns a health bar over a head about the vertical axis to face the player.
+#include "engine/core/Component.h"
+
+namespace game {
+
+class Npc_HealthLookAtCamera final : public engine::Component {
+  ENGINE_COMPONENT(Npc_HealthLookAtCamera)
+
+ public:
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  engine::Ref<engine::GameObject> Player_;
+};
+
+}  // namespace game
