@@ -12,6 +12,7 @@
 #include "tools/cargen/Drivetrain.h"
 #include "tools/cargen/LookTextures.h"
 #include "tools/cargen/PanelMesh.h"
+#include "tools/cargen/PoliceCar.h"
 #include "tools/cargen/TruckTrailer.h"
 #include "tools/scenekit/DataWriter.h"
 
@@ -46,6 +47,11 @@ int main(int argc, char** argv) {
     ok = cargen::WritePanelGlb(root, cargen::BodyMeshName(cargen::kTruckIndex),
                                cargen::DividedBox(cargen::BodyPanelSize(cargen::TruckModel()), 0.08f), error) &&
          scenekit::WriteTemplate(root, cargen::kTruckTemplate, truck, error);
+  }
+  if (ok) {
+    scenekit::SceneNode police("PoliceCar");
+    cargen::BuildPoliceCar(police, materials);
+    ok = scenekit::WriteTemplate(root, cargen::kPoliceCarTemplate, police, error);
   }
   // The catalog is the build's mark that the cars are done, so it is written last.
   ok = ok && scenekit::WriteMaterials(root, materials, error) &&

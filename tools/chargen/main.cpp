@@ -16,6 +16,7 @@
 #include "tools/chargen/GltfWriter.h"
 #include "tools/chargen/PackageVehicles.h"
 #include "tools/chargen/PlayerTemplate.h"
+#include "tools/chargen/PolicemanTemplate.h"
 #include "tools/chargen/Weapons.h"
 #include "tools/scenekit/DataWriter.h"
 
@@ -59,6 +60,12 @@ int main(int argc, char** argv) {
   scenekit::SceneNode player("ThirdPersonPlayer");
   chargen::BuildPlayer(player);
   ok = ok && scenekit::WriteTemplate(root, chargen::kPlayerTemplate, player, error);
+  scenekit::SceneNode policeman("Policeman");
+  chargen::BuildPoliceman(policeman);
+  ok = ok && scenekit::WriteTemplate(root, chargen::kPolicemanTemplate, policeman, error);
+  scenekit::SceneNode policeBullet("PoliceBullet");
+  chargen::BuildPoliceBullet(policeBullet);
+  ok = ok && scenekit::WriteTemplate(root, chargen::kPoliceBulletTemplate, policeBullet, error);
   scenekit::SceneNode car("SimpleCar");
   chargen::BuildSimpleCar(car);
   ok = ok && scenekit::WriteTemplate(root, chargen::kSimpleCarTemplate, car, error);

@@ -9,6 +9,7 @@
 #include "tools/mapgen/CityActivities.h"
 #include "tools/mapgen/CityLayout.h"
 #include "tools/mapgen/CityScene.h"
+#include "tools/mapgen/CityPolice.h"
 #include "tools/mapgen/FacadeTextures.h"
 #include "tools/mapgen/LayoutJson.h"
 #include "tools/mapgen/MapShell.h"
@@ -51,12 +52,14 @@ int main(int argc, char** argv) {
   mapgen::AddMapShell(cityScene, {false, true, {6.25f, 4, -262}, {12, 0, 0}, true});
   mapgen::AddCityTraffic(cityScene);
   mapgen::AddCityActivities(city, cityScene);
+  mapgen::AddCityPolice(cityScene);
   mapgen::AddMapShell(airport, {false, true, {144, 4, 183}, {12, 72, 0}});
   // The parking game enables SpawnCar at the level's start.
   mapgen::AddMapShell(parking, {false, false, {0, 5, -112}, {15, 0, 0}});
   mapgen::AddParkingGame(parking);
   // The layout file is the build's mark that the maps are done, so it is written last.
-  const bool ok = mapgen::WriteFacadeTextures(root, error) && scenekit::WriteScene(root, cityScene, error) &&
+  const bool ok = mapgen::WriteFacadeTextures(root, error) && mapgen::WriteWantedStar(root, error) &&
+                  scenekit::WriteScene(root, cityScene, error) &&
                   scenekit::WriteScene(root, airport, error) &&
                   scenekit::WriteScene(root, parking, error) && scenekit::WriteMaterials(root, materials, error) &&
                   WriteChalosBundle(root, error) &&

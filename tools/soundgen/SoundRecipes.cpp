@@ -160,6 +160,44 @@ Signal Siren(int variant) {
   return out;
 }
 
+// Police radio chatter: bursts of a voice-like buzz, its pitch and loudness wandering like
+// speech, squeezed into the narrow band of a radio, each opened and closed by a squelch
+// click over a bed of hiss; the hiss loops without a seam.
+Signal PoliceRadio() {
+  const double seconds = 6.0;
+  Noise noise(1301);
+  Signal out(SampleCount(seconds + kSeamSeconds));
+  for (float& x : out) x = static_cast<float>(0.08 * noise.Bipolar());
+  BandPass(out, 2000, 0.5);
+  const double bursts[][2] = {{0.3, 1.4}, {2.0, 0.9}, {3.5, 1.8}};
+  for (const auto& [start, length] : bursts) {
+    Signal voice(SampleCount(length));
+    const Signal pitch = SlowNoise(noise, voice.size(), 6);
+    const Signal level = SlowNoise(noise, voice.size(), 9);
+    double phase = 0;
+    for (size_t i = 0; i < voice.size(); ++i) {
+      phase += (140 + 40 * pitch[i]) / kSampleRate;
+      const double buzz = 2 * (phase - std::floor(phase)) - 1;
+      voice[i] = static_cast<float>((0.6 + 0.4 * level[i]) * buzz + 0.15 * noise.Bipolar());
+    }
+    BandPass(voice, 1500, 0.8);
+    SoftClip(voice, 3);
+    Fade(voice, 0.02, 0.05);
+    const size_t at = SampleCount(start);
+    Mix(out, voice, at, 1.0);
+    for (const size_t click : {at, at + voice.size()}) {
+      Signal squelch(SampleCount(0.04));
+      for (float& v : squelch) v = static_cast<float>(noise.Bipolar());
+      HighPass(squelch, 2500);
+      Fade(squelch, 0.001, 0.03);
+      Mix(out, squelch, click, 0.7);
+    }
+  }
+  CloseLoop(out, SampleCount(kSeamSeconds));
+  Normalise(out, kPeak * 0.7);
+  return out;
+}
+
 // A short bright tick for buttons.
 Signal Click() {
   Noise noise(11);
@@ -533,6 +571,7 @@ const std::vector<SoundRecipe>& SoundRecipes() {
       {"shot_minigun", false, [] { return Gunshot(6, 0.025, 7500, 170, 0.15); }},
       {"shot_rocket", false, RocketLaunch},
       {"explosion", false, Explosion},
+      {"police_radio", true, PoliceRadio},
       {"reload", false, MagazineChange},
       {"bolt_pull", false, BoltPull},
   };

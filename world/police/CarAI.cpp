@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "character/controller/PlayerAbillitys.h"
-#include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -44,7 +42,8 @@ void CarAI::Fields(engine::FieldVisitor& v) {
 
 void CarAI::Start() {
   if (auto* body = gameObject().GetComponent<engine::Rigidbody>()) body->SetCenterOfMass(engine::Vec3(0.f));
-  if (auto* player = engine::FindObjectOfType<PlayerAbillitys>()) CustomDestination.Reset(&player->gameObject());
+  followsPlayer_ = !CustomDestination;
+  if (followsPlayer_) CustomDestination.Reset(player_.Get());
   ComputeAreaMask();
 }
 
@@ -69,6 +68,8 @@ std::vector<engine::WheelCollider*> CarAI::Wheels() const {
 }
 
 void CarAI::FixedUpdate() {
+  // The player is chased on foot or in whichever car it has got into.
+  if (followsPlayer_) CustomDestination.Reset(player_.Get());
   UpdateWheelPoses();
   Steer();
   AdvanceWaypoint();

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/physics/WheelCollider.h"
+#include "world/police/PlayerTarget.h"
 
 namespace game {
 
@@ -78,6 +79,8 @@ class CarAI final : public engine::Component {
   float TargetRPM_ = 0;
   bool HasTarget_ = true;
   bool IsStopped_ = false;
+  bool followsPlayer_ = false;  // no destination was set: the player is the destination
+  PlayerTarget player_;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // Turns a health bar over a head about the vertical axis to face the player.
 #include "engine/core/Component.h"
+#include "world/police/PlayerTarget.h"
 
 namespace game {
 
@@ -9,11 +10,10 @@ class Npc_HealthLookAtCamera final : public engine::Component {
 
  public:
  protected:
-  void Start() override;
   void Update() override;
 
  private:
-  engine::Ref<engine::GameObject> Player_;
+  PlayerTarget player_;
 };
 
 }  // namespace game

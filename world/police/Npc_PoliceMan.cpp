@@ -2,6 +2,7 @@
 
 #include "character/controller/PlayerAbillitys.h"
 #include "engine/core/Find.h"
+#include "engine/anim/Ragdoll.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Random.h"
@@ -43,7 +44,6 @@ void Npc_PoliceMan::Start() {
   Audio_.Reset(gameObject().GetComponent<engine::AudioSource>());
   SetRagdoll(false);
   if (Audio_) Audio_->SetVolume(DATA::GetFloat(SavedKeys::kEffectVol));
-  if (auto* player = engine::FindObjectOfType<PlayerAbillitys>()) Player_.Reset(&player->gameObject());
   if (auto* own = gameObject().GetComponent<engine::Collider>()) own->isTrigger = false;
   if (Anim_) Anim_->SetEnabled(true);
   ShowHealth();
@@ -55,11 +55,12 @@ void Npc_PoliceMan::ShowHealth() {
 
 void Npc_PoliceMan::Update() {
   IsGrounded_ = engine::Physics::Raycast(transform().Position(), engine::Vec3(0, -1, 0), raycastDistance);
-  const engine::Transform* player = Player_ ? &Player_->transform() : nullptr;
+  const engine::GameObject* target = player_.Get();
+  const engine::Transform* player = target ? &target->transform() : nullptr;
   if (player == nullptr) return;
-  const engine::Vec3 target = player->Position();
-  Navigate(target);
-  if (engine::math::Distance(transform().Position(), target) > DistanceToGone) {
+  const engine::Vec3 at = player->Position();
+  Navigate(at);
+  if (engine::math::Distance(transform().Position(), at) > DistanceToGone) {
     if (auto* chase = PoliceChaseV3::Find()) chase->Forget(gameObject());
     engine::Destroy(&gameObject());
   }
@@ -172,6 +173,11 @@ void Npc_PoliceMan::OnCollisionEnter(const engine::Collision& collision) {
 }
 
 void Npc_PoliceMan::SetRagdoll(bool on) {
+  // A generated humanoid makes its ragdoll's bodies on demand; they go limp with the rest.
+  if (auto* ragdoll = gameObject().GetComponent<engine::Ragdoll>()) {
+    if (on && ragdoll->Build()) ragdoll->SetSimulated(true);
+    if (!on && ragdoll->Built()) ragdoll->SetSimulated(false);
+  }
   const engine::GameObject* hips = Hips.Get();
   if (hips == nullptr) return;
   for (auto* body : hips->GetComponentsInChildren<engine::Rigidbody>()) {

@@ -14,6 +14,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Slider.h"
+#include "world/police/PlayerTarget.h"
 
 namespace game {
 
@@ -67,7 +68,7 @@ class Npc_PoliceMan final : public engine::Component, public DamageReceiver {
   void PlayScreamSound();
   void ShowHealth();
 
-  engine::Ref<engine::GameObject> Player_;
+  PlayerTarget player_;
   engine::Ref<engine::Animator> Anim_;
   engine::Ref<engine::AudioSource> Audio_;
   float ShootTimer_ = 0;

@@ -37,7 +37,6 @@ void PoliceCarAIV3::Fields(engine::FieldVisitor& v) {
 }
 
 void PoliceCarAIV3::Start() {
-  if (auto* player = engine::FindObjectOfType<PlayerAbillitys>()) Player_.Reset(&player->gameObject());
   CarAIDriver_.Reset(gameObject().GetComponent<CarAI>());
   Audio_.Reset(gameObject().GetComponent<engine::AudioSource>());
   if (Audio_) Audio_->SetVolume(DATA::GetFloat(SavedKeys::kEffectVol));
@@ -70,7 +69,8 @@ void PoliceCarAIV3::Update() {
     driver->SetEnabled(false);
     PatrolsExited_ = true;
   }
-  const engine::Transform* player = Player_ ? &Player_->transform() : nullptr;
+  const engine::GameObject* target = player_.Get();
+  const engine::Transform* player = target ? &target->transform() : nullptr;
   if (player != nullptr && engine::math::Distance(transform().Position(), player->Position()) > kGoneDistance) {
     if (auto* chase = PoliceChaseV3::Find()) chase->Forget(gameObject());
     engine::Destroy(&gameObject());
@@ -109,10 +109,11 @@ void PoliceCarAIV3::ReceveBullet() {
     engine::Instantiate(*ExplosionTemplate, transform().Position(), engine::Quat(1, 0, 0, 0), &transform())
         ->SetActive(true);
   }
-  if (auto* player = engine::FindObjectOfType<PlayerAbillitys>()) {
-    if (engine::math::Distance(player->transform().Position(), transform().Position()) < kBlastRadius) {
-      player->Health -= kBlastDamage;
-    }
+  const engine::GameObject* target = player_.Get();
+  PlayerAbillitys* health = player_.Health();
+  if (target != nullptr && health != nullptr &&
+      engine::math::Distance(target->transform().Position(), transform().Position()) < kBlastRadius) {
+    health->Health -= kBlastDamage;
   }
   if (Audio_) Audio_->PlayOneShot(ExplosionSound);
   DestroyWithBulletTank();

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "world/police/CarAI.h"
+#include "world/police/PlayerTarget.h"
 
 namespace game {
 
@@ -58,7 +59,7 @@ class PoliceCarAIV3 final : public engine::Component, public DamageReceiver {
   engine::Routine LetPatrolsOut();
 
   engine::Ref<CarAI> CarAIDriver_;
-  engine::Ref<engine::GameObject> Player_;
+  PlayerTarget player_;
   engine::Ref<engine::AudioSource> Audio_;
   int HitCount_ = 0;
   bool IsDestroyed_ = false;

@@ -70,7 +70,6 @@ void PoliceChaseV3::Awake() { engine::Runtime::Current().Registered().Add(*this)
 void PoliceChaseV3::OnDestroy() { engine::Runtime::Current().Registered().Remove(*this); }
 
 void PoliceChaseV3::Start() {
-  if (auto* player = engine::FindObjectOfType<PlayerAbillitys>()) Player_.Reset(&player->gameObject());
   ActiveStars(0);
   MaxWantedLevel = kStars;
   const engine::PreferenceStore& plain = engine::Runtime::Current().GetSystem<engine::PreferenceSystem>().Store();
@@ -148,7 +147,8 @@ engine::GameObject* PoliceChaseV3::Make(const engine::GameObject& prototype, int
 }
 
 void PoliceChaseV3::SpawnPoliceAroundPlayer() {
-  const engine::Transform* player = Player_ ? &Player_->transform() : nullptr;
+  const engine::GameObject* target = player_.Get();
+  const engine::Transform* player = target ? &target->transform() : nullptr;
   if (player == nullptr || PoliceStar_ < 1 || PoliceStar_ > kStars) return;
   PlayerPosition_ = player->Position();
   if (PlayerPosition_.y >= kNoSpawnHeight) return;

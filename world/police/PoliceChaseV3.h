@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
+#include "world/police/PlayerTarget.h"
 
 namespace game {
 
@@ -64,7 +65,7 @@ class PoliceChaseV3 final : public engine::Component {
   int Threshold(int star) const;
   void DropGone();
 
-  engine::Ref<engine::GameObject> Player_;
+  PlayerTarget player_;
   engine::Vec3 PlayerPosition_{0.f};
   std::vector<engine::Ref<engine::GameObject>> letOut_;
   bool IsWanted_ = false;
