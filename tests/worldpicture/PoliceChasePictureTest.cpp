@@ -40,7 +40,7 @@ TEST_F(PoliceChasePictureTest, StarsLightOverTheHudWhileThePoliceCome) {
   game::PoliceChaseV3* chase = game::PoliceChaseV3::Find();
   ASSERT_NE(chase, nullptr);
   for (int i = 0; i < 11; ++i) chase->KillPeopoleCalled();
-  Run(5);
+  Run(2);
   const auto path = dataDir() / "police_chase.png";
   engine::RenderSystem::Of().RequestScreenshot(path.string());
   Run(kFrame);
