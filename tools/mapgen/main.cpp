@@ -8,6 +8,7 @@
 
 #include "tools/mapgen/CityActivities.h"
 #include "tools/mapgen/CityLayout.h"
+#include "tools/mapgen/CityRacers.h"
 #include "tools/mapgen/CityScene.h"
 #include "tools/mapgen/FacadeTextures.h"
 #include "tools/mapgen/LayoutJson.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
   mapgen::AddMapShell(cityScene, {false, true, {6.25f, 4, -262}, {12, 0, 0}, true});
   mapgen::AddCityTraffic(cityScene);
   mapgen::AddCityActivities(city, cityScene);
+  mapgen::AddCityRacers(city, cityScene);
   mapgen::AddMapShell(airport, {false, true, {144, 4, 183}, {12, 72, 0}});
   // The parking game enables SpawnCar at the level's start.
   mapgen::AddMapShell(parking, {false, false, {0, 5, -112}, {15, 0, 0}});
