@@ -1,6 +1,8 @@
 #include "tools/mapgen/CityRacers.h"
 
-#include <cmath>
+#include <cstdlib>
+#include <iterator>
+#include <utility>
 #include <string>
 
 #include "tools/cargen/CarTemplate.h"
@@ -15,63 +17,75 @@ using scenekit::SceneNode;
 using scenekit::Vec3;
 
 constexpr int kIgnoreRaycast = 2;     // zones stay out of the game's rays
-constexpr float kLaneOffset = 4.f;    // m right of the road's middle
+// The blocks it laps (x and z road lines of two opposite corners): north-east of the
+// centre, clear of the start, the checkpoint course and the map's edges.
+constexpr int kLoop[4] = {10, 10, 12, 12};
 constexpr float kCornerSpeed = 30.f;  // km/h through the loop's corners
 constexpr float kTopSpeed = 70.f;     // km/h
 constexpr int kRacerLook = 2;
 // The rays look for what stands in the way, not for the road and kerbs under them.
 constexpr int kObstacles = ~((1 << kLayerTerrain) | (1 << kIgnoreRaycast));
 
-Vec3 RightOf(float yawDegrees) {
-  const float yaw = yawDegrees * 3.14159265f / 180.f;
-  return {std::cos(yaw), 0, -std::sin(yaw)};
-}
-
 std::string Numbered(const std::string& name, size_t i) { return name + (i < 10 ? "_0" : "_") + std::to_string(i); }
 
 }  // namespace
 
 void AddCityRacers(const CityLayout& city, scenekit::SceneFile& scene) {
-  const Site* course = nullptr;
-  for (const Site& site : city.sites)
-    if (site.name == "CheckpointCourse") course = &site;
-  if (course == nullptr || course->points.size() < 3) return;
+  const auto xLine = [&](int i) -> const RoadLine& { return city.lines[static_cast<size_t>(i)]; };
+  const auto zLine = [&](int i) -> const RoadLine& { return city.lines[static_cast<size_t>(city.xLineCount + i)]; };
+  const int zLines = static_cast<int>(city.lines.size()) - city.xLineCount;
+  if (city.xLineCount <= kLoop[3] || zLines <= kLoop[2]) return;
   SceneNode& racers = scene.Add("AIRacers");
 
+  // Anticlockwise round the blocks, a waypoint half way along each block's side, on the
+  // kerb lane.
+  const int x0 = kLoop[0], z0 = kLoop[1], x1 = kLoop[2], z1 = kLoop[3];
+  const std::pair<int, int> corners[] = {{x0, z0}, {x1, z0}, {x1, z1}, {x0, z1}, {x0, z0}};
   SceneNode& loop = racers.Add("RacerLoop");
   nlohmann::json waypoints = nlohmann::json::array();
-  for (size_t i = 0; i < course->points.size(); ++i) {
-    const Vec3 p = course->points[i];
-    const Vec3 right = RightOf(course->yaws[i]);
-    SceneNode& w = loop.Add(Numbered("Waypoint", i)).At({p.x + right.x * kLaneOffset, 0, p.z + right.z * kLaneOffset});
-    waypoints.push_back(ObjectRef(w));
+  Vec3 start, startHeading;
+  for (size_t c = 0; c + 1 < std::size(corners); ++c) {
+    const auto [ax, az] = corners[c];
+    const auto [bx, bz] = corners[c + 1];
+    const int sx = (bx > ax) - (bx < ax), sz = (bz > az) - (bz < az);
+    const RoadLine& road = sx != 0 ? xLine(az) : zLine(ax);
+    const float lane = road.median * 0.5f + road.laneWidth * (static_cast<float>(road.lanesPerDirection) - 0.5f);
+    const Vec3 heading{static_cast<float>(sx), 0, static_cast<float>(sz)};
+    const Vec3 right{heading.z, 0, -heading.x};
+    for (int i = 0; i < std::abs(bx - ax) + std::abs(bz - az); ++i) {
+      const float x = sx != 0 ? (zLine(ax + sx * i).coord + zLine(ax + sx * (i + 1)).coord) * 0.5f : road.coord;
+      const float z = sz != 0 ? (xLine(az + sz * i).coord + xLine(az + sz * (i + 1)).coord) * 0.5f : road.coord;
+      const Vec3 at{x + right.x * lane, 0, z + right.z * lane};
+      if (waypoints.empty()) {
+        start = at;
+        startHeading = heading;
+      }
+      waypoints.push_back(ObjectRef(loop.Add(Numbered("Waypoint", waypoints.size())).At(at)));
+    }
   }
   loop.Component("Dravik_AIWaypointsContainer") = {{"waypoints", waypoints}};
 
   SceneNode& zones = racers.Add("BrakeZones");
   nlohmann::json zoneRefs = nlohmann::json::array();
-  const Rect& a = course->area;
-  const Vec3 corners[] = {{a.minX, 2, a.minZ}, {a.maxX, 2, a.minZ}, {a.maxX, 2, a.maxZ}, {a.minX, 2, a.maxZ}};
-  for (size_t i = 0; i < 4; ++i) {
-    SceneNode& zone = zones.Add(Numbered("BrakeZone", i)).At(corners[i]).OnLayer(kIgnoreRaycast);
+  for (size_t c = 0; c + 1 < std::size(corners); ++c) {
+    const Vec3 at{zLine(corners[c].first).coord, 2, xLine(corners[c].second).coord};
+    SceneNode& zone = zones.Add(Numbered("BrakeZone", c)).At(at).OnLayer(kIgnoreRaycast);
     scenekit::AddBoxCollider(zone, {}, {36, 4, 36}, true);
     zone.Component("Dravik_AIBrakeZone") = {{"targetSpeed", kCornerSpeed}};
     zoneRefs.push_back(ObjectRef(zone));
   }
   zones.Component("Dravik_AIBrakeZonesContainer") = {{"brakeZones", zoneRefs}};
 
-  // On its lane half way along the loop's first side, heading round.
-  const Vec3 start = course->points[1];
-  const Vec3 right = RightOf(course->yaws[1]);
+  // On its lane at the first waypoint, heading round to the second.
   SceneNode& racer = racers.Add("Racer")
-                         .At({start.x + right.x * kLaneOffset, 0.3f, start.z + right.z * kLaneOffset})
-                         .Rotated({0, course->yaws[1], 0})
+                         .At({start.x, 0.3f, start.z})
+                         .Rotated({0, scenekit::YawOf(startHeading), 0})
                          .Tagged("AIRacer");
   racer.templateName = cargen::CarTemplateName(kRacerLook);
   // Driven from the start, so never taken for the player's car.
   racer.overrides.push_back({{"path", ""}, {"type", "Dravik_CarControllerV3"}, {"fields", {{"externalController", true}}}});
   racer.Component("Dravik_AICarController") = {{"waypointsContainer", ObjectRef(loop)},
-                                              {"currentWaypoint", 2},
+                                              {"currentWaypoint", 1},
                                               {"obstacleLayers", kObstacles},
                                               {"limitSpeed", true},
                                               {"maximumSpeed", kTopSpeed}};

@@ -1,6 +1,6 @@
 #pragma once
-// The city's AI racer: a generated car driven by the AI driver round the blocks of the
-// checkpoint course, on a loop of waypoints, slowing in the brake zones at its corners.
+// The city's AI racer: a generated car driven by the AI driver round four blocks of the
+// city's north-east, on a loop of waypoints, slowing in the brake zones at its corners.
 #include "tools/mapgen/CityLayout.h"
 #include "tools/scenekit/SceneFile.h"
 
