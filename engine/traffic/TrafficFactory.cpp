@@ -49,7 +49,16 @@ Color TrafficFactory::PaintColor(int index) {
 }
 
 GameObject* TrafficFactory::CreateCar(const Vec3& position, const Quat& rotation, const Color& paint) {
-  GameObject* car = GameObject::Create("TrafficCar");
+  GameObject* car = CreateCar(position, rotation, *GameObject::Create("TrafficCar"));
+  const auto paintMaterial = Plain(paint, 0.6f);
+  const auto glass = Plain({0.12f, 0.15f, 0.2f, 1}, 0.9f);
+  Shape(car->transform(), "Body", PrimitiveType::Box, {0, 0.5f, 0}, {1.8f, 0.6f, 4.4f}, paintMaterial);
+  Shape(car->transform(), "Cabin", PrimitiveType::Box, {0, 1.05f, -0.3f}, {1.6f, 0.5f, 2.3f}, glass);
+  return car;
+}
+
+GameObject* TrafficFactory::CreateCar(const Vec3& position, const Quat& rotation, GameObject& look) {
+  GameObject* car = &look;
   car->SetTag(kCarTag);
   // The wheels' suspension tops sit 0.5 m above the ground and rest half way down 0.3 m.
   car->transform().SetPositionAndRotation(position + rotation * Vec3(0, 0.5f, 0), rotation);
@@ -64,11 +73,7 @@ GameObject* TrafficFactory::CreateCar(const Vec3& position, const Quat& rotation
   auto* driver = car->AddComponent<TrafficCarDriver>();
   driver->maxSteerAngle = walker->maxSteerAngle;
 
-  const auto paintMaterial = Plain(paint, 0.6f);
-  const auto glass = Plain({0.12f, 0.15f, 0.2f, 1}, 0.9f);
   const auto tyre = Plain({0.08f, 0.08f, 0.08f, 1}, 0.1f);
-  Shape(car->transform(), "Body", PrimitiveType::Box, {0, 0.5f, 0}, {1.8f, 0.6f, 4.4f}, paintMaterial);
-  Shape(car->transform(), "Cabin", PrimitiveType::Box, {0, 1.05f, -0.3f}, {1.6f, 0.5f, 2.3f}, glass);
   const Vec3 places[4] = {{-0.8f, 0, 1.4f}, {0.8f, 0, 1.4f}, {-0.8f, 0, -1.3f}, {0.8f, 0, -1.3f}};
   const char* names[4] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
   for (int i = 0; i < 4; ++i) {

@@ -18,6 +18,9 @@ class TrafficFactory {
 
   // The car with its wheels on the ground at `position`.
   static GameObject* CreateCar(const Vec3& position, const Quat& rotation, const Color& paint);
+  // The same car made of `look`, an object that brings its own body shapes: it gets the
+  // collider, rigid body, wheels, walker and driver, and no primitive body or cabin.
+  static GameObject* CreateCar(const Vec3& position, const Quat& rotation, GameObject& look);
   static GameObject* CreatePedestrian(const Vec3& position, const Quat& rotation, const Color& clothes);
   // A pleasant colour for the `index`th car or person.
   static Color PaintColor(int index);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -110,6 +111,21 @@ GameObject* TrafficSpawner::Pooled(bool car) {
   return nullptr;
 }
 
+GameObject* TrafficSpawner::NewCar(const Vec3& p, const Quat& rotation) {
+  const int index = made_++;
+  const GameObject* look = carTemplates.empty() ? nullptr : carTemplates[static_cast<size_t>(index) % carTemplates.size()].Get();
+  if (look == nullptr) return TrafficFactory::CreateCar(p, rotation, TrafficFactory::PaintColor(index));
+  return TrafficFactory::CreateCar(p, rotation, *Instantiate(*look));
+}
+
+GameObject* TrafficSpawner::NewPedestrian(const Vec3& p, const Quat& rotation) {
+  const int index = made_++;
+  const size_t count = pedestrianTemplates.size();
+  const GameObject* person = count == 0 ? nullptr : pedestrianTemplates[static_cast<size_t>(index) % count].Get();
+  if (person == nullptr) return TrafficFactory::CreatePedestrian(p, rotation, TrafficFactory::PaintColor(index * 3 + 1));
+  return Instantiate(*person, p, rotation);
+}
+
 bool TrafficSpawner::SpawnCar(TrafficNetwork& network, const Vec3& centre) {
   const LaneGraph& g = network.Graph();
   for (int t = 0; t < kTries && !lanes_.empty(); ++t) {
@@ -131,7 +147,7 @@ bool TrafficSpawner::SpawnCar(TrafficNetwork& network, const Vec3& centre) {
         body->SetAngularVelocity(Vec3(0.f));
       }
     } else {
-      car = TrafficFactory::CreateCar(p, rotation, TrafficFactory::PaintColor(made_++));
+      car = NewCar(p, rotation);
       members_.push_back({car, true, false});
     }
     if (auto* walker = car->GetComponent<CarWalker>()) {
@@ -158,7 +174,7 @@ bool TrafficSpawner::SpawnPedestrian(TrafficNetwork& network, const Vec3& centre
       person->transform().SetPositionAndRotation(p, rotation);
       person->SetActive(true);
     } else {
-      person = TrafficFactory::CreatePedestrian(p, rotation, TrafficFactory::PaintColor(made_++ * 3 + 1));
+      person = NewPedestrian(p, rotation);
       members_.push_back({person, false, false});
     }
     if (auto* walker = person->GetComponent<PedestrianWalker>()) {

@@ -3,6 +3,10 @@
 // them out of a pool onto free lane and sidewalk space within `MaxDistance`, where the main
 // camera does not see them, and takes them back (deactivated, kept for reuse) once they are
 // farther than `MaxDistance` and out of sight. Disabling the spawner takes every one back.
+// A new car or person is a copy of one of its templates, picked in turn, or, with none, the
+// package's own plain body (TrafficFactory). A car's template is its look: the factory
+// gives the copy its body, wheels and driver. A person's template is the whole person,
+// with its own PedestrianWalker and whatever moves it.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -21,6 +25,8 @@ class TrafficSpawner final : public Component {
   int pedestrianAmount = 20;   // people kept around the object
   float minDistance = 30.f;    // m from the object nothing spawns nearer than
   int spawnsPerFrame = 4;
+  std::vector<Ref<GameObject>> carTemplates;
+  std::vector<Ref<GameObject>> pedestrianTemplates;
 
   void Fields(FieldVisitor& v) override {
     FIELD(v, amount);
@@ -28,6 +34,8 @@ class TrafficSpawner final : public Component {
     FIELD(v, pedestrianAmount);
     FIELD(v, minDistance);
     FIELD(v, spawnsPerFrame);
+    FIELD(v, carTemplates);
+    FIELD(v, pedestrianTemplates);
   }
 
   // Stops a walker of this spawner. With `disableObject` its object goes back to the pool,
@@ -54,6 +62,8 @@ class TrafficSpawner final : public Component {
   bool SpawnCar(TrafficNetwork& network, const Vec3& centre);
   bool SpawnPedestrian(TrafficNetwork& network, const Vec3& centre);
   GameObject* Pooled(bool car);
+  GameObject* NewCar(const Vec3& p, const Quat& rotation);
+  GameObject* NewPedestrian(const Vec3& p, const Quat& rotation);
   void Collect(const Vec3& centre);
   void RefreshCandidates(const TrafficNetwork& network, const Vec3& centre);
 

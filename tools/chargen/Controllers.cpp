@@ -134,6 +134,10 @@ json Driver() {
   return Controller(params, {Layer("Base Layer", Machine("Base Layer", states, "Car"), any, true)});
 }
 
+// Degrees off the way ahead that make a walker plant a foot and turn a quarter round; the
+// pedestrian's "Direction" tops out at 45, so only the sharp turns (street corners) do it.
+constexpr float kSharpTurn = 44.f;
+
 json Locomotion(const std::string& idle) {
   const json turnBack = {Cond(kGreater, "AngularSpeed", -0.5f), Cond(kLess, "AngularSpeed", 0.5f)};
   return Machine(
@@ -144,8 +148,8 @@ json Locomotion(const std::string& idle) {
                   To("Locomotion.TurnOnSpot", {Cond(kLess, "AngularSpeed", -0.5f)}, 0.2f)}),
        TreeState("WalkRun", Tree1D("Speed", {{"PedestrianWalk", 1.3f}, {"PedestrianRun", 3.4f}, {"PanicRun", 4.6f}}),
                  {To("Locomotion.Idle", {Cond(kLess, "Speed", 0.1f)}, 0.25f),
-                  To("Locomotion.PlantNTurnLeft", {Cond(kLess, "Direction", -0.75f), Cond(kGreater, "Speed", 0.5f)}, 0.15f),
-                  To("Locomotion.PlantNTurnRight", {Cond(kGreater, "Direction", 0.75f), Cond(kGreater, "Speed", 0.5f)}, 0.15f)}),
+                  To("Locomotion.PlantNTurnLeft", {Cond(kLess, "Direction", -kSharpTurn), Cond(kGreater, "Speed", 0.5f)}, 0.15f),
+                  To("Locomotion.PlantNTurnRight", {Cond(kGreater, "Direction", kSharpTurn), Cond(kGreater, "Speed", 0.5f)}, 0.15f)}),
        TreeState("TurnOnSpot", Tree1D("AngularSpeed", {{"TurnLeft", -1}, {"TurnRight", 1}}),
                  {To("Locomotion.Idle", turnBack, 0.2f), To("Locomotion.WalkRun", {Cond(kGreater, "Speed", 0.1f)}, 0.2f)}),
        ClipState("PlantNTurnLeft", "PlantNTurnLeft", {AtExit("Locomotion.WalkRun", 0.85f, json::array(), 0.15f)}),

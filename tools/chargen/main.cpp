@@ -1,6 +1,7 @@
 // chargen <output folder>: writes the generated people: the humanoid's skinned body and
 // outfit meshes per look (meshes/Characters/...), their templates
-// (templates/Characters/Humanoid<i>.json), the on-foot player's template, the package's simple car and
+// (templates/Characters/Humanoid<i>.json), the city's pedestrians and traffic car looks,
+// the on-foot player's template, the package's simple car and
 // motorcycle, the avatar, ragdoll profile, clips and
 // controllers as resource assets, their material, and catalog/Characters.json last as
 // the build's mark that they are done. Run by the build.
@@ -15,8 +16,10 @@
 #include "tools/chargen/Destructibles.h"
 #include "tools/chargen/GltfWriter.h"
 #include "tools/chargen/PackageVehicles.h"
+#include "tools/chargen/Pedestrians.h"
 #include "tools/chargen/PlayerTemplate.h"
 #include "tools/chargen/PolicemanTemplate.h"
+#include "tools/chargen/TrafficCars.h"
 #include "tools/chargen/Weapons.h"
 #include "tools/scenekit/DataWriter.h"
 
@@ -77,6 +80,9 @@ int main(int argc, char** argv) {
   ok = ok && chargen::WriteWeaponTemplates(root, error);
   chargen::AddDestructibleMaterials(materials);
   ok = ok && chargen::WriteDestructibleTemplates(root, error);
+  ok = ok && chargen::WritePedestrianTemplates(root, error);
+  chargen::AddTrafficCarMaterials(materials);
+  ok = ok && chargen::WriteTrafficCarTemplates(root, error);
   ok = ok && scenekit::WriteMaterials(root, materials, error) &&
        scenekit::WriteJson(root / "catalog" / "Characters.json", catalog, error);
   if (!ok) {

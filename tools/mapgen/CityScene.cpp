@@ -4,6 +4,8 @@
 #include <string>
 
 #include "tools/chargen/PackageVehicles.h"
+#include "tools/chargen/Pedestrians.h"
+#include "tools/chargen/TrafficCars.h"
 #include "tools/mapgen/MapCommon.h"
 #include "tools/mapgen/MapLayers.h"
 #include "tools/mapgen/MapMaterials.h"
@@ -285,7 +287,10 @@ void AddCityTraffic(scenekit::SceneFile& scene) {
   for (const SceneNode& root : scene.Roots())
     if (root.name == "DravikMainCamera") rig = &root;
   SceneNode& spawner = scene.Add("TrafficSpawner");
-  spawner.Component("TrafficSpawner") = {{"pedestrianAmount", 30}};
+  nlohmann::json cars = nlohmann::json::array(), people = nlohmann::json::array();
+  for (int i = 0; i < chargen::kTrafficCarLooks; ++i) cars.push_back({{"template", chargen::TrafficCarTemplate(i)}});
+  for (int i = 0; i < chargen::kPedestrianLooks; ++i) people.push_back({{"template", chargen::PedestrianTemplate(i)}});
+  spawner.Component("TrafficSpawner") = {{"pedestrianAmount", 30}, {"carTemplates", cars}, {"pedestrianTemplates", people}};
   spawner.Disable("TrafficSpawner");
   if (rig != nullptr) spawner.Component("iTSFollowPlayer") = {{"Player", scenekit::ObjectRef(*rig)}};
   spawner.Component("TrafficController") = {{"TrafficSpawner", scenekit::ObjectRef(spawner)}};

@@ -8,8 +8,9 @@
 
 #include "tools/mapgen/CityActivities.h"
 #include "tools/mapgen/CityLayout.h"
-#include "tools/mapgen/CityScene.h"
 #include "tools/mapgen/CityPolice.h"
+#include "tools/mapgen/CityRacers.h"
+#include "tools/mapgen/CityScene.h"
 #include "tools/mapgen/FacadeTextures.h"
 #include "tools/mapgen/LayoutJson.h"
 #include "tools/mapgen/MapShell.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   mapgen::AddCityTraffic(cityScene);
   mapgen::AddCityActivities(city, cityScene);
   mapgen::AddCityPolice(cityScene);
+  mapgen::AddCityRacers(city, cityScene);
   mapgen::AddMapShell(airport, {false, true, {144, 4, 183}, {12, 72, 0}});
   // The parking game enables SpawnCar at the level's start.
   mapgen::AddMapShell(parking, {false, false, {0, 5, -112}, {15, 0, 0}});

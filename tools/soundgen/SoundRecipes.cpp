@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "tools/soundgen/PeopleSounds.h"
 #include "tools/soundgen/UiSounds.h"
 #include "tools/soundgen/WeaponSounds.h"
 
@@ -574,6 +575,10 @@ const std::vector<SoundRecipe>& SoundRecipes() {
       {"police_radio", true, PoliceRadio},
       {"reload", false, MagazineChange},
       {"bolt_pull", false, BoltPull},
+      {"scream_man_1", false, [] { return Scream(11, 210, 1.3); }},
+      {"scream_man_2", false, [] { return Scream(12, 180, 1.6); }},
+      {"scream_woman_1", false, [] { return Scream(21, 420, 1.4); }},
+      {"scream_woman_2", false, [] { return Scream(22, 480, 1.2); }},
   };
   static const std::vector<SoundRecipe> all = [] {
     std::vector<SoundRecipe> out = recipes;

@@ -29,7 +29,11 @@ void Dravik_AICarController::OnDisable() { OnDravikAIDestroyed.Invoke(this); }
 
 void Dravik_AICarController::Start() {
   carController_.Reset(gameObject().GetComponent<Dravik_CarControllerV3>());
-  if (Dravik_CarControllerV3* car = carController_.Get()) car->externalController = true;
+  if (Dravik_CarControllerV3* car = carController_.Get()) {
+    car->externalController = true;
+    // A seat parks the car nobody sits in; this driver is in it.
+    car->SetCanControl(true);
+  }
   rigid_.Reset(gameObject().GetComponent<engine::Rigidbody>());
   if (!waypointsContainer) waypointsContainer.Reset(engine::FindObjectOfType<Dravik_AIWaypointsContainer>());
 

@@ -1,0 +1,81 @@
+// The city's people and traffic as the player sees them, through the real window: people
+// crossing the street in front of the car, and a traffic car shot to a burning wreck.
+// Needs a display (run under scripts/with-display.sh); skipped without one.
+// RENDER_TEST_PICTURES=<folder> keeps the pictures there.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
+#include "engine/traffic/PedestrianWalker.h"
+#include "engine/traffic/TrafficSpawner.h"
+#include "tests/render/GlLeakCheck.h"
+#include "tests/world/CityRun.h"
+#include "world/people/Npc_Car_Function.h"
+
+namespace {
+
+using engine::Vec3;
+
+class PeoplePicturesTest : public CityRun {
+ protected:
+  void SetUp() override {
+    engine::WindowSettings settings;
+    settings.title = "people";
+    settings.width = 1280;
+    settings.height = 720;
+    settings.resizable = false;
+    settings.vsync = false;
+    window_ = engine::Window::Open(settings);
+    if (!window_) GTEST_SKIP() << "no display or no OpenGL 3.3 context";
+    render_test::OpenedGlContext();
+    ASSERT_TRUE(engine::RenderSystem::Of().UseGpu());
+  }
+  void TearDown() override { window_.reset(); }
+
+  void Picture(const std::string& name) {
+    const auto path = dataDir() / name;
+    engine::RenderSystem::Of().RequestScreenshot(path.string());
+    Run(kFrame);
+    EXPECT_TRUE(engine::RenderSystem::Of().LastScreenshotSaved()) << name;
+    if (const char* keep = std::getenv("RENDER_TEST_PICTURES"))
+      std::filesystem::copy_file(path, std::filesystem::path(keep) / name, std::filesystem::copy_options::overwrite_existing);
+  }
+  engine::TrafficSpawner* Spawner() { return At("TrafficSpawner")->GetComponent<engine::TrafficSpawner>(); }
+  // The player's car stopped `back` m short of `target`, looking at it along `along`.
+  void LookAt(const Vec3& target, const Vec3& along, float back) {
+    const Vec3 dir = engine::math::Normalized(Vec3(along.x, 0, along.z));
+    Place(*Car(), {target.x - dir.x * back, 0.4f, target.z - dir.z * back}, engine::math::ToEuler(engine::math::LookRotation(dir)).y);
+    Run(1.5f);
+  }
+
+  std::unique_ptr<engine::Window> window_;
+};
+
+TEST_F(PeoplePicturesTest, PeopleOnACrossingAndAWreckedCar) {
+  ASSERT_TRUE(Enter());
+  Run(10);
+  const engine::PedestrianWalker* crossing = nullptr;
+  for (int i = 0; i < 60 * 60 && crossing == nullptr; ++i) {
+    Run(kFrame);
+    for (engine::GameObject* o : Spawner()->Spawned())
+      if (auto* w = o->GetComponent<engine::PedestrianWalker>(); w && o->ActiveInHierarchy() && w->OnCrossing()) crossing = w;
+  }
+  ASSERT_NE(crossing, nullptr);
+  // From the kerb, down the street the person crosses.
+  LookAt(crossing->transform().Position(), crossing->transform().Right(), 12);
+  Picture("people_crossing.png");
+
+  game::Npc_Car_Function* car = nullptr;
+  for (engine::GameObject* o : Spawner()->Spawned())
+    if (auto* c = o->GetComponent<game::Npc_Car_Function>(); c && o->ActiveInHierarchy()) car = c;
+  ASSERT_NE(car, nullptr);
+  for (int i = 0; i < game::Npc_Car_Function::kExplodeHits; ++i) car->ReceveBullet();
+  ASSERT_TRUE(car->IsDestroyed());
+  LookAt(car->transform().Position(), car->transform().Forward(), 11);
+  Picture("wrecked_car.png");
+}
+
+}  // namespace
