@@ -59,6 +59,12 @@ SkinnedMesh Top(glm::vec4 c, float drop, int sleeve, float bulk) {
   Segment(m, "UpperChest", At("UpperChest"), At("Neck"), glm::vec2(0.177f, 0.117f) * g, glm::vec2(0.120f, 0.085f) * g,
           kX, c);
   for (const std::string side : {"Left", "Right"}) {
+    // Over the body's shoulder, from the top of the trunk out to the arm's joint.
+    const glm::vec3 top = At("UpperChest") + glm::vec3(0, 0.085f, 0), joint = At(side + "UpperArm");
+    const glm::vec3 inner(joint.x * 0.5f, top.y, 0);
+    m.Tube(inner, joint, glm::vec2(0.063f, 0.068f) * g, glm::vec2(0.058f, 0.06f) * g, kUp, 8, c,
+           MeshBuilder::Blend(B("UpperChest"), B(side + "UpperArm"), inner, joint, 0.9f));
+    m.Ellipsoid(joint, glm::vec3(0.058f, 0.06f, 0.06f) * g, 8, 5, c, MeshBuilder::Rigid(B(side + "UpperArm")));
     if (sleeve >= 1)
       Segment(m, side + "UpperArm", At(side + "UpperArm"), At(side + "LowerArm"), glm::vec2(0.064f, 0.068f) * g,
               glm::vec2(0.054f, 0.057f) * g, kUp, c);

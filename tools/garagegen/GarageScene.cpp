@@ -359,7 +359,7 @@ void BuildGarageScene(scenekit::SceneFile& scene) {
   music.templateName = "Shell/MusicPlayer";
 
   SceneNode& outfitPage = BuildOutfitPage(ui, model, camera);
-  SceneNode& outfitDone = Button(outfitPage, "BackToGarageFromPlayerCustom", "DONE", kTopLeft, 160, 60, 24, -24);
+  SceneNode& outfitDone = Button(outfitPage, "BackToGarageFromPlayerCustom", "DONE", kTopLeft, 160, 60, 400, -24);
 
   const Dialogs dialogs = BuildDialogs(ui);
   BindClick(buy, *dialogs.confirm, "Show", "Buy_Car");

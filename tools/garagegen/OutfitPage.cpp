@@ -41,7 +41,8 @@ constexpr std::array<Colour, 3> kColours{{{"HAAIRCOLOR_", "Hair"}, {"BEEAREDCOLO
 SceneNode& BuildOutfitPage(SceneNode& ui, const SceneNode& model, const SceneNode& camera) {
   SceneNode& page = Fill(ui, "PlayerCustomizationPanel").Inactive();
   json fields = {{"PlayerCustomizev2", ObjectRef(model)}};
-  SceneNode& left = Panel(page, "Wardrobe", {0, 0.5f}, 330, 670, 24, 0);
+  // Opaque: the car's details, kept on screen by the camera here, stay behind it.
+  SceneNode& left = Panel(page, "Wardrobe", {0, 0.5f}, 330, 670, 24, 0, {0.06f, 0.07f, 0.1f, 1});
   Label(Element(left, "Title", kTopLeft, 330, 44, 0, -4), "Label", "OUTFIT", 28, kLightText);
   struct Row {
     SceneNode *prev, *index, *next;
