@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,8 @@ struct FaceDeleter {
 
 // Drawn large, then box-filtered down, so a small picture keeps the letter's strokes even.
 constexpr int kDrawSize = 256;
+// Strokes thickened by this share of the drawing size, to the weight of the plate's digits.
+constexpr float kEmbolden = 0.05f;
 
 }  // namespace
 
@@ -48,7 +51,9 @@ bool DrawPlateLetter(const std::filesystem::path& fontFile, char32_t letter, int
   FT_Select_Charmap(face.get(), FT_ENCODING_UNICODE);
   const FT_UInt index = FT_Get_Char_Index(face.get(), letter);
   if (index == 0 || FT_Set_Pixel_Sizes(face.get(), 0, kDrawSize) != 0 ||
-      FT_Load_Glyph(face.get(), index, FT_LOAD_RENDER) != 0) {
+      FT_Load_Glyph(face.get(), index, FT_LOAD_NO_BITMAP) != 0 || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE ||
+      FT_Outline_Embolden(&face->glyph->outline, static_cast<FT_Pos>(kEmbolden * kDrawSize * 64)) != 0 ||
+      FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
     error = "the font " + fontFile.string() + " cannot draw letter U+" + std::to_string(static_cast<unsigned>(letter));
     return false;
   }
