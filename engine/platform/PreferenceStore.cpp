@@ -287,6 +287,7 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     Log::Error(Str("Preference not stored: key or value longer than ", kMaxTextBytes, " bytes"));
     return;
   }
+  ++revision_;
   const auto it = pending_.find(key);
   if (it != pending_.end()) {
     it->second = std::string(value);
@@ -338,6 +339,7 @@ std::optional<std::string> PreferenceStore::ReadFromFile(std::string_view key) c
 
 void PreferenceStore::DeleteKey(std::string_view key) {
   if (key.size() > kMaxTextBytes) return;
+  ++revision_;
   const auto it = pending_.find(key);
   if (it != pending_.end()) {
     it->second.reset();
@@ -347,6 +349,7 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 }
 
 void PreferenceStore::DeleteAll() {
+  ++revision_;
   pending_.clear();
   clearAll_ = true;
 }

@@ -64,6 +64,9 @@ class PreferenceStore {
   // the changes stay buffered for the next call, and the result is false.
   bool Commit();
   bool HasPendingChanges() const { return clearAll_ || !pending_.empty(); }
+  // Counts the calls that changed what reads give; equal counts mean equal reads, so a
+  // caller may keep what it read for as long as the count stays.
+  unsigned long long Revision() const { return revision_; }
 
   // The file in use; empty while the store lives in memory.
   const std::filesystem::path& File() const { return file_; }
@@ -103,6 +106,7 @@ class PreferenceStore {
   std::map<std::string, std::optional<std::string>, std::less<>> pending_;
   // DeleteAll was called since the last commit; it runs before the buffered writes.
   bool clearAll_ = false;
+  unsigned long long revision_ = 0;
   bool commitFailing_ = false;
   std::string lastError_;
 };

@@ -1,5 +1,6 @@
 #include "shell/save/DATA.h"
 
+#include <map>
 #include <memory>
 
 #include "engine/core/EchoText.h"
@@ -35,14 +36,34 @@ void ReportOnce(std::string_view key, std::string_view problem) {
       engine::Str("DATA: the saved entry '", engine::EchoText::Of(key), "' ", problem, "; it reads as the default"));
 }
 
-// The plain text of the entry, or none when the key is missing or its entry unreadable.
-std::optional<std::string> ReadText(std::string_view key) {
+// The texts read so far, emptied first when the store changed behind DATA's back.
+std::map<std::string, std::optional<std::string>, std::less<>>& PlainTexts() {
+  SaveCipherState& state = State();
+  const engine::PreferenceStore& store = Store();
+  if (state.cachedStore != &store || state.cachedRevision != store.Revision()) {
+    state.plainTexts.clear();
+    state.cachedStore = &store;
+    state.cachedRevision = store.Revision();
+  }
+  return state.plainTexts;
+}
+
+std::optional<std::string> ReadStoredText(std::string_view key) {
   const auto storedKey = DATA::en(key);
   if (!storedKey) return std::nullopt;
   const auto stored = Store().Find(*storedKey);
   if (!stored) return std::nullopt;
   auto text = DATA::de(*stored);
   if (!text) ReportOnce(key, "cannot be deciphered");
+  return text;
+}
+
+// The plain text of the entry, or none when the key is missing or its entry unreadable.
+std::optional<std::string> ReadText(std::string_view key) {
+  auto& texts = PlainTexts();
+  if (const auto it = texts.find(key); it != texts.end()) return it->second;
+  auto text = ReadStoredText(key);
+  texts.emplace(std::string(key), text);
   return text;
 }
 
@@ -88,7 +109,13 @@ void DATA::SetString(std::string_view key, std::string_view value) {
     engine::Log::Error(engine::Str("DATA: '", key, "' was not saved: the cipher is unavailable"));
     return;
   }
-  Store().SetString(*storedKey, *storedValue);
+  auto& texts = PlainTexts();
+  engine::PreferenceStore& store = Store();
+  store.SetString(*storedKey, *storedValue);
+  if (store.Revision() != State().cachedRevision) {
+    texts.insert_or_assign(std::string(key), std::string(value));
+    State().cachedRevision = store.Revision();
+  }
   auto& reported = State().reported;
   if (const auto it = reported.find(key); it != reported.end()) reported.erase(it);
 }
@@ -127,6 +154,8 @@ engine::Vec3 DATA::GetVector3(std::string_view key) {
 }
 
 bool DATA::Exist(std::string_view key) {
+  auto& texts = PlainTexts();
+  if (const auto it = texts.find(key); it != texts.end() && it->second) return true;
   const auto storedKey = en(key);
   return storedKey && Store().HasKey(*storedKey);
 }
@@ -147,6 +176,7 @@ void DATA::SetPassPhrase(std::string_view passPhrase) {
   if (state.passPhrase == passPhrase) return;
   state.passPhrase = std::string(passPhrase);
   state.cipher.reset();
+  state.plainTexts.clear();
   state.reported.clear();
 }
 

@@ -153,6 +153,29 @@ TEST_F(DataStoreTest, DamagedEntryReadsAsDefaultAndIsLoggedOnce) {
   EXPECT_EQ(DATA::GetString("Ok"), "Maybe");
 }
 
+// Values are kept in memory once read; a change made to the store past DATA must still show.
+TEST_F(DataStoreTest, AReadValueFollowsEveryLaterChangeToTheStore) {
+  DATA::SetInt("Bank", 700);
+  EXPECT_EQ(DATA::GetInt("Bank"), 700);
+  EXPECT_EQ(DATA::GetInt("Gone"), 0);
+  StoreRaw("Gone", *DATA::en("12"));
+  EXPECT_EQ(DATA::GetInt("Gone"), 12) << "a key first read as missing";
+  StoreRaw("Bank", *DATA::en("800"));
+  EXPECT_EQ(DATA::GetInt("Bank"), 800);
+  store().DeleteKey(*DATA::en("Bank"));
+  EXPECT_FALSE(DATA::Exist("Bank"));
+  EXPECT_EQ(DATA::GetInt("Bank"), 0);
+  DATA::SetColor("CAR_0_BodyColor", {0.25f, 0.5f, 0.75f, 1.f});
+  EXPECT_EQ(DATA::GetColor("CAR_0_BodyColor"), engine::Color(0.25f, 0.5f, 0.75f, 1.f));
+  EXPECT_EQ(store().Find(*DATA::en("CAR_0_BodyColorG")), DATA::en("0.5")) << "stored enciphered as before";
+  store().DeleteAll();
+  EXPECT_FALSE(DATA::Exist("Gone"));
+  EXPECT_EQ(DATA::GetColor("CAR_0_BodyColor"), engine::Color(0, 0, 0, 0));
+  DATA::SetInt("Bank", 5);
+  runtime().RunFrames(1);  // committed to the file
+  EXPECT_EQ(DATA::GetInt("Bank"), 5);
+}
+
 // A key is echoed in the warning: a 10 MB one must not reach the terminal whole.
 TEST_F(DataStoreTest, AHugeKeyIsCutInTheWarning) {
   const std::string key(10 << 20, 'K');

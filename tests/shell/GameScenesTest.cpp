@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimAssets.h"
 #include "engine/assets/DataScenes.h"
 #include "engine/audio/AudioAssets.h"
 #include "engine/render/RenderAssets.h"
@@ -15,6 +16,7 @@ TEST_F(ShellTest, GameStartsInLoadingAndOpensTheGarageFromItsSceneFiles) {
   RegisterComponentTypes();
   engine::RenderAssets::Register();
   engine::AudioAssets::Register();
+  engine::AnimAssets::Register();  // the garage's character
   engine::DataScenes::Install(runtime());
   StartIn("Garage");
   LoadingScript* started = loader();

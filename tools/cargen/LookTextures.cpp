@@ -11,6 +11,7 @@
 #define STB_IMAGE_WRITE_STATIC
 #include <stb_image_write.h>
 
+#include "tools/cargen/PlateLetters.h"
 #include "tools/scenekit/DataWriter.h"
 
 namespace cargen {
@@ -22,6 +23,9 @@ struct Rgba {
 
 constexpr Rgba kClear{0, 0, 0, 0};
 constexpr Rgba kWhite{255, 255, 255, 255};
+// Clear, but white: filtering at a glyph's edges then blends towards white, never towards a
+// dark seam.
+constexpr Rgba kClearWhite{255, 255, 255, 0};
 
 // Rows top-down, as PNG stores them.
 class Picture {
@@ -79,34 +83,28 @@ const std::array<Glyph, 10> kDigits = {{
     {" ### ", "#   #", "#   #", " ####", "    #", "   # ", " ##  "},
 }};
 
-const std::array<Glyph, 15> kLetters = {{
-    {" ### ", "#   #", "#   #", "#####", "#   #", "#   #", "#   #"},  // A
-    {"#### ", "#   #", "#   #", "#### ", "#   #", "#   #", "#### "},  // B
-    {"#### ", "#   #", "#   #", "#   #", "#   #", "#   #", "#### "},  // D
-    {"#####", "#    ", "#    ", "#### ", "#    ", "#    ", "#####"},  // E
-    {"#   #", "#   #", "#   #", "#####", "#   #", "#   #", "#   #"},  // H
-    {"  ###", "   # ", "   # ", "   # ", "   # ", "#  # ", " ##  "},  // J
-    {"#   #", "#  # ", "# #  ", "##   ", "# #  ", "#  # ", "#   #"},  // K
-    {"#    ", "#    ", "#    ", "#    ", "#    ", "#    ", "#####"},  // L
-    {"#   #", "## ##", "# # #", "# # #", "#   #", "#   #", "#   #"},  // M
-    {"#   #", "##  #", "# # #", "#  ##", "#   #", "#   #", "#   #"},  // N
-    {"#### ", "#   #", "#   #", "#### ", "#    ", "#    ", "#    "},  // P
-    {" ####", "#    ", "#    ", " ### ", "    #", "    #", "#### "},  // S
-    {"#####", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  "},  // T
-    {"#   #", "#   #", "#   #", "#   #", "#   #", " # # ", "  #  "},  // V
-    {"#   #", "#   #", " # # ", "  #  ", "  #  ", "  #  ", "  #  "},  // Y
-}};
-
 // White on clear, so a glyph takes the colour its material gives it.
 Picture GlyphPicture(const Glyph& glyph) {
   constexpr int kCell = 4, kMargin = 2;
-  Picture p(5 * kCell + 2 * kMargin, 7 * kCell + 2 * kMargin);
+  Picture p(5 * kCell + 2 * kMargin, 7 * kCell + 2 * kMargin, kClearWhite);
   for (int row = 0; row < 7; ++row)
     for (int col = 0; col < 5; ++col)
       if (glyph[static_cast<size_t>(row)][col] == '#')
         for (int y = 0; y < kCell; ++y)
           for (int x = 0; x < kCell; ++x) p.Set(kMargin + col * kCell + x, kMargin + row * kCell + y, kWhite);
   return p;
+}
+
+// A plate letter from the UI font, white on clear like the digits and as tall, drawn finer.
+bool LetterPicture(const std::filesystem::path& fontFile, int i, Picture& picture, std::string& error) {
+  constexpr int kWidth = 48, kHeight = 64, kMargin = 5;
+  std::vector<uint8_t> coverage;
+  if (!DrawPlateLetter(fontFile, PlateLetters()[static_cast<size_t>(i)], kWidth, kHeight, kMargin, coverage, error))
+    return false;
+  picture = Picture(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) picture.Set(x, y, {255, 255, 255, coverage[static_cast<size_t>(y * kWidth + x)]});
+  return true;
 }
 
 // Plate backgrounds: white and yellow take black glyphs, black and red white ones.
@@ -341,8 +339,13 @@ bool WriteLookTextures(const std::filesystem::path& root, std::string& error) {
     }
     return true;
   };
+  const std::filesystem::path font = root / "fonts" / "NotoSansArabic-Regular.ttf";
+  for (size_t i = 0; i < names.letters.size(); ++i) {
+    Picture letter(1, 1);
+    if (!LetterPicture(font, static_cast<int>(i), letter, error) || !letter.Write(file(names.letters[i]), error))
+      return false;
+  }
   return write(names.digits, [](int i) { return GlyphPicture(kDigits[static_cast<size_t>(i)]); }) &&
-         write(names.letters, [](int i) { return GlyphPicture(kLetters[static_cast<size_t>(i)]); }) &&
          write(names.frames, FramePicture) && write(names.decals, DecalPicture) && write(names.emoji, EmojiPicture) &&
          write(names.stickers, StickerPicture) && write(names.cubes, CubeStrip) &&
          LightPool().Write(file(names.lightPool), error) && Puff().Write(file(names.puff), error);

@@ -16,7 +16,7 @@ std::string BodyMeshName(const Look& look) { return "Characters/Body" + Index(lo
 std::string OutfitMeshName(const Look& look, const std::string& slot) { return "Characters/Outfit/" + slot + Index(look); }
 std::string TemplateName(const Look& look) { return "Characters/" + look.name; }
 
-void BuildCharacter(const Look& look, scenekit::SceneNode& root, int layer) {
+nlohmann::json BuildCharacter(const Look& look, scenekit::SceneNode& root, int layer) {
   root.layer = layer;
   root.scale = {look.height, look.height, look.height};
   auto& animator = root.Component("Animator");
@@ -49,6 +49,7 @@ void BuildCharacter(const Look& look, scenekit::SceneNode& root, int layer) {
     skinned(piece, OutfitMeshName(look, slot));
     if (std::find(look.wears.begin(), look.wears.end(), slot) == look.wears.end()) piece.Inactive();
   }
+  return boneRefs;
 }
 
 nlohmann::json AvatarJson() {

@@ -18,8 +18,9 @@ std::string BodyMeshName(const Look& look);                            // "Chara
 std::string OutfitMeshName(const Look& look, const std::string& slot);  // "Characters/Outfit/Hair0"
 std::string TemplateName(const Look& look);                           // "Characters/Humanoid0"
 
-// Every object of the character goes on `layer`.
-void BuildCharacter(const Look& look, scenekit::SceneNode& root, int layer = 0);
+// Every object of the character goes on `layer`. Gives the bone references its skinned
+// meshes use, for pieces added later.
+nlohmann::json BuildCharacter(const Look& look, scenekit::SceneNode& root, int layer = 0);
 nlohmann::json AvatarJson();
 nlohmann::json RagdollJson();
 

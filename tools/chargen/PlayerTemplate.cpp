@@ -5,6 +5,7 @@
 #include "tools/chargen/CheatButtons.h"
 #include "tools/chargen/EnterExitParts.h"
 #include "tools/chargen/OnFootHud.h"
+#include "tools/chargen/PlayerOutfit.h"
 #include "tools/chargen/SelfieRig.h"
 #include "tools/chargen/Weapons.h"
 #include "tools/scenekit/Components.h"
@@ -37,7 +38,7 @@ void BuildPlayer(scenekit::SceneNode& root) {
   // The character, bones and all, off the ray layers: its own capsule and limbs are neither
   // ground nor wall to it.
   scenekit::SceneNode& player = root.Add("Player").Tagged("Player");
-  BuildCharacter(Looks().front(), player, kIgnoreRaycastLayer);
+  AddPlayerOutfit(player, BuildCharacter(Looks().front(), player, kIgnoreRaycastLayer));
   player.Component("Rigidbody") = {{"mass", 100},          {"drag", 0},
                                    {"angularDrag", 0.05f}, {"constraints", 112},
                                    {"collisionDetectionMode", 1}};

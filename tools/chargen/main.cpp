@@ -17,6 +17,7 @@
 #include "tools/chargen/GltfWriter.h"
 #include "tools/chargen/PackageVehicles.h"
 #include "tools/chargen/Pedestrians.h"
+#include "tools/chargen/PlayerOutfit.h"
 #include "tools/chargen/PlayerTemplate.h"
 #include "tools/chargen/PolicemanTemplate.h"
 #include "tools/chargen/TrafficCars.h"
@@ -59,6 +60,13 @@ int main(int argc, char** argv) {
     ok = ok && scenekit::WriteTemplate(root, chargen::TemplateName(look), character, error);
     catalog.push_back({{"template", chargen::TemplateName(look)}, {"wears", look.wears}});
   }
+  for (const auto& [name, m] : chargen::PlayerOutfitMeshes())
+    ok = ok && chargen::WriteSkinnedGlb(root / "meshes" / (name + ".glb"), name, m, error);
+  ok = ok && chargen::WriteTattooTextures(root, error);
+  chargen::AddPlayerOutfitMaterials(materials);
+  scenekit::SceneNode model("OutfitModel");
+  chargen::AddPlayerOutfit(model, chargen::BuildCharacter(chargen::Looks().front(), model));
+  ok = ok && scenekit::WriteTemplate(root, chargen::kOutfitModelTemplate, model, error);
   resource(chargen::kPlayerPhysics, chargen::PlayerPhysicsJson());
   scenekit::SceneNode player("ThirdPersonPlayer");
   chargen::BuildPlayer(player);

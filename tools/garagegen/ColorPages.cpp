@@ -47,9 +47,11 @@ SceneNode& Knob(SceneNode& widget, float w, float h) {
   return knob;
 }
 
-SceneNode& Picker(SceneNode& page) {
+}  // namespace
+
+SceneNode& ColorPicker(SceneNode& page, const std::string& name, float x, float y) {
   const float w = kGap * 3 + kSquare + kStrip, h = kGap * 3 + kSquare + 56;
-  SceneNode& picker = Panel(page, "Picker", {1, 0.5f}, w, h, -24, 40);
+  SceneNode& picker = Panel(page, name, {1, 0.5f}, w, h, x, y);
   SceneNode& square = Element(picker, "SaturationValue", kTopLeft, kSquare, kSquare, kGap, -kGap);
   square.Component("Image") = {{"color", scenekit::ToJson({1, 1, 1, 1})}};
   Knob(square, 20, 20);
@@ -65,14 +67,12 @@ SceneNode& Picker(SceneNode& page) {
   return picker;
 }
 
-}  // namespace
-
 bool BuildColorPage(SceneNode& page, SceneNode& bar, SceneNode& shops, const std::string& tab, const ShopRefs& refs) {
   const ColorShop* shop = nullptr;
   for (const ColorShop& s : kColorShops)
     if (tab == s.tab) shop = &s;
   if (shop == nullptr) return false;
-  SceneNode& picker = Picker(page);
+  SceneNode& picker = ColorPicker(page, "Picker", -24, 40);
   json fields = {{"page", shop->page},
                  {"Page", ObjectRef(page)},
                  {"CarSelection", "CarSelection"},

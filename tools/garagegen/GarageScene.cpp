@@ -8,6 +8,7 @@
 #include "tools/cargen/CarTemplate.h"
 #include "tools/garagegen/ColorPages.h"
 #include "tools/garagegen/GarageMenu.h"
+#include "tools/garagegen/OutfitPage.h"
 #include "tools/garagegen/PlatePage.h"
 #include "tools/garagegen/SpecialPages.h"
 #include "tools/garagegen/UiKit.h"
@@ -230,7 +231,9 @@ void BuildGarageScene(scenekit::SceneFile& scene) {
   SceneNode& overview = poses.Add("Garage").At(kOverviewAt).Rotated(kOverviewEuler);
   // Straight behind the orbit centre, looking at it, so the orbit takes over where the glide ends.
   SceneNode& orbitPose = poses.Add("AroundCar").At({0, 1.6f, -5.2f}).Rotated({9.8f, 0, 0});
-  SceneNode& playerPose = poses.Add("Player").At({-4, 1.6f, -3}).Rotated({5, 40, 0});
+  // Facing the character from in front (it turns to face +z when the camera comes to it),
+  // a little to its side, so it stands between the outfit controls and the colour pickers.
+  SceneNode& playerPose = poses.Add("Player").At({-5.6f, 1.45f, 1.3f}).Rotated({5, 180, 0});
   SceneNode& orbitCentre = scene.Add("CarTarget").At(kOrbitCentre);
   SceneNode& spawn = scene.Add("SpawnPosition").At(kCarAt).Rotated(kCarEuler);
 
@@ -245,6 +248,9 @@ void BuildGarageScene(scenekit::SceneFile& scene) {
 
   scene.Add("EventSystem").Component("EventSystem");
   BuildShowroom(scene);
+  // The player's character beside the turntable, dressed in the saved outfit.
+  SceneNode& model = scene.Add("GaragePlayer").At({-5, 0, -2}).Rotated({0, 70, 0});
+  model.templateName = "Characters/OutfitModel";
 
   SceneNode& effects = scene.Add("EffectSounds");
   effects.templateName = "UI/EffectSounds";
@@ -280,6 +286,8 @@ void BuildGarageScene(scenekit::SceneFile& scene) {
 
   SceneNode& carShop = Button(ui, "CarShop", "ALL CARS", kTopRight, 200, 60, -24, -24);
   SceneNode& roofBar = Button(ui, "OnOrOffTaq", "ROOF BAR", kTopLeft, 200, 52, 24, -166, 22);
+  // Beside the roof-bar switch, above the character it dresses.
+  SceneNode& outfit = Button(ui, "PlayerCustomize", "OUTFIT", kTopLeft, 168, 52, 236, -166, 22);
 
   // Before the car list, so the open list covers it.
   const std::vector<const SceneNode*> menu = BuildGarageMenu(ui);
@@ -350,15 +358,20 @@ void BuildGarageScene(scenekit::SceneFile& scene) {
   SceneNode& music = scene.Add("MusicPlayer");
   music.templateName = "Shell/MusicPlayer";
 
+  SceneNode& outfitPage = BuildOutfitPage(ui, model, camera);
+  SceneNode& outfitDone = Button(outfitPage, "BackToGarageFromPlayerCustom", "DONE", kTopLeft, 160, 60, 400, -24);
+
   const Dialogs dialogs = BuildDialogs(ui);
   BindClick(buy, *dialogs.confirm, "Show", "Buy_Car");
   dialogs.confirm->Component("ConfirmPurchaseItem")["Shops"] = ObjectRef(shops);
   BuildPages(pages, shops, {dialogs.notEnough, &effects});
 
   json hidden = json::array({ObjectRef(down), ObjectRef(carShop), ObjectRef(title), ObjectRef(info),
-                             ObjectRef(settings), ObjectRef(music)});
+                             ObjectRef(settings), ObjectRef(music), ObjectRef(outfit)});
   for (const SceneNode* piece : menu) hidden.push_back(ObjectRef(*piece));
   camera.Component("CameraSwitch") = {{"ThisCam", ObjectRef(camera)},
+                                      {"Player", ObjectRef(model)},
+                                      {"PlayerCustomizationPanel", ObjectRef(outfitPage)},
                                       {"GarageCameraPos", ObjectRef(overview)},
                                       {"RotateAroundPos", ObjectRef(orbitPose)},
                                       {"PlayerCustomPos", ObjectRef(playerPose)},
@@ -407,6 +420,8 @@ void BuildGarageScene(scenekit::SceneFile& scene) {
                                        {"AroundCarCam", ObjectRef(camera)},
                                        {"CameraSwitch", ObjectRef(camera)},
                                        {"CustomizeButton", ObjectRef(customize)},
+                                       {"PlayerCustomizeButton", ObjectRef(outfit)},
+                                       {"BackToGarageFromPlayerCustom", ObjectRef(outfitDone)},
                                        {"BackToGarage", ObjectRef(done)},
                                        {"BackToButtons", ObjectRef(backToTabs)},
                                        {"CustomizeButtons", ObjectRef(tabs)},

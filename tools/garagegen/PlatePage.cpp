@@ -14,7 +14,7 @@ using scenekit::ObjectRef;
 using scenekit::SceneNode;
 
 constexpr int kSlots = 8;
-constexpr float kGlyphW = 48, kGlyphH = 64;  // px, a glyph picture is 24 x 32
+constexpr float kGlyphW = 48, kGlyphH = 64;  // px: a digit picture is 24 x 32, a letter 48 x 64
 constexpr float kPitch = 58;                  // px between slot centres
 constexpr float kLetterGap = 14;              // px either side of the letter
 

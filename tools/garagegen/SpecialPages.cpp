@@ -6,6 +6,26 @@
 #include "tools/scenekit/Components.h"
 
 namespace garagegen {
+
+using scenekit::ObjectRef;
+using scenekit::SceneNode;
+
+SceneNode& CheckBox(SceneNode& parent, const std::string& name, const std::string& text, float x, float y) {
+  SceneNode& toggle = Element(parent, name, kCentre, 150, 44, x, y);
+  // Clear, but it takes the press over the whole toggle.
+  toggle.Component("Image") = {{"color", scenekit::ToJson({0, 0, 0, 0})}};
+  SceneNode& box = Element(toggle, "Background", {0, 0.5f}, 40, 40, 2, 0);
+  box.Component("Image") = {{"color", scenekit::ToJson({0.9f, 0.9f, 0.92f, 1})}};
+  SceneNode& check = Fill(box, "Checkmark");
+  check.Component("RectTransform")["sizeDelta"] = {-12, -12};
+  check.Component("Image") = {{"color", scenekit::ToJson(kButtonColor)}, {"raycastTarget", false}};
+  SceneNode& caption = Element(toggle, "Label", {0, 0.5f}, 104, 40, 48, 0);
+  caption.Component("Text") = {{"text", text}, {"fontSize", 18}, {"alignment", 3},
+                               {"color", scenekit::ToJson(kLightText)}, {"raycastTarget", false}};
+  toggle.Component("Toggle") = {{"isOn", false}, {"graphic", ObjectRef(check)}};
+  return toggle;
+}
+
 namespace {
 
 using nlohmann::json;
@@ -47,23 +67,6 @@ void BuildSmoke(SceneNode& bar, SceneNode& shops) {
       {"CarSelection", "CarSelection"}, {"BuyOption", ObjectRef(buy)}, {"TextInstalled", ObjectRef(installed)}};
 }
 
-// A toggle drawn as a box whose check shows when it is on, with a caption beside it.
-SceneNode& CheckBox(SceneNode& parent, const std::string& name, const std::string& text, float x, float y) {
-  SceneNode& toggle = Element(parent, name, kCentre, 150, 44, x, y);
-  // Clear, but it takes the press over the whole toggle.
-  toggle.Component("Image") = {{"color", scenekit::ToJson({0, 0, 0, 0})}};
-  SceneNode& box = Element(toggle, "Background", {0, 0.5f}, 40, 40, 2, 0);
-  box.Component("Image") = {{"color", scenekit::ToJson({0.9f, 0.9f, 0.92f, 1})}};
-  SceneNode& check = Fill(box, "Checkmark");
-  check.Component("RectTransform")["sizeDelta"] = {-12, -12};
-  check.Component("Image") = {{"color", scenekit::ToJson(kButtonColor)}, {"raycastTarget", false}};
-  SceneNode& caption = Element(toggle, "Label", {0, 0.5f}, 104, 40, 48, 0);
-  caption.Component("Text") = {{"text", text}, {"fontSize", 18}, {"alignment", 3},
-                               {"color", scenekit::ToJson(kLightText)}, {"raycastTarget", false}};
-  toggle.Component("Toggle") = {{"isOn", false}, {"graphic", ObjectRef(check)}};
-  return toggle;
-}
-
 void BuildFlasher(SceneNode& page, SceneNode& bar, SceneNode& shops) {
   SceneNode& buy = Button(bar, "Buy", "BUY", kCentre, 120, 48, 0, -20).Inactive();
   SceneNode& onOff = Button(bar, "OnOrOffTimer", "", kCentre, 150, 48, -220, -14, 24);
@@ -78,6 +81,8 @@ void BuildFlasher(SceneNode& page, SceneNode& bar, SceneNode& shops) {
 }
 
 }  // namespace
+
+
 
 bool BuildSpecialPage(SceneNode& page, SceneNode& bar, SceneNode& shops, const std::string& tab,
                       const ShopRefs& refs) {
