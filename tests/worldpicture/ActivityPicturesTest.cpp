@@ -5,46 +5,19 @@
 // without one. RENDER_TEST_PICTURES=<folder> keeps the pictures there.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Texture.h"
-#include "engine/render/Window.h"
 #include "shell/save/DATA.h"
 #include "shell/save/SavedKeys.h"
-#include "tests/render/GlLeakCheck.h"
+#include "tests/support/PictureTest.h"
 #include "tests/world/CityRun.h"
 
 namespace {
 
 using engine::Vec3;
 
-class ActivityPicturesTest : public CityRun {
+class ActivityPicturesTest : public PictureTest<CityRun> {
  protected:
-  void SetUp() override {
-    engine::WindowSettings settings;
-    settings.title = "activities";
-    settings.width = 1280;
-    settings.height = 720;
-    settings.resizable = false;
-    settings.vsync = false;
-    window_ = engine::Window::Open(settings);
-    if (!window_) GTEST_SKIP() << "no display or no OpenGL 3.3 context";
-    render_test::OpenedGlContext();
-    ASSERT_TRUE(engine::RenderSystem::Of().UseGpu());
-  }
-  void TearDown() override { window_.reset(); }
+  ActivityPicturesTest() : PictureTest("activities", 1280, 720) {}
 
-  std::shared_ptr<engine::Texture> Picture(const std::string& name) {
-    const auto path = dataDir() / name;
-    engine::RenderSystem::Of().RequestScreenshot(path.string());
-    Run(kFrame);
-    EXPECT_TRUE(engine::RenderSystem::Of().LastScreenshotSaved()) << name;
-    if (const char* keep = std::getenv("RENDER_TEST_PICTURES"))
-      std::filesystem::copy_file(path, std::filesystem::path(keep) / name, std::filesystem::copy_options::overwrite_existing);
-    return engine::Texture::LoadPng(path.string());
-  }
   // Mean brightness of the upper two thirds of the picture: sky and buildings.
   static float Brightness(const engine::Texture& t) {
     float sum = 0;
@@ -63,8 +36,6 @@ class ActivityPicturesTest : public CityRun {
     Place(*Car(), {zone.x, zone.y - 1, zone.z - back}, 0);
     Run(2);
   }
-
-  std::unique_ptr<engine::Window> window_;
 };
 
 TEST_F(ActivityPicturesTest, ThePanelsOfTheCityServicesAndRaces) {
