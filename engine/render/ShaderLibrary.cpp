@@ -47,7 +47,7 @@ vec3 WindSway(vec3 local, vec3 world, mat4 model) {
   float height = clamp(local.y + 0.5, 0.0, 1.0);
   float beat = dot(model[3].xz, vec2(0.37, 0.61));
   float gust = sin(uTime * 1.3 + beat) * 0.7 + sin(uTime * 2.9 + beat * 1.7) * 0.3;
-  world.xz += wind * (0.25 + 0.2 * gust) * height * height;
+  world.xz += wind * (0.3 + 0.3 * gust) * height * height;
   return world;
 }
 )";
