@@ -94,13 +94,18 @@ void GlRenderer::ShadowPass(const RenderFrame& frame, const CameraCommand& camer
   const GlProgram& depth = *programs_[static_cast<size_t>(ShaderProgramKind::Depth)];
   depth.Use();
   depth.Set("uViewProjection", shadowMatrix);
+  depth.Set("uTime", frame.time);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);  // thin and open meshes cast from both sides
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.f);
-  for (const DrawCommand& draw : camera.shadowCasters) DrawMesh(depth, draw);
+  // Swaying meshes cast swaying shadows.
+  for (const DrawCommand& draw : camera.shadowCasters) {
+    depth.Set("_WindDirection", draw.material ? draw.material->GetVector("_WindDirection") : Vec4(0.f));
+    DrawMesh(depth, draw);
+  }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -211,6 +216,7 @@ void GlRenderer::PrepareProgram(Pass& pass, const GlProgram& program) {
   const CameraCommand& camera = pass.camera;
   program.Set("uViewProjection", pass.viewProjection);
   program.Set("uCameraPosition", camera.position);
+  program.Set("uTime", pass.frame.time);
   program.Set("uFogColor", env.fogColor.ToVec4());
   program.Set("uFogParams", FogParams(env));
   program.Set("uAmbient", Rgb(env.ambientLight));
@@ -258,6 +264,7 @@ void GlRenderer::BindMaterial(const GlProgram& program, const Material& material
   program.Set("_Glossiness", 0.f);
   program.Set("_Cutoff", 0.5f);
   program.Set("_IntenceVal", 1.f);
+  program.Set("_WindDirection", Vec4(0.f));
   for (const char* name : {"_MainTex", "_DiffuseMap", "_ShadowTex"}) {
     program.BindTexture(name, GL_TEXTURE_2D, resources_.WhiteTexture());
     program.Set(std::string(name) + "_ST", Vec4(1, 1, 0, 0));

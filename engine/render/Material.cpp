@@ -28,6 +28,8 @@ bool ContainsWord(std::string_view text, std::string_view word) {
 
 ShaderProgramKind ProgramFor(std::string_view shader) {
   if (shader.starts_with("Projector")) return ShaderProgramKind::Projector;
+  // The one sprite shader that takes the scene's light: at night it must darken with it.
+  if (shader == "Sprites/Diffuse") return ShaderProgramKind::Lit;
   for (std::string_view unlit : {"Unlit", "Particles", "Legacy Shaders/Particles", "Sprites", "Text", "UI",
                                  "Mobile/Particles"})
     if (shader.starts_with(unlit)) return ShaderProgramKind::Unlit;

@@ -26,6 +26,8 @@ struct Builder {
     mesh->SetName(name);
     mesh->SetVertices(std::move(v));
     mesh->SetNormals(std::move(n));
+    // The second uv repeats the first, so a baked lightmap can be laid on a primitive.
+    mesh->SetUv2(uv);
     mesh->SetUv(std::move(uv));
     mesh->SetTriangles(std::move(t));
     mesh->RecalculateBounds();

@@ -95,6 +95,7 @@ struct RenderFrame {
   bool shadows = true;
   int shadowResolution = 2048;  // texels
   float shadowDistance = 100;   // m
+  float time = 0;               // s of game time, for what the shaders animate
 };
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/LensFlare.h"
@@ -181,6 +183,7 @@ RenderFrame RenderSystem::BuildFrame() {
   frame.shadows = quality.shadows;
   frame.shadowResolution = quality.shadowResolution;
   frame.shadowDistance = quality.shadowDistance;
+  frame.time = static_cast<float>(std::fmod(Time::Now(), 3600.0));
   if (const Light* sun = Sun()) frame.sun = sun->ToCommand();
   std::vector<LightCommand> lights;
   for (const Light* l : lights_) {

@@ -35,6 +35,23 @@ mat4 SkinMatrix() {
 }
 )";
 
+// Wind: a material with "_WindDirection" (x and z: the way and strength of the wind) sways
+// its mesh, the top of the mesh most and its foot not at all, each object on its own beat
+// so a row of trees never moves in step. Other materials leave the vector at zero.
+constexpr const char* kWind = R"(
+uniform vec4 _WindDirection;
+uniform float uTime;  // s
+vec3 WindSway(vec3 local, vec3 world, mat4 model) {
+  vec2 wind = _WindDirection.xz;
+  if (dot(wind, wind) == 0.0) return world;
+  float height = clamp(local.y + 0.5, 0.0, 1.0);
+  float beat = dot(model[3].xz, vec2(0.37, 0.61));
+  float gust = sin(uTime * 1.3 + beat) * 0.7 + sin(uTime * 2.9 + beat * 1.7) * 0.3;
+  world.xz += wind * (0.3 + 0.3 * gust) * height * height;
+  return world;
+}
+)";
+
 constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -58,6 +75,7 @@ void main() {
     normal = mat3(skin) * normal;
   }
   vec4 world = uModel * local;
+  world.xyz = WindSway(aPosition, world.xyz, uModel);
   vWorldPosition = world.xyz;
   vNormal = uNormalMatrix * normal;
   vUv = aUv;
@@ -259,7 +277,9 @@ uniform mat4 uViewProjection;
 void main() {
   vec4 local = vec4(aPosition, 1.0);
   if (uSkinned != 0) local = SkinMatrix() * local;
-  gl_Position = uViewProjection * uModel * local;
+  vec4 world = uModel * local;
+  world.xyz = WindSway(aPosition, world.xyz, uModel);
+  gl_Position = uViewProjection * world;
 }
 )";
 
@@ -311,8 +331,8 @@ const char* ShaderLibrary::Body(ShaderProgramKind kind, ShaderStage stage) {
   static const std::string lit = Join({kLitFragmentHead, kFog, kLitFragmentMain});
   static const std::string unlit = Join({kUnlitFragmentHead, kFog, kUnlitFragmentMain});
   static const std::string projector = Join({kProjectorFragmentHead, kFog, kProjectorFragmentMain});
-  static const std::string meshVertex = Join({kSkin, kMeshVertex});
-  static const std::string depthVertex = Join({kSkin, kDepthVertex});
+  static const std::string meshVertex = Join({kSkin, kWind, kMeshVertex});
+  static const std::string depthVertex = Join({kSkin, kWind, kDepthVertex});
   const bool vertex = stage == ShaderStage::Vertex;
   switch (kind) {
     case ShaderProgramKind::Lit: return vertex ? meshVertex.c_str() : lit.c_str();

@@ -9,7 +9,8 @@
 //   Unlit:     _Color, _TintColor, _MainTex (+ _MainTex_ST)
 //   Projector: _Color, _ShadowTex or _MainTex, _IntenceVal
 //   Sky:       _Tint, _Tex (cube)
-// Lit, Unlit, Projector and Depth also skin on the GPU: uSkinned, uBones (see kSkin).
+// Lit, Unlit, Projector and Depth also skin on the GPU: uSkinned, uBones (see kSkin), and
+// sway in the wind: _WindDirection, with the frame's uTime (see kWind).
 #include <string>
 
 namespace engine {

@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <functional>
-#include <filesystem>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
@@ -22,10 +20,8 @@
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
-#include "engine/render/Window.h"
 #include "game/GameSetup.h"
-#include "tests/render/GlLeakCheck.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/PictureTest.h"
 
 using namespace engine;
 
@@ -41,24 +37,12 @@ struct PoseCase {
   std::function<void(Animator&)> pose;
 };
 
-class HumanoidPosesTest : public EngineTest {
+class HumanoidPosesTest : public PictureTest<> {
  protected:
+  HumanoidPosesTest() : PictureTest("poses", kWidth, kHeight) {}
   void SetUp() override {
-    WindowSettings settings;
-    settings.title = "poses";
-    settings.width = kWidth;
-    settings.height = kHeight;
-    settings.resizable = false;
-    settings.vsync = false;
-    window_ = Window::Open(settings);
-    if (!window_) GTEST_SKIP() << "no display or no OpenGL 3.3 context";
-    render_test::OpenedGlContext();
-    game::GameSetup::Install(runtime());
-    ASSERT_TRUE(RenderSystem::Of().UseGpu());
-  }
-  void TearDown() override {
-    window_.reset();
-    Screen::SetResolution(1280, 720, false);
+    PictureTest::SetUp();
+    if (Opened()) game::GameSetup::Install(runtime());
   }
 
   // Instantiates a look, plays its pose for a moment, then holds it.
@@ -73,7 +57,6 @@ class HumanoidPosesTest : public EngineTest {
     return animator;
   }
 
-  std::unique_ptr<Window> window_;
 };
 
 TEST_F(HumanoidPosesTest, SixPosesReadAsPeople) {
@@ -128,14 +111,7 @@ TEST_F(HumanoidPosesTest, SixPosesReadAsPeople) {
   }
   runtime().RunFrames(1);
 
-  const auto path = dataDir() / "poses.png";
-  RenderSystem::Of().RequestScreenshot(path.string());
-  runtime().RunFrames(1);
-  ASSERT_TRUE(RenderSystem::Of().LastScreenshotSaved());
-  if (const char* keep = std::getenv("RENDER_TEST_PICTURES"))
-    std::filesystem::copy_file(path, std::filesystem::path(keep) / "poses.png",
-                               std::filesystem::copy_options::overwrite_existing);
-  auto picture = Texture::LoadPng(path.string());
+  auto picture = Picture("poses.png");
   ASSERT_NE(picture, nullptr);
 
   // Each figure fills its own column: its top is where the sky colour first gives way.

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/assets/Templates.h"
@@ -23,14 +21,12 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
-#include "engine/render/Window.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameSetup.h"
 #include "shell/save/DATA.h"
 #include "shell/save/FirstRunDefaults.h"
 #include "shell/save/SavedKeys.h"
-#include "tests/render/GlLeakCheck.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/PictureTest.h"
 #include "tools/cargen/TruckTrailer.h"
 #include "vehicle/car/Dravik_CarControllerV3.h"
 #include "vehicle/car/Dravik_TruckTrailer.h"
@@ -45,21 +41,14 @@ constexpr int kWidth = 960;
 constexpr int kHeight = 540;
 constexpr float kStep = 0.02f;
 
-class CarExtrasPictureTest : public EngineTest {
+class CarExtrasPictureTest : public PictureTest<> {
  protected:
+  CarExtrasPictureTest() : PictureTest("car extras", kWidth, kHeight) {}
   void SetUp() override {
-    WindowSettings settings;
-    settings.title = "car extras";
-    settings.width = kWidth;
-    settings.height = kHeight;
-    settings.resizable = false;
-    settings.vsync = false;
-    window_ = Window::Open(settings);
-    if (!window_) GTEST_SKIP() << "no display or no OpenGL 3.3 context";
-    render_test::OpenedGlContext();
+    PictureTest::SetUp();
+    if (!Opened()) return;
     game::GameSetup::Install(runtime());
     game::FirstRunDefaults::WriteIfFirstRun();
-    ASSERT_TRUE(RenderSystem::Of().UseGpu());
     auto* ground = GameObject::Create("Ground");
     ground->transform().SetPosition({0, -0.5f, 0});
     ground->AddComponent<BoxCollider>()->size = {1000, 1, 1000};
@@ -70,10 +59,6 @@ class CarExtrasPictureTest : public EngineTest {
     auto paint = std::make_shared<Material>("Standard");
     paint->SetColor("_Color", {0.35f, 0.35f, 0.36f, 1});
     ground->AddComponent<MeshRenderer>()->materials = {paint};
-  }
-  void TearDown() override {
-    window_.reset();
-    Screen::SetResolution(1280, 720, false);
   }
   void Step(int n) { runtime().RunFrames(n, kStep); }
   void Sun() {
@@ -98,15 +83,6 @@ class CarExtrasPictureTest : public EngineTest {
     car->externalController = true;
     return car;
   }
-  std::shared_ptr<Texture> Picture(const std::string& name) {
-    const auto path = dataDir() / name;
-    RenderSystem::Of().RequestScreenshot(path.string());
-    Step(1);
-    EXPECT_TRUE(RenderSystem::Of().LastScreenshotSaved());
-    if (const char* keep = std::getenv("RENDER_TEST_PICTURES"))
-      std::filesystem::copy_file(path, std::filesystem::path(keep) / name, std::filesystem::copy_options::overwrite_existing);
-    return Texture::LoadPng(path.string());
-  }
   // Mean red and overall brightness of a box of the picture (fractions of its size).
   static Color Mean(const Texture& t, float x0, float y0, float x1, float y1) {
     Color sum{0, 0, 0, 0};
@@ -119,8 +95,6 @@ class CarExtrasPictureTest : public EngineTest {
       }
     return {sum.r / n, sum.g / n, sum.b / n, 1};
   }
-
-  std::unique_ptr<Window> window_;
 };
 
 TEST_F(CarExtrasPictureTest, BackfireLightsTheNightBehindTheCar) {
@@ -134,10 +108,10 @@ TEST_F(CarExtrasPictureTest, BackfireLightsTheNightBehindTheCar) {
   // Low behind the car, a little to the side of its pipe.
   View({1.6f, 0.7f, -6.5f}, {0.4f, 0.4f, -2.2f});
   Step(2);
-  auto dark = Picture("flames_off.png");
+  auto dark = Picture("flames_off.png", kStep);
   car->PreviewFlameOnGarage(true);
   Step(10);
-  auto lit = Picture("flames_night.png");
+  auto lit = Picture("flames_night.png", kStep);
   ASSERT_TRUE(dark && lit);
   const Color off = Mean(*dark, 0.3f, 0.2f, 0.8f, 0.7f), on = Mean(*lit, 0.3f, 0.2f, 0.8f, 0.7f);
   EXPECT_GT(on.r, off.r + 0.01f) << "the flame and its light show red behind the car";
@@ -159,7 +133,7 @@ TEST_F(CarExtrasPictureTest, DrivingHudShowsItsGaugesAndTheBoughtGadgets) {
   Camera* view = View(car->transform().Position() + Vec3(2, 2.2f, -7), car->transform().Position() + Vec3(0, 0.8f, 0));
   view->depth = 5;
   Step(2);
-  auto picture = Picture("hud_gauges_gadgets.png");
+  auto picture = Picture("hud_gauges_gadgets.png", kStep);
   ASSERT_TRUE(picture);
   EXPECT_GT(car->speed, 40.f);
 }
@@ -177,7 +151,7 @@ TEST_F(CarExtrasPictureTest, TruckAndTrailerInATurn) {
   const Vec3 at = truck->transform().Position();
   View(at + Vec3(14, 12, 14), at + Vec3(0, 1, -3));
   Step(2);
-  auto picture = Picture("truck_trailer_turn.png");
+  auto picture = Picture("truck_trailer_turn.png", kStep);
   ASSERT_TRUE(picture);
   const auto* trailer = truck->GetComponentInChildren<game::Dravik_TruckTrailer>();
   ASSERT_NE(trailer, nullptr);
@@ -185,3 +159,65 @@ TEST_F(CarExtrasPictureTest, TruckAndTrailerInATurn) {
 }
 
 }  // namespace
+
+TEST_F(CarExtrasPictureTest, AtNightTheHeadLightsLightTheRoadAheadAndTheRearLampsShow) {
+  RenderSettings& night = RenderSettings::Current();
+  night.ambientLight = {0.03f, 0.03f, 0.05f, 1};
+  night.skyTopColor = {0.01f, 0.01f, 0.03f, 1};
+  night.skyHorizonColor = {0.03f, 0.03f, 0.06f, 1};
+  game::Dravik_CarControllerV3* car = Spawn("Cars/Car0", {0, 0.6f, 0});
+  ASSERT_NE(car, nullptr);
+  Step(100);
+  const float nose = car->transform().Position().z;
+  Camera* side = View({-9, 3, nose + 2}, {0, 0, nose + 5});
+  const auto road = [&](const Texture& t, float z) {
+    const Vec3 s = side->WorldToScreenPoint({0, 0, z});
+    float sum = 0;
+    for (int dy = -3; dy <= 3; ++dy)
+      for (int dx = -3; dx <= 3; ++dx) {
+        const Color c = t.GetPixel(static_cast<int>(s.x) + dx, static_cast<int>(s.y) + dy);
+        sum += (c.r + c.g + c.b) / 3;
+      }
+    return sum / 49;
+  };
+  Step(2);
+  const auto off = Picture("headlights_off_side.png", kStep);
+  car->OnOrOffHeadLight();
+  Step(30);
+  const auto low = Picture("headlights_low_side.png", kStep);
+  ASSERT_TRUE(off && low);
+  EXPECT_GT(road(*low, nose + 5), road(*off, nose + 5) + 0.1f) << "a pool of light on the road ahead";
+  EXPECT_LT(road(*low, nose - 5), road(*off, nose - 5) + 0.03f) << "and none behind";
+  car->highBeamHeadLightsOn = true;
+  Step(30);
+  Picture("headlights_high_side.png", kStep);
+
+  side->gameObject().SetActive(false);
+  Camera* front = View({-5, 2.5f, nose + 10}, {0, 0.3f, nose + 3});
+  Step(2);
+  Picture("headlights_front.png", kStep);
+  car->highBeamHeadLightsOn = false;
+  car->OnOrOffHeadLight();
+
+  front->gameObject().SetActive(false);
+  View({2.5f, 1.6f, -8}, {0, 0.7f, -2});
+  Step(30);
+  const auto dark = Picture("rear_off.png", kStep);
+  car->brakeInput = 1;
+  Step(10);
+  const auto braking = Picture("rear_brake.png", kStep);
+  car->brakeInput = 0;
+  car->GearShiftDown();
+  for (int i = 0; i < 100 && car->direction != -1; ++i) Step(1);
+  Step(10);
+  const auto reverse = Picture("rear_reverse.png", kStep);
+  car->GearShiftUp();
+  car->indicatorsOn = game::Dravik_CarControllerV3::IndicatorsOn::All;
+  for (int i = 0; i < 100 && !(car->indicatorTimer > 0.2f && car->indicatorTimer < 0.4f); ++i) Step(1);
+  const auto blinking = Picture("rear_indicators.png", kStep);
+  ASSERT_TRUE(dark && braking && reverse && blinking);
+  const Color none = Mean(*dark, 0.2f, 0.2f, 0.8f, 0.8f);
+  EXPECT_GT(Mean(*braking, 0.2f, 0.2f, 0.8f, 0.8f).r, none.r + 0.005f) << "brake lights";
+  EXPECT_GT(Mean(*reverse, 0.2f, 0.2f, 0.8f, 0.8f).b, none.b + 0.005f) << "white reverse lights";
+  EXPECT_GT(Mean(*blinking, 0.2f, 0.2f, 0.8f, 0.8f).g, none.g + 0.003f) << "amber indicators";
+}

@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/assets/Templates.h"
@@ -20,11 +18,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
-#include "engine/render/Window.h"
 #include "game/GameSetup.h"
 #include "shell/save/FirstRunDefaults.h"
-#include "tests/render/GlLeakCheck.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/PictureTest.h"
 #include "vehicle/car/Dravik_CarControllerV3.h"
 #include "vehicle/registry/Dravik.h"
 
@@ -37,26 +33,15 @@ constexpr int kHeight = 540;
 constexpr float kStep = 0.02f;
 constexpr float kWallZ = 60.f;
 
-class DentedCarPictureTest : public EngineTest {
+class DentedCarPictureTest : public PictureTest<> {
 protected:
+  DentedCarPictureTest() : PictureTest("dents", kWidth, kHeight) {}
   void SetUp() override {
-    WindowSettings settings;
-    settings.title = "dents";
-    settings.width = kWidth;
-    settings.height = kHeight;
-    settings.resizable = false;
-    settings.vsync = false;
-    window_ = Window::Open(settings);
-    if (!window_)
-      GTEST_SKIP() << "no display or no OpenGL 3.3 context";
-    render_test::OpenedGlContext();
+    PictureTest::SetUp();
+    if (!Opened())
+      return;
     game::GameSetup::Install(runtime());
     game::FirstRunDefaults::WriteIfFirstRun();
-    ASSERT_TRUE(RenderSystem::Of().UseGpu());
-  }
-  void TearDown() override {
-    window_.reset();
-    Screen::SetResolution(1280, 720, false);
   }
   void Step(int n) { runtime().RunFrames(n, kStep); }
   // Stopped at the same place each time, for pictures that can be compared.
@@ -76,17 +61,6 @@ protected:
     for (int i = 0; i < 50 && car->crashCount == before; ++i)
       Step(1);
   }
-  std::shared_ptr<Texture> Picture(const std::string &name) {
-    const auto path = dataDir() / name;
-    RenderSystem::Of().RequestScreenshot(path.string());
-    Step(1);
-    EXPECT_TRUE(RenderSystem::Of().LastScreenshotSaved());
-    if (const char *keep = std::getenv("RENDER_TEST_PICTURES"))
-      std::filesystem::copy_file(
-          path, std::filesystem::path(keep) / name,
-          std::filesystem::copy_options::overwrite_existing);
-    return Texture::LoadPng(path.string());
-  }
   // Mean colour difference of two pictures over the middle of the frame, where
   // the car is.
   static float Difference(const Texture &a, const Texture &b) {
@@ -103,7 +77,6 @@ protected:
     return sum / static_cast<float>(count);
   }
 
-  std::unique_ptr<Window> window_;
   game::Dravik_CarControllerV3 *car = nullptr;
 
   // Flat ground, a wall ahead, the sun, a view of the car's front and the car
@@ -152,16 +125,16 @@ protected:
 TEST_F(DentedCarPictureTest, DentsShowAndARepairedCarLooksAsBuilt) {
   BuildScene();
   ASSERT_NE(car, nullptr);
-  auto intact = Picture("car_intact.png");
+  auto intact = Picture("car_intact.png", kStep);
   for (int i = 0; i < 6; ++i)
     Knock();
   Park();
-  auto dented = Picture("car_dented.png");
+  auto dented = Picture("car_dented.png", kStep);
   car->repairNow = true;
   Step(300);
   ASSERT_TRUE(car->repaired);
   Park();
-  auto repaired = Picture("car_repaired.png");
+  auto repaired = Picture("car_repaired.png", kStep);
   ASSERT_TRUE(intact && dented && repaired);
   const float dents = Difference(*intact, *dented),
               left = Difference(*intact, *repaired);
@@ -172,17 +145,17 @@ TEST_F(DentedCarPictureTest, DentsShowAndARepairedCarLooksAsBuilt) {
 TEST_F(DentedCarPictureTest, ThirtyCrashesSmokeAndFortyBurn) {
   BuildScene();
   ASSERT_NE(car, nullptr);
-  const float clear = AboveTheBonnet(*Picture("car_clear.png"));
+  const float clear = AboveTheBonnet(*Picture("car_clear.png", kStep));
   while (car->crashCount < 30)
     Knock();
   Park();
   Step(100);
-  const float smoke = AboveTheBonnet(*Picture("car_smoking.png"));
+  const float smoke = AboveTheBonnet(*Picture("car_smoking.png", kStep));
   while (car->crashCount < 40)
     Knock();
   Park();
   Step(100);
-  auto fire = Picture("car_burning.png");
+  auto fire = Picture("car_burning.png", kStep);
   ASSERT_TRUE(fire);
   EXPECT_GT(std::fabs(smoke - clear), 0.02f) << "smoke over the bonnet";
   EXPECT_GT(std::fabs(AboveTheBonnet(*fire) - clear), 0.02f)

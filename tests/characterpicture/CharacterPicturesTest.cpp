@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 
 #include "character/ik/QuennetFootPlacement.h"
 #include "character/ragdoll/AdvancedRagdollController.h"
@@ -17,11 +15,9 @@
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
-#include "engine/render/Window.h"
 #include "game/GameSetup.h"
 #include "tests/character/CharacterRig.h"
-#include "tests/render/GlLeakCheck.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/PictureTest.h"
 
 using namespace engine;
 using namespace character_test;
@@ -31,24 +27,12 @@ namespace {
 constexpr int kWidth = 1200;
 constexpr int kHeight = 500;
 
-class CharacterPicturesTest : public EngineTest {
+class CharacterPicturesTest : public PictureTest<> {
  protected:
+  CharacterPicturesTest() : PictureTest("on foot", kWidth, kHeight) {}
   void SetUp() override {
-    WindowSettings settings;
-    settings.title = "on foot";
-    settings.width = kWidth;
-    settings.height = kHeight;
-    settings.resizable = false;
-    settings.vsync = false;
-    window_ = Window::Open(settings);
-    if (!window_) GTEST_SKIP() << "no display or no OpenGL 3.3 context";
-    render_test::OpenedGlContext();
-    game::GameSetup::Install(runtime());
-    ASSERT_TRUE(RenderSystem::Of().UseGpu());
-  }
-  void TearDown() override {
-    window_.reset();
-    Screen::SetResolution(1280, 720, false);
+    PictureTest::SetUp();
+    if (Opened()) game::GameSetup::Install(runtime());
   }
   // A floor block that is drawn as well as solid.
   void Block(const Vec3& top, const Vec3& size, const Vec3& euler, const Color& color) {
@@ -61,7 +45,6 @@ class CharacterPicturesTest : public EngineTest {
     material->SetColor(color);
     look->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
   }
-  std::unique_ptr<Window> window_;
 };
 
 TEST_F(CharacterPicturesTest, LyingLimpAndStandingOnASlopeAndAKerb) {
@@ -96,14 +79,7 @@ TEST_F(CharacterPicturesTest, LyingLimpAndStandingOnASlopeAndAKerb) {
   ragdoll->State = game::AdvancedRagdollController::Ragdolled;
   runtime().RunSeconds(3);
 
-  const auto path = dataDir() / "onfoot.png";
-  RenderSystem::Of().RequestScreenshot(path.string());
-  runtime().RunFrames(1);
-  ASSERT_TRUE(RenderSystem::Of().LastScreenshotSaved());
-  if (const char* keep = std::getenv("RENDER_TEST_PICTURES"))
-    std::filesystem::copy_file(path, std::filesystem::path(keep) / "onfoot.png",
-                               std::filesystem::copy_options::overwrite_existing);
-  auto picture = Texture::LoadPng(path.string());
+  auto picture = Picture("onfoot.png");
   ASSERT_NE(picture, nullptr);
 
   // The top of each figure: the first row from the top whose colour is not the sky's.

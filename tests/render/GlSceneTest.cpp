@@ -283,3 +283,35 @@ TEST_F(GlSceneTest, TheScreenTakesTheWindowedSizeAskedAndAFullScreenModeAtLeastA
   EXPECT_EQ(picture->Width(), Screen::Width());
   EXPECT_EQ(picture->Height(), Screen::Height());
 }
+
+TEST_F(GlSceneTest, AWindyMaterialSwaysItsTopMostWhileAStillBoxStands) {
+  auto* cam = GameObject::Create("Main Camera");
+  cam->transform().SetPosition({0, 3, -12});
+  cam->transform().LookAt(Vec3(0, 2, 0));
+  camera = cam->AddComponent<Camera>();
+  camera->clearFlags = CameraClearFlags::SolidColor;
+  camera->backgroundColor = Color::Black();
+  RenderSettings::Current().ambientLight = {0.8f, 0.8f, 0.8f, 1};
+  MeshRenderer* windy = Shape("Windy", PrimitiveType::Box, {-2.5f, 2, 0}, {1, 4, 1}, {0.9f, 0.9f, 0.9f, 1});
+  windy->sharedMaterial()->SetVector("_WindDirection", Vec4(1.5f, 0, 0, 0));
+  Shape("Still", PrimitiveType::Box, {2.5f, 2, 0}, {1, 4, 1}, {0.9f, 0.9f, 0.9f, 1});
+  runtime().RunSeconds(0.5f);
+  const auto first = Shoot("wind_a");
+  runtime().RunSeconds(1.2f);
+  const auto second = Shoot("wind_b");
+  ASSERT_TRUE(first && second);
+  // How much a row of the picture across each box changed between the two frames.
+  const auto change = [&](float x, float y) {
+    const Vec3 from = camera->WorldToScreenPoint({x - 2, y, 0}), to = camera->WorldToScreenPoint({x + 2, y, 0});
+    float sum = 0;
+    for (int px = static_cast<int>(from.x); px <= static_cast<int>(to.x); ++px) {
+      const int py = static_cast<int>(from.y);
+      sum += std::fabs(Luminance(first->GetPixel(px, py)) - Luminance(second->GetPixel(px, py)));
+    }
+    return sum;
+  };
+  const float top = change(-2.5f, 3.8f), foot = change(-2.5f, 0.5f);
+  EXPECT_GT(top, 5.f) << "the top sways";
+  EXPECT_GT(top, 3 * foot) << "far more than near the foot";
+  EXPECT_LT(change(2.5f, 3.8f), 0.5f) << "a material without wind stands still";
+}

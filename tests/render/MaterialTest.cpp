@@ -41,7 +41,8 @@ TEST(Material, ShaderNameChoosesHowItBlendsAndWhichProgramDrawsIt) {
   };
   for (const Case& c : {Case{"Standard", BlendMode::Opaque, false, ShaderProgramKind::Lit},
                         Case{"Transparent/Cutout/Diffuse Double sided", BlendMode::Cutout, true, ShaderProgramKind::Lit},
-                        Case{"Sprites/Diffuse", BlendMode::Transparent, true, ShaderProgramKind::Unlit},
+                        Case{"Sprites/Diffuse", BlendMode::Transparent, true, ShaderProgramKind::Lit},
+                        Case{"Sprites/Default", BlendMode::Transparent, true, ShaderProgramKind::Unlit},
                         Case{"Particles/Additive", BlendMode::Additive, true, ShaderProgramKind::Unlit},
                         Case{"Unlit/Color", BlendMode::Opaque, false, ShaderProgramKind::Unlit},
                         Case{"Unlit/Texture", BlendMode::Opaque, false, ShaderProgramKind::Unlit},

@@ -1,50 +1,25 @@
 // The city's activities as the player sees them, through the real window: the fuel
 // station's and the repair shop's panels, the drag race's count-down, the checkpoint gate
 // with the arrow over the car, a parking level, and the city by day and by night with the
-// car's head lights on. Needs a display (run under scripts/with-display.sh); skipped
+// car's head lights on: the lit windows, the street lamps, the sky and the trees in the
+// wind. Needs a display (run under scripts/with-display.sh); skipped
 // without one. RENDER_TEST_PICTURES=<folder> keeps the pictures there.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Texture.h"
-#include "engine/render/Window.h"
+#include "engine/render/Camera.h"
 #include "shell/save/DATA.h"
 #include "shell/save/SavedKeys.h"
-#include "tests/render/GlLeakCheck.h"
+#include "tests/support/PictureTest.h"
 #include "tests/world/CityRun.h"
 
 namespace {
 
 using engine::Vec3;
 
-class ActivityPicturesTest : public CityRun {
+class ActivityPicturesTest : public PictureTest<CityRun> {
  protected:
-  void SetUp() override {
-    engine::WindowSettings settings;
-    settings.title = "activities";
-    settings.width = 1280;
-    settings.height = 720;
-    settings.resizable = false;
-    settings.vsync = false;
-    window_ = engine::Window::Open(settings);
-    if (!window_) GTEST_SKIP() << "no display or no OpenGL 3.3 context";
-    render_test::OpenedGlContext();
-    ASSERT_TRUE(engine::RenderSystem::Of().UseGpu());
-  }
-  void TearDown() override { window_.reset(); }
+  ActivityPicturesTest() : PictureTest("activities", 1280, 720) {}
 
-  std::shared_ptr<engine::Texture> Picture(const std::string& name) {
-    const auto path = dataDir() / name;
-    engine::RenderSystem::Of().RequestScreenshot(path.string());
-    Run(kFrame);
-    EXPECT_TRUE(engine::RenderSystem::Of().LastScreenshotSaved()) << name;
-    if (const char* keep = std::getenv("RENDER_TEST_PICTURES"))
-      std::filesystem::copy_file(path, std::filesystem::path(keep) / name, std::filesystem::copy_options::overwrite_existing);
-    return engine::Texture::LoadPng(path.string());
-  }
   // Mean brightness of the upper two thirds of the picture: sky and buildings.
   static float Brightness(const engine::Texture& t) {
     float sum = 0;
@@ -58,13 +33,23 @@ class ActivityPicturesTest : public CityRun {
     }
     return sum / static_cast<float>(count);
   }
+  // A camera at `at` looking at `target`, drawn over every other.
+  void View(const Vec3& at, const Vec3& target) {
+    if (view_ == nullptr) {
+      view_ = engine::GameObject::Create("PictureView")->AddComponent<engine::Camera>();
+      view_->depth = 50;
+    }
+    view_->transform().SetPosition(at);
+    view_->transform().LookAt(target);
+    Run(kFrame);
+  }
   void StopAt(const std::string& zonePath, float back) {
     const Vec3 zone = At(zonePath)->transform().Position();
     Place(*Car(), {zone.x, zone.y - 1, zone.z - back}, 0);
     Run(2);
   }
 
-  std::unique_ptr<engine::Window> window_;
+  engine::Camera* view_ = nullptr;
 };
 
 TEST_F(ActivityPicturesTest, ThePanelsOfTheCityServicesAndRaces) {
@@ -114,11 +99,27 @@ TEST_F(ActivityPicturesTest, TheCityByNightIsDarkerWithTheHeadLightsOn) {
   const auto day = Picture("city_day.png");
   game::DATA::SetBool(game::SavedKeys::kIsNight, true);
   ASSERT_TRUE(Enter());
-  Car()->lowBeamHeadLightsOn = true;
+  Car()->OnOrOffHeadLight();
   Run(1);
   const auto night = Picture("city_night.png");
   ASSERT_TRUE(day && night);
   EXPECT_LT(Brightness(*night), Brightness(*day) * 0.6f);
+
+  // The car's head lights on the street from in front and from the side, the sky over
+  // the street, and the park's trees in the wind, seen by a camera drawn over the rig's.
+  const engine::Transform& car = Car()->transform();
+  const Vec3 p = car.Position(), f = car.Forward(), r = car.Right(), up(0, 1, 0);
+  View(p + f * 10.f - r * 3.f + up * 1.6f, p + f * 3.f);
+  Picture("night_headlights_front.png");
+  View(p - r * 8.f + f * 3.f + up * 2.5f, p + f * 7.f);
+  Picture("night_headlights_side.png");
+  View(p + up * 2.f, p + f * 20.f + up * 12.f);
+  Picture("night_sky.png");
+  const Vec3 tree = At("World/Park/Tree_0")->transform().Position();
+  View(tree + Vec3(-9, 5, -9), tree + Vec3(0, 4, 0));
+  Picture("night_trees_a.png");
+  Run(1.2f);
+  Picture("night_trees_b.png");
 }
 
 }  // namespace

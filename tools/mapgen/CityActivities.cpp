@@ -191,9 +191,12 @@ void MoneyNotice(SceneNode& ui) {
 }
 
 // Day or night as chosen in the garage, the ambient loop and the wind in the trees.
-void TimeOfDay(SceneNode& world) {
+void TimeOfDay(const NightLook& night, SceneNode& world) {
   SceneNode& time = world.Add("TimeOfDay");
-  time.Component("LightmapHandler") = {{"ThisMapSupportLightmapHandler", true}, {"TreesMaterial", mat::kLeaves}};
+  auto& handler = time.Component("LightmapHandler");
+  handler = night.HandlerFields();
+  handler["ThisMapSupportLightmapHandler"] = true;
+  handler["TreesMaterial"] = mat::kLeaves;
   time.Component("RealTimeObjectActivator") = {{"ThisMapSupportIsNight", true}, {"Sun", "Sun"}};
   SceneNode& ambience = world.Add("Ambience");
   ambience.Component("AudioSource") = {{"clip", "wind"}, {"loop", true}, {"playOnAwake", true}};
@@ -204,7 +207,7 @@ void TimeOfDay(SceneNode& world) {
 
 }  // namespace
 
-void AddCityActivities(const CityLayout& city, scenekit::SceneFile& scene) {
+void AddCityActivities(const CityLayout& city, const NightLook& night, scenekit::SceneFile& scene) {
   SceneNode& ui = ActivityCanvas(scene, "ActivitiesUI");
   SceneNode& world = scene.Add("Activities");
   FuelGauge(ui);
@@ -215,7 +218,7 @@ void AddCityActivities(const CityLayout& city, scenekit::SceneFile& scene) {
   ResetZones(city, world);
   CarFinder(world, ui);
   MoneyNotice(ui);
-  TimeOfDay(world);
+  TimeOfDay(night, world);
 }
 
 }  // namespace mapgen

@@ -3,11 +3,12 @@
 // shop services, the drag race, the checkpoint run, the reset zones at the map's edges,
 // the car finder with its one-time hint, and the fuel gauge, with the screens they show.
 #include "tools/mapgen/CityLayout.h"
+#include "tools/mapgen/NightLook.h"
 #include "tools/scenekit/SceneFile.h"
 
 namespace mapgen {
 
 // Placed after the map's shell (it refers to its game manager, player and HUD).
-void AddCityActivities(const CityLayout& city, scenekit::SceneFile& scene);
+void AddCityActivities(const CityLayout& city, const NightLook& night, scenekit::SceneFile& scene);
 
 }  // namespace mapgen

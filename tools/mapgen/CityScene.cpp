@@ -28,14 +28,14 @@ void Ground(const CityLayout& city, SceneNode& root) {
   AddGround(root, {-half, -half, half, half}, kPavedGroundTop, mat::kGrass);
 }
 
-void Roads(const CityLayout& city, SceneNode& root) {
+void Roads(const CityLayout& city, const NightLook& night, SceneNode& root) {
   SceneNode& roads = root.Add("Roads");
   for (const Segment& s : city.segments) {
     const RoadLine& line = city.LineOf(s);
     const float w = line.Width();
     const Rect r = line.alongX ? Rect{s.start.x, s.start.z - w * 0.5f, s.end.x, s.end.z + w * 0.5f}
                                : Rect{s.start.x - w * 0.5f, s.start.z, s.end.x + w * 0.5f, s.end.z};
-    AddSlab(roads, Id("Road_", s.id), r, 0, kRoadThickness, line.avenue ? mat::kAsphaltDark : mat::kAsphalt, true);
+    night.Ground(AddSlab(roads, Id("Road_", s.id), r, 0, kRoadThickness, line.avenue ? mat::kAsphaltDark : mat::kAsphalt, true), r);
     // Markings are children of the road group, not of the scaled road box.
     const Vec3 across = scenekit::RightOf(scenekit::Normalized(s.end - s.start));
     if (line.avenue) {
@@ -52,7 +52,7 @@ void Roads(const CityLayout& city, SceneNode& root) {
   for (const Junction& j : city.junctions) {
     const Rect r{j.center.x - j.sizeX * 0.5f, j.center.z - j.sizeZ * 0.5f, j.center.x + j.sizeX * 0.5f,
                  j.center.z + j.sizeZ * 0.5f};
-    AddSlab(junctions, Id("Junction_", j.id), r, 0, kRoadThickness, mat::kAsphalt, true);
+    night.Ground(AddSlab(junctions, Id("Junction_", j.id), r, 0, kRoadThickness, mat::kAsphalt, true), r);
   }
 }
 
@@ -107,25 +107,43 @@ void TrafficLights(const CityLayout& city, SceneNode& root) {
   }
 }
 
-void Buildings(const CityLayout& city, SceneNode& root) {
+void Buildings(const CityLayout& city, const NightLook& night, SceneNode& root) {
   SceneNode& group = root.Add("Buildings");
   int i = 0;
   for (const Building& b : city.buildings) {
     const float base = city.kerbHeight;
-    AddBlock(group, Id("Building_", i), {b.footprint.CenterX(), base + b.height * 0.5f, b.footprint.CenterZ()},
-             {b.footprint.Width(), b.height, b.footprint.Depth()}, mat::FacadeWithWindows(b.style, b.height), true)
-        .layer = kLayerWalls;
+    SceneNode& building = AddBlock(group, Id("Building_", i), {b.footprint.CenterX(), base + b.height * 0.5f, b.footprint.CenterZ()},
+                                   {b.footprint.Width(), b.height, b.footprint.Depth()},
+                                   mat::FacadeWithWindows(b.style, b.height), true);
+    building.layer = kLayerWalls;
+    night.Facade(building, b.height);
     // A plain roof over the textured top, a little proud of the walls.
     AddBlock(group, Id("Roof_", i++), {b.footprint.CenterX(), base + b.height + 0.15f, b.footprint.CenterZ()},
              {b.footprint.Width() + 0.3f, 0.3f, b.footprint.Depth() + 0.3f}, mat::kRoof, false);
   }
 }
 
-void Blocks(const CityLayout& city, SceneNode& root) {
+// Lamp posts along the kerbs; their heads glow at night.
+void StreetLamps(const NightLook& night, SceneNode& root) {
+  SceneNode& group = root.Add("StreetLamps");
+  int i = 0;
+  for (const StreetLamp& lamp : night.Lamps()) {
+    const float height = lamp.head.y - lamp.foot.y;
+    const float reach = std::hypot(lamp.head.x - lamp.foot.x, lamp.head.z - lamp.foot.z);
+    SceneNode& post = group.Add(Id("StreetLamp_", i++)).At(lamp.foot).Rotated({0, lamp.yaw, 0});
+    scenekit::AddMesh(post.Add("Pole").At({0, height * 0.5f, 0}).Scaled({0.16f, height * 0.5f, 0.16f}), "Cylinder",
+                      mat::kPole);
+    SceneNode& head = post.Add("Head").At({0, height, reach * 0.5f}).Scaled({0.4f, 0.16f, reach + 0.5f});
+    scenekit::AddMesh(head, "Cube", mat::kStreetLampHead, false);
+    night.LampHead(head);
+  }
+}
+
+void Blocks(const CityLayout& city, const NightLook& night, SceneNode& root) {
   SceneNode& group = root.Add("Blocks");
   for (const Block& b : city.blocks) {
     const std::string name = "Block_" + std::to_string(b.bx) + "_" + std::to_string(b.bz);
-    AddSlab(group, name, b.pad, city.kerbHeight, kPadThickness, mat::kSidewalk, true);
+    night.Ground(AddSlab(group, name, b.pad, city.kerbHeight, kPadThickness, mat::kSidewalk, true), b.pad);
   }
 }
 
@@ -257,14 +275,16 @@ void Sites(const CityLayout& city, SceneNode& root) {
 
 }  // namespace
 
-void BuildCityScene(const CityLayout& city, scenekit::SceneFile& scene, scenekit::MaterialSet& materials) {
+void BuildCityScene(const CityLayout& city, const NightLook& night, scenekit::SceneFile& scene,
+                    scenekit::MaterialSet& materials) {
   mat::AddMapMaterials(materials);
   AddSun(scene);
   SceneNode& world = scene.Add("World");
   Ground(city, world);
-  Roads(city, world);
-  Blocks(city, world);
-  Buildings(city, world);
+  Roads(city, night, world);
+  Blocks(city, night, world);
+  Buildings(city, night, world);
+  StreetLamps(night, world);
   Park(city, world);
   TrafficLights(city, world);
   Sites(city, world);

@@ -33,28 +33,18 @@ uint32_t Hash(uint32_t a, uint32_t b) {
   return h ^ (h >> 15);
 }
 
-std::vector<uint8_t> Draw(const FacadeBand& band, int width, int height) {
-  std::vector<uint8_t> pixels(static_cast<size_t>(width * height * 3));
-  for (int y = 0; y < height; ++y) {
-    const float fy = static_cast<float>(y) * static_cast<float>(band.floors) / static_cast<float>(height);
-    const int floor = static_cast<int>(fy);
-    const float inFloor = fy - static_cast<float>(floor);
-    for (int x = 0; x < width; ++x) {
-      const float fx = static_cast<float>(x) * static_cast<float>(band.columns) / static_cast<float>(width);
-      const int column = static_cast<int>(fx);
-      const float inColumn = fx - static_cast<float>(column);
+std::vector<uint8_t> Draw(const FacadeBand& band, const FacadeSize& size) {
+  std::vector<uint8_t> pixels(static_cast<size_t>(size.width * size.height * 3));
+  for (int y = 0; y < size.height; ++y) {
+    for (int x = 0; x < size.width; ++x) {
       uint8_t r = 232, g = 230, b = 226;  // wall
-      if (inFloor > 0.92f) {
-        r = g = b = 196;  // ledge between floors
-      } else if (inColumn > 0.16f && inColumn < 0.84f && inFloor > 0.22f && inFloor < 0.82f) {
-        const bool lit = Hash(static_cast<uint32_t>(floor), static_cast<uint32_t>(column)) % 7 == 0;
-        if (lit) {
-          r = 214, g = 200, b = 150;
-        } else {
-          r = 62, g = 76, b = 96;
-        }
+      switch (FacadeTexelAt(band, size, x, y)) {
+        case FacadeTexel::Wall: break;
+        case FacadeTexel::Ledge: r = g = b = 196; break;
+        case FacadeTexel::Window: r = 62, g = 76, b = 96; break;
+        case FacadeTexel::LitWindow: r = 214, g = 200, b = 150; break;
       }
-      uint8_t* p = &pixels[static_cast<size_t>((y * width + x) * 3)];
+      uint8_t* p = &pixels[static_cast<size_t>((y * size.width + x) * 3)];
       p[0] = r, p[1] = g, p[2] = b;
     }
   }
@@ -63,12 +53,28 @@ std::vector<uint8_t> Draw(const FacadeBand& band, int width, int height) {
 
 }  // namespace
 
+FacadeSize FacadeTextureSize(const FacadeBand& band) { return {256, band.floors > 12 ? 1024 : 256}; }
+
+FacadeTexel FacadeTexelAt(const FacadeBand& band, const FacadeSize& size, int x, int y) {
+  const float fy = static_cast<float>(y) * static_cast<float>(band.floors) / static_cast<float>(size.height);
+  const int floor = static_cast<int>(fy);
+  const float inFloor = fy - static_cast<float>(floor);
+  const float fx = static_cast<float>(x) * static_cast<float>(band.columns) / static_cast<float>(size.width);
+  const int column = static_cast<int>(fx);
+  const float inColumn = fx - static_cast<float>(column);
+  if (inFloor > 0.92f) return FacadeTexel::Ledge;  // between floors
+  if (inColumn <= 0.16f || inColumn >= 0.84f || inFloor <= 0.22f || inFloor >= 0.82f) return FacadeTexel::Wall;
+  return Hash(static_cast<uint32_t>(floor), static_cast<uint32_t>(column)) % 7 == 0 ? FacadeTexel::LitWindow
+                                                                                      : FacadeTexel::Window;
+}
+
 bool WriteFacadeTextures(const std::filesystem::path& root, std::string& error) {
   std::error_code ec;
   std::filesystem::create_directories(root / "textures" / "Map", ec);
   for (const auto& band : FacadeBands()) {
-    const int width = 256, height = band.floors > 12 ? 1024 : 256;
-    const auto pixels = Draw(band, width, height);
+    const FacadeSize size = FacadeTextureSize(band);
+    const int width = size.width, height = size.height;
+    const auto pixels = Draw(band, size);
     const auto file = root / "textures" / (FacadeTextureName(band) + ".png");
     const auto part = file.string() + ".part";
     if (!stbi_write_png(part.c_str(), width, height, 3, pixels.data(), width * 3)) {

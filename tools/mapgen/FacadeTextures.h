@@ -19,6 +19,15 @@ const std::vector<FacadeBand>& FacadeBands();
 // The band for a building `height` metres tall.
 const FacadeBand& FacadeBandFor(float height);
 std::string FacadeTextureName(const FacadeBand& band);
+
+// What a texel of a band's picture shows; the night lightmaps light the same windows.
+enum class FacadeTexel { Wall, Ledge, Window, LitWindow };
+struct FacadeSize {
+  int width = 256, height = 256;
+};
+FacadeSize FacadeTextureSize(const FacadeBand& band);
+// `y` counts down from the top row of the picture.
+FacadeTexel FacadeTexelAt(const FacadeBand& band, const FacadeSize& size, int x, int y);
 bool WriteFacadeTextures(const std::filesystem::path& root, std::string& error);
 
 }  // namespace mapgen

@@ -28,6 +28,7 @@ void AddMapMaterials(scenekit::MaterialSet& set) {
   add(kTrunk, {0.36f, 0.25f, 0.15f, 1});
   add(kLeaves, {0.17f, 0.42f, 0.16f, 1});
   add(kPole, {0.22f, 0.23f, 0.25f, 1}, 0.4f);
+  add(kStreetLampHead, {0.85f, 0.83f, 0.76f, 1}, 0.5f);
   add(kLampRed, {0.6f, 0.05f, 0.05f, 1}, 0.6f, {0.5f, 0.02f, 0.02f, 1});
   add(kLampAmber, {0.6f, 0.4f, 0.05f, 1}, 0.6f, {0.1f, 0.06f, 0.0f, 1});
   add(kLampGreen, {0.05f, 0.5f, 0.15f, 1}, 0.6f, {0.02f, 0.4f, 0.1f, 1});

@@ -16,6 +16,7 @@ inline const std::string kLaneYellow = "Materials/Map/LaneYellow";
 inline const std::string kParkGrass = "Materials/Map/ParkGrass";
 inline const std::string kTrunk = "Materials/Map/TreeTrunk";
 inline const std::string kLeaves = "Materials/Map/TreeLeaves";
+inline const std::string kStreetLampHead = "Materials/Map/StreetLampHead";
 inline const std::string kPole = "Materials/Map/Pole";
 inline const std::string kLampRed = "Materials/Map/LampRed";
 inline const std::string kLampAmber = "Materials/Map/LampAmber";

@@ -1,5 +1,5 @@
 // mapgen <output folder>: writes the map scenes "City_v2", "Airport" and "Parking" with
-// their materials and facade textures, the bundle map bundles/chalosmap.orbisk, and the city's layout file
+// their materials, facade textures and night lightmaps, the bundle map bundles/chalosmap.orbisk, and the city's layout file
 // (layouts/City_v2.json). Run by the build.
 #include <cstdio>
 #include <filesystem>
@@ -46,13 +46,14 @@ int main(int argc, char** argv) {
   scenekit::MaterialSet materials;
 
   const mapgen::CityLayout city = mapgen::BuildCityLayout();
+  const mapgen::NightLook night(city);
   scenekit::SceneFile cityScene("City_v2"), airport("Airport"), parking("Parking");
-  mapgen::BuildCityScene(city, cityScene, materials);
+  mapgen::BuildCityScene(city, night, cityScene, materials);
   mapgen::BuildAirportScene(airport, materials);
   mapgen::BuildParkingScene(parking, materials);
   mapgen::AddMapShell(cityScene, {false, true, {6.25f, 4, -262}, {12, 0, 0}, true});
   mapgen::AddCityTraffic(cityScene);
-  mapgen::AddCityActivities(city, cityScene);
+  mapgen::AddCityActivities(city, night, cityScene);
   mapgen::AddCityPolice(cityScene);
   mapgen::AddCityRacers(city, cityScene);
   mapgen::AddMapShell(airport, {false, true, {144, 4, 183}, {12, 72, 0}});
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
   mapgen::AddParkingGame(parking);
   // The layout file is the build's mark that the maps are done, so it is written last.
   const bool ok = mapgen::WriteFacadeTextures(root, error) && mapgen::WriteWantedStar(root, error) &&
-                  scenekit::WriteScene(root, cityScene, error) &&
+                  night.Write(root, error) && scenekit::WriteScene(root, cityScene, error) &&
                   scenekit::WriteScene(root, airport, error) &&
                   scenekit::WriteScene(root, parking, error) && scenekit::WriteMaterials(root, materials, error) &&
                   WriteChalosBundle(root, error) &&
