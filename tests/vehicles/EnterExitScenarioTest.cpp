@@ -162,6 +162,7 @@ TEST_F(EnterExitScenarioTest, StartsSeatedAndDyingInTheSeatGetsOutToDieOnFoot) {
 // The articulated truck parked at the airport: walked up to, boarded with E, driven off on
 // the keys with its trailer, and left parked again.
 TEST_F(EnterExitScenarioTest, GetsIntoTheParkedTruckDrivesItAndLeavesItParked) {
+  game::DATA::SetInt(game::SavedKeys::kTrafficState, 0);  // nothing to nudge the truck left parked
   ASSERT_TRUE(Enter("Airport"));
   manager = engine::FindObjectOfType<game::Zelmar_EnterExitManager>();
   canvas = engine::FindObjectOfType<Canvas>();
