@@ -4,12 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <random>
-#include <string>
 
+#include "bench/BenchGame.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/Find.h"
 #include "engine/core/Instantiate.h"
@@ -17,8 +13,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Screen.h"
-#include "game/GameSetup.h"
-#include "shell/save/FirstRunDefaults.h"
 #include "vehicle/camera/Dravik_Camera.h"
 #include "vehicle/car/Dravik_CarControllerV3.h"
 #include "vehicle/hud/Dravik_MobileButtons.h"
@@ -29,38 +23,6 @@ namespace {
 
 constexpr float kFrame = 1.f / 60.f;
 constexpr const char* kCity = "City_v2";
-
-// A headless game runtime over an empty data folder of its own.
-class Game {
- public:
-  Game() {
-    std::random_device rd;
-    dataDir_ = std::filesystem::temp_directory_path() / ("openroad-bench-" + std::to_string(rd()));
-    std::filesystem::create_directories(dataDir_);
-    setenv("GAME_DATA_DIR", dataDir_.c_str(), 1);
-    setenv("GAME_HEADLESS", "1", 1);
-    engine::RuntimeOptions options;
-    options.headless = true;
-    options.dataDir = dataDir_.string();
-    runtime_ = std::make_unique<engine::Runtime>(options);
-    game::GameSetup::Install(*runtime_);
-    game::FirstRunDefaults::WriteIfFirstRun();
-    engine::Screen::SetResolution(1920, 1080, false);
-  }
-  ~Game() {
-    runtime_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir_, ignored);
-  }
-  Game(const Game&) = delete;
-  Game& operator=(const Game&) = delete;
-
-  engine::Runtime& runtime() { return *runtime_; }
-
- private:
-  std::filesystem::path dataDir_;
-  std::unique_ptr<engine::Runtime> runtime_;
-};
 
 // The camera rig and the HUD come with the garage; a map entered directly makes them.
 void PlaceRigAndHud(engine::Scene&) {
@@ -75,7 +37,8 @@ void PlaceRigAndHud(engine::Scene&) {
 // One frame of the city with the player's car under way on the gas (W held). Measured on
 // the main thread; the figure the game aims at is under 0.5 ms.
 void BM_CityFrameDriving(benchmark::State& state) {
-  Game game;
+  BenchGame game;
+  engine::Screen::SetResolution(1920, 1080, false);
   engine::Runtime& runtime = game.runtime();
   game::Dravik_Settings::Instance()->controllerType = game::Dravik_Settings::ControllerType::Keyboard;
   const auto placed = runtime.Scenes().sceneLoaded.Subscribe(PlaceRigAndHud);
@@ -101,7 +64,8 @@ BENCHMARK(BM_CityFrameDriving)->Unit(benchmark::kMicrosecond);
 // The longest frame of loading City_v2 over frames, from the request until the map is
 // live (goal under 50 ms); the mean frame is reported beside it.
 void BM_CityLoadLongestFrame(benchmark::State& state) {
-  Game game;
+  BenchGame game;
+  engine::Screen::SetResolution(1920, 1080, false);
   engine::Runtime& runtime = game.runtime();
   double longest = 0, total = 0;
   int frames = 0;

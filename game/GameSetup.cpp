@@ -18,6 +18,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/ComponentTypes.h"
 #include "vehicle/settings/Dravik_GroundMaterials.h"
+#include "vehicle/settings/Dravik_ChangableWheels.h"
 #include "vehicle/settings/Dravik_Settings.h"
 #include "vehicle/settings/SharedVehicleSettings.h"
 #include "vehicles/enterexit/Zelmar_EnterExitSettings.h"
@@ -36,6 +37,7 @@ void GameSetup::Install(engine::Runtime& runtime) {
     engine::Resources::RegisterType<engine::TerrainData>();
     engine::Resources::RegisterType<Dravik_Settings>();
     engine::Resources::RegisterType<Dravik_GroundMaterials>();
+    engine::Resources::RegisterType<Dravik_ChangableWheels>();
     engine::Resources::RegisterType<Zelmar_EnterExitSettings>();
     return true;
   }();

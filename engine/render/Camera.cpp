@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -22,6 +23,14 @@ void Camera::Fields(FieldVisitor& v) {
   FIELD(v, clearFlags);
   FIELD(v, backgroundColor);
   FIELD(v, targetTexture);
+  FIELD(v, targetTextureWidth);
+  FIELD(v, targetTextureHeight);
+}
+
+void Camera::Awake() {
+  if (!targetTexture && targetTextureWidth > 0 && targetTextureHeight > 0) {
+    targetTexture.Reset(std::make_shared<RenderTexture>(targetTextureWidth, targetTextureHeight));
+  }
 }
 
 void Camera::OnEnable() { RenderSystem::Of().Add(this); }

@@ -38,6 +38,10 @@ class Camera final : public Component {
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
   AssetRef<RenderTexture> targetTexture;
+  // Pixels; when both are set and no targetTexture is given, each copy of the camera draws
+  // into a texture of its own of this size, made when it wakes (a mirror on every car).
+  int targetTextureWidth = 0;
+  int targetTextureHeight = 0;
 
   void Fields(FieldVisitor& v) override;
 
@@ -70,6 +74,7 @@ class Camera final : public Component {
   Vec3 ScreenToViewportPoint(const Vec3& screen) const;
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

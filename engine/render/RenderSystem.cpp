@@ -60,6 +60,10 @@ void NotifyListeners(Camera& camera, bool before) {
 
 RenderSystem::RenderSystem() = default;
 
+unsigned RenderSystem::TargetTextureName(const RenderTexture& target) {
+  return gpu_ ? gpu_->Resources().Texture(target) : 0;
+}
+
 RenderSystem::~RenderSystem() {
   // Renderers that outlive the system must not report to it.
   for (Renderer* r : moved_) r->system_ = nullptr;
@@ -226,7 +230,9 @@ void RenderSystem::BuildCamera(RenderFrame& frame, Camera& camera, int index, co
   view.index = index;
   view.SetFrustum(cmd.projection * cmd.view);
 
-  const bool shadows = frame.shadows && frame.sun && frame.sun->shadows;
+  // A picture drawn into a texture (a mirror) is small and goes without shadows, which would
+  // cost it a shadow pass of its own.
+  const bool shadows = frame.shadows && frame.sun && frame.sun->shadows && !camera.targetTexture;
   // Casters are what the sun's shadow map sees: the volume ShadowMap::Fit covers, which
   // reaches back towards the sun, not a box around the camera.
   CameraView shadowView;

@@ -52,6 +52,9 @@ class RenderSystem final : public System {
   // headless) when the shaders do not build.
   bool UseGpu();
   bool HasGpu() const { return gpu_ != nullptr; }
+  // The GL name of the picture cameras draw into `target`, for the UI to show it; 0 without
+  // a GPU.
+  unsigned TargetTextureName(const RenderTexture& target);
 
   void Add(Renderer* r);
   void Remove(Renderer* r);

@@ -6,6 +6,8 @@
 
 #include "engine/render/GlProgram.h"
 #include "engine/render/ShaderLibrary.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "engine/ui/GlyphAtlas.h"
@@ -116,6 +118,12 @@ GLuint UiGlRenderer::TextureFor(const UiDrawCommand& command) {
   }
   if (!command.texture) return white_;
   const Texture& texture = *command.texture;
+  // A camera's picture lives on the GPU only: shown as the scene's renderer holds it.
+  if (const auto* target = dynamic_cast<const RenderTexture*>(&texture)) {
+    RenderSystem* scene = RenderSystem::Find();
+    const GLuint name = scene != nullptr ? scene->TargetTextureName(*target) : 0;
+    return name != 0 ? name : white_;
+  }
   GpuTexture& gpu = textures_[&texture];
   if (gpu.id != 0 && gpu.source.expired()) {
     // Another texture now lives at this address.

@@ -3,6 +3,8 @@
 // car, its orbit camera and HUD, driven by keys and the mouse through the input system.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "character/camera/CamPivotController.h"
 #include "character/controller/PlayerAbillitys.h"
 #include "character/controller/ThirdPersonController.h"
@@ -28,8 +30,8 @@ class OnFootTest : public EngineTest {
   }
 
   // The map loaded and settled, the character standing.
-  bool Enter() {
-    if (!runtime().Scenes().LoadScene("City_v2")) return false;
+  bool Enter(const std::string& map = "City_v2") {
+    if (!runtime().Scenes().LoadScene(map)) return false;
     for (int i = 0; i < 120 && engine::FindObjectOfType<game::ThirdPersonController>() == nullptr; ++i) Run(kFrame);
     player = engine::FindObjectOfType<game::ThirdPersonController>();
     rig = engine::FindObjectOfType<game::CamPivotController>();

@@ -37,6 +37,13 @@ class GarageRun : public EngineTest {
     ASSERT_TRUE(RunUntilScene("Garage"));
     ASSERT_NE(Selection(), nullptr);
   }
+  // From the loader to the customisation page opened by the button `page` of its menu.
+  static void OpenCustomizationPage(const std::string& page) {
+    OpenGarage();
+    ASSERT_TRUE(Tap("DownPanel/CustomizeVehicle"));
+    Settle();
+    ASSERT_TRUE(Tap("CustomizationPanel/CustomizeButtons/" + page));
+  }
   static CarSelectionV3* Selection() { return engine::FindObjectOfType<CarSelectionV3>(); }
   static engine::GameObject* Ui(const std::string& path) {
     engine::GameObject* root = engine::GameObject::Find("GarageUI");

@@ -19,10 +19,7 @@ using Plate = std::array<int, PelakPurchase::kSlots>;
 class PlateEditorTest : public GarageRun {
  protected:
   void SetUp() override {
-    OpenGarage();
-    ASSERT_TRUE(Tap("DownPanel/CustomizeVehicle"));
-    Settle();
-    ASSERT_TRUE(Tap("CustomizationPanel/CustomizeButtons/Pelak"));
+    ASSERT_NO_FATAL_FAILURE(OpenCustomizationPage("Pelak"));
     page = engine::FindObjectOfType<PelakPurchase>();
     ASSERT_NE(page, nullptr);
   }

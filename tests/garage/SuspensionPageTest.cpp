@@ -20,10 +20,7 @@ constexpr const char* kPanel = "GarageUI/CustomizationPanel/Pages/SuspensionPane
 class SuspensionPageTest : public GarageRun {
  protected:
   void SetUp() override {
-    OpenGarage();
-    ASSERT_TRUE(Tap("DownPanel/CustomizeVehicle"));
-    Settle();
-    ASSERT_TRUE(Tap("CustomizationPanel/CustomizeButtons/Suspension"));
+    ASSERT_NO_FATAL_FAILURE(OpenCustomizationPage("Suspension"));
     page = engine::FindObjectOfType<SuspensionPurchase>();
     ASSERT_NE(page, nullptr);
   }

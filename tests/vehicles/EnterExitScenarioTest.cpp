@@ -159,4 +159,55 @@ TEST_F(EnterExitScenarioTest, StartsSeatedAndDyingInTheSeatGetsOutToDieOnFoot) {
   EXPECT_FALSE(car->canControl);
 }
 
+// The articulated truck parked at the airport: walked up to, boarded with E, driven off on
+// the keys with its trailer, and left parked again.
+TEST_F(EnterExitScenarioTest, GetsIntoTheParkedTruckDrivesItAndLeavesItParked) {
+  game::DATA::SetInt(game::SavedKeys::kTrafficState, 0);  // nothing to nudge the truck left parked
+  ASSERT_TRUE(Enter("Airport"));
+  manager = engine::FindObjectOfType<game::Zelmar_EnterExitManager>();
+  canvas = engine::FindObjectOfType<Canvas>();
+  engine::GameObject* parked = engine::GameObject::Find("TruckTrailer");
+  ASSERT_NE(parked, nullptr);
+  ASSERT_NE(manager, nullptr);
+  auto* truck = parked->GetComponent<game::Dravik_CarControllerV3>();
+  auto* seat = parked->GetComponent<game::Zelmar_EnterExitVehicle>();
+  ASSERT_NE(truck, nullptr);
+  ASSERT_NE(seat, nullptr);
+  EXPECT_NE(game::Dravik_SceneManager::Find()->activePlayerVehicle.Get(), truck) << "never taken for the player's car";
+
+  // From a few metres off its driver's door, walk up until the enter button shows.
+  const Vec3 door = seat->getOutPosition->transform().Position();
+  Teleport(door - parked->transform().Right() * 3.f + Vec3(0, 0.2f, 0));
+  Run(1);
+  const KeyCode toTruck = KeyToward(parked->transform().Position() - Position());
+  Key(toTruck, true);
+  for (int i = 0; i < 8 * 60 && !manager->showGui; ++i) runtime().RunFrames(1, kFrame);
+  Key(toTruck, false);
+  ASSERT_TRUE(manager->showGui);
+  Tap(KeyCode::E);
+  Run(0.5f);
+  EXPECT_TRUE(DrivingLayout());
+  EXPECT_EQ(game::Dravik_SceneManager::Find()->activePlayerVehicle.Get(), truck);
+  EXPECT_TRUE(truck->canControl);
+
+  const Vec3 start = parked->transform().Position();
+  Key(KeyCode::W, true);
+  Run(6);
+  Key(KeyCode::W, false);
+  const float driven = math::Distance(parked->transform().Position(), start);
+  EXPECT_GT(driven, 10.f) << "the truck answers the keys";
+  EXPECT_LT(math::Distance(Position(), seat->SPINE->transform().Position()), 0.05f) << "the driver went along";
+  Key(KeyCode::Space, true);
+  Run(5);
+  Key(KeyCode::Space, false);
+  ASSERT_LT(seat->speed, 20.f);
+  Tap(KeyCode::E);
+  Run(0.5f);
+  EXPECT_TRUE(OnFootLayout());
+  EXPECT_FALSE(truck->canControl);
+  const Vec3 left = parked->transform().Position();
+  Run(3);
+  EXPECT_LT(math::Distance(parked->transform().Position(), left), 0.5f) << "parked where it was left";
+}
+
 }  // namespace

@@ -112,10 +112,12 @@ std::vector<CarModel> Build() {
       Make("Baz", "600,000", S::Electric),
       Make("Damavand", "750,000", S::Van),
   };
-  // The roof bar goes on car 13; cars 13, 21 and 24 have no spoiler; car 23 is electric.
+  // The roof bar goes on car 13; cars 13, 21 and 24 have no spoiler; car 23 is electric; car
+  // 11 shows its calipers and suspension arms.
   cars[13].roofBar = true;
   cars[7].spoiler = true;
   cars[16].spoiler = true;
+  cars[11].suspensionParts = true;
   // Tuning steps so cars of one style still drive differently.
   for (size_t i = 0; i < cars.size(); ++i) {
     const float step = static_cast<float>(i % 5) * 0.04f;

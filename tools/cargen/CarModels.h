@@ -51,6 +51,7 @@ struct CarModel {
   bool exhaust = true;
   bool spoiler = false;
   bool roofBar = false;
+  bool suspensionParts = false;     // brake calipers and suspension arms under the body
 };
 
 const std::vector<CarModel>& CarModels();

@@ -25,6 +25,7 @@ const std::string kTailLamp = "Materials/Cars/TailLamp";
 const std::string kIndicator = "Materials/Cars/Indicator";
 const std::string kChrome = "Materials/Cars/Chrome";
 const std::string kReverseLamp = "Materials/Cars/ReverseLamp";
+const std::string kCaliper = "Materials/Cars/Caliper";
 // A lit lamp's glow: unlit, tinted in its light's colour when the car is made.
 const std::string kLampGlow = "Materials/Cars/LampGlow";
 // Backfire flames: white, tinted by the exhaust in its flame colour.
@@ -49,6 +50,7 @@ void AddCarMaterials(scenekit::MaterialSet& set) {
   add(kIndicator, {0.95f, 0.55f, 0.05f, 1}, 0.9f, {0.2f, 0.1f, 0.0f, 1});
   add(kChrome, {0.8f, 0.8f, 0.82f, 1}, 0.95f);
   add(kReverseLamp, {0.85f, 0.85f, 0.85f, 1}, 0.9f, {0.15f, 0.15f, 0.15f, 1});
+  add(kCaliper, {0.8f, 0.08f, 0.05f, 1}, 0.6f);
   scenekit::MaterialData glow;
   glow.shader = "Unlit/Color";
   set[kLampGlow] = glow;
@@ -178,6 +180,29 @@ float AntiRollBar(const CarModel& s, bool front) {
   return s.antiRollShare * CornerRollRate(s, front) * s.suspensionDistance * 0.5f;
 }
 
+// A brake caliper behind the top of the wheel's disc, on its inner side, and a lower arm
+// from under the body out to the hub that swings as the wheel travels.
+void SuspensionParts(const CarModel& s, SceneNode& root, SceneNode& wheel, const std::string& name, const Vec3& centre) {
+  const float r = s.wheelRadius, inward = centre.x < 0 ? 1.f : -1.f;
+  // Its place from the wheel's centre, which it follows once the car is live.
+  SceneNode& caliper = wheel.Add("Caliper").At({inward * 0.03f, r * 0.45f, -r * 0.35f});
+  scenekit::AddMesh(caliper.Add("Body").Scaled({0.05f, r * 0.35f, r * 0.3f}), "Cube", kCaliper, false);
+  caliper.Component("Dravik_Caliper")["wheelCollider"] = scenekit::ObjectRef(wheel);
+  // Level at rest: the arm turns a fixed 30 degrees down from its pose, and 150 degrees per
+  // metre of travel from where the wheel stood when the car was made, the top of its travel,
+  // half of which it sinks at rest.
+  constexpr float kLength = 0.45f;
+  const float restTilt = 30 + 150 * 0.5f * s.suspensionDistance;
+  SceneNode* found = root.Find("SuspensionArms");
+  SceneNode& arms = found != nullptr ? *found : root.Add("SuspensionArms");
+  SceneNode& arm = arms.Add(name).At({centre.x + inward * kLength, r - 0.04f, centre.z}).Rotated({0, inward > 0 ? 180.f : 0.f, restTilt});
+  Part(arm, "Link", {kLength * 0.5f, 0, 0}, {kLength, 0.04f, 0.07f}, kTrim);
+  auto& f = arm.Component("Dravik_SuspensionArm");
+  f["wheelcollider"] = scenekit::ObjectRef(wheel);
+  f["suspensionType"] = 1;
+  f["axis"] = 2;
+}
+
 void Wheels(const CarModel& s, SceneNode& root) {
   SceneNode& models = root.Add("Wheels");
   SceneNode& colliders = root.Add("WheelColliders");
@@ -211,6 +236,7 @@ void Wheels(const CarModel& s, SceneNode& root) {
     f["forwardFriction"] = {{"stiffness", s.grip}};
     f["sidewaysFriction"] = {{"stiffness", s.grip}};
     wheel.Component("Dravik_WheelCollider")["wheelModel"] = scenekit::ObjectRef(model);
+    if (s.suspensionParts) SuspensionParts(s, root, wheel, kWheelNames[i], centres[i]);
   }
 }
 
@@ -251,6 +277,18 @@ void Lights(const CarModel& s, SceneNode& root) {
     Lamp(lights, "ParkLight" + left, {side * W * 0.42f, y0 + 0.12f, -L * 0.5f - 0.12f}, {0.08f, 0.05f, 0.02f},
          LampType::Park, red, 2);
   }
+}
+
+// The rear-view mirror: a camera over the back of the roof looking back, drawing into a
+// small picture of its own that the driving HUD shows.
+void RearViewMirror(const CarModel& s, SceneNode& root) {
+  const float top = s.rideHeight + s.bodyHeight + s.cabinHeight;
+  const float back = s.length * (s.cabinOffset - s.cabinLength * 0.5f);
+  SceneNode& mirror = root.Add("RearViewMirror").At({0, top + 0.15f, back}).Rotated({4, 180, 0});
+  mirror.Component("Camera") = {{"fieldOfView", 20.f},       {"nearClipPlane", 0.5f},
+                                {"farClipPlane", 60.f},      {"targetTextureWidth", 256},
+                                {"targetTextureHeight", 80}};
+  mirror.Component("Dravik_Mirror");
 }
 
 // The car controller with its wheels, centre of mass, leaning body and tuning.
@@ -346,6 +384,7 @@ void BuildCar(const CarModel& s, int index, SceneNode& root, scenekit::MaterialS
   root.Add("WheelCamera")
       .At({s.width * 0.5f + 0.15f, s.wheelRadius + 0.1f, s.wheelbase * 0.5f - s.wheelRadius - 0.4f})
       .Component("Dravik_WheelCamera");
+  RearViewMirror(s, root);
   Controller(s, root);
   if (s.exhaust) {
     SceneNode& exhaust = root.Add("Exhaust").At({s.width * 0.3f, y0 + 0.08f, -s.length * 0.5f - 0.12f}).Rotated({0, 180, 0});

@@ -108,7 +108,10 @@ void BuildTruckTrailer(SceneNode& root, scenekit::MaterialSet& materials) {
   const CarModel& truck = TruckModel();
   BuildCar(truck, kTruckIndex, root, materials);
   root.tag = "Untagged";
+  // Parked under no one's control, so it is never taken for the player's car when the map
+  // opens; a boardable car of the map, whoever gets in drives it.
   root.Component("Dravik_CarControllerV3")["externalController"] = true;
+  root.Component("Drivable_Customs")["DriverModel"] = scenekit::ObjectRef(*root.Find("Chassis/Look/Driver"));
   // Shift points spread over its speed range: the first gear made for the truck alone is too
   // long to pull the trailer up to its top before the first shift.
   root.Component("Dravik_CarControllerV3")["autoGenerateTargetSpeedsForChangingGear"] = true;

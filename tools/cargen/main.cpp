@@ -1,12 +1,13 @@
 // cargen <output folder>: writes a template per car (templates/Cars/Car<i>.json), its body
 // mesh (meshes/Cars/Body<i>.glb), the part templates they share (templates/Cars/Parts/), the
-// pictures of their looks (textures/Cars/), the articulated truck parked in the maps (templates/Cars/TruckTrailer.json), the materials they use, and catalog/Cars.json with each car's name, price and top speed
+// pictures of their looks (textures/Cars/), the articulated truck parked in the maps (templates/Cars/TruckTrailer.json), the wheels cars can change to (templates/Cars/Wheels/, resources/Dravik Assets/Dravik_ChangableWheels.json), the materials they use, and catalog/Cars.json with each car's name, price and top speed
 // for the garage. Run by the build.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "tools/cargen/CarLook.h"
+#include "tools/cargen/ChangableWheels.h"
 #include "tools/cargen/CarModels.h"
 #include "tools/cargen/CarTemplate.h"
 #include "tools/cargen/Drivetrain.h"
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
   scenekit::MaterialSet materials;
   nlohmann::json catalog = nlohmann::json::array();
   const auto& cars = cargen::CarModels();
-  bool ok = cargen::WriteLookTextures(root, error) && cargen::WritePartTemplates(root, materials, error);
+  bool ok = cargen::WriteLookTextures(root, error) && cargen::WritePartTemplates(root, materials, error) &&
+            cargen::WriteChangableWheels(root, materials, error);
   for (size_t i = 0; i < cars.size() && ok; ++i) {
     const int index = static_cast<int>(i);
     scenekit::SceneNode car("Car");

@@ -197,6 +197,10 @@ class Dravik_CarControllerV3 final : public engine::Component {
   void PreviewFlameOnGarage(bool on);
   // Garage smoke preview: control, permanent gas and a kinematic body together.
   void PreviewSmokeParticle(bool on);
+  // Template building: a wheel collider with the template tool's suspension and tyres for
+  // each wheel model, under a new "Wheel Colliders" child, and the car's wheel references
+  // pointed at them.
+  void CreateWheelColliders();
   // Gears chosen by the on-screen gear lever rather than by the automatic box.
   void SetSemiAutomaticGear(bool on) { semiAutomaticGear_ = on; }
 

@@ -5,37 +5,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Renderer.h"
 #include "shell/save/DATA.h"
 #include "shell/save/SavedKeys.h"
 #include "vehicle/car/Dravik_CarControllerV3.h"
+#include "vehicle/car/Dravik_GetBounds.h"
 #include "vehicle/settings/Dravik_Settings.h"
 
 namespace game {
 
 using engine::math::Clamp;
 using engine::math::Clamp01;
-
-namespace {
-
-// Centre of what the model draws (trails and particles left out); the model's own place
-// when it draws nothing.
-engine::Vec3 DrawnCentre(engine::Transform& model) {
-  bool any = false;
-  engine::Bounds bounds;
-  for (engine::Renderer* r : model.gameObject().GetComponentsInChildren<engine::Renderer>(true)) {
-    if (r->Kind() == engine::RendererKind::Trail || r->Kind() == engine::RendererKind::Particles) continue;
-    if (!any) {
-      bounds = r->GetBounds();
-      any = true;
-    } else {
-      bounds.Encapsulate(r->GetBounds());
-    }
-  }
-  return any ? bounds.center : model.Position();
-}
-
-}  // namespace
 
 void Dravik_WheelCollider::Fields(engine::FieldVisitor& v) {
   FIELD(v, wheelModel);
@@ -127,7 +106,9 @@ void Dravik_WheelCollider::CreatePivot() {
   engine::GameObject* model = wheelModel.Get();
   if (model == nullptr) return;  // reported by WheelAlign, which disables the wheel
   engine::GameObject* pivot = engine::GameObject::Create("Pivot_" + model->Name(), model->GetScene());
-  pivot->transform().SetPositionAndRotation(DrawnCentre(model->transform()), transform().Rotation());
+  // A model that draws nothing keeps its own place.
+  const auto drawn = Dravik_GetBounds::DrawnBounds(model->transform());
+  pivot->transform().SetPositionAndRotation(drawn ? drawn->center : model->transform().Position(), transform().Rotation());
   pivot->transform().SetParent(model->transform().Parent(), true);
   model->transform().SetParent(&pivot->transform(), true);
   wheelModel = pivot;

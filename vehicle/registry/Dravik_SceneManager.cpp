@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Find.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -9,6 +10,7 @@
 #include "shell/flow/FlowEvents.h"
 #include "vehicle/camera/Dravik_Camera.h"
 #include "vehicle/car/Dravik_CarControllerV3.h"
+#include "vehicle/hud/Dravik_UIDashboardDisplay.h"
 #include "vehicle/registry/Dravik.h"
 #include "vehicle/registry/Dravik_Recorder.h"
 #include "vehicle/settings/Dravik_Settings.h"
@@ -19,6 +21,7 @@ void Dravik_SceneManager::Fields(engine::FieldVisitor& v) {
   FIELD(v, activePlayerVehicle);
   FIELD(v, activePlayerCamera);
   FIELD(v, activeMainCamera);
+  FIELD(v, activePlayerCanvas);
   FIELD(v, registerFirstVehicleAsPlayer);
   FIELD(v, disableUIWhenNoPlayerVehicle);
   FIELD(v, allVehicles);
@@ -38,6 +41,7 @@ Dravik_SceneManager* Dravik_SceneManager::Instance() {
 
 void Dravik_SceneManager::Awake() {
   engine::Runtime::Current().Registered().Add(*this);
+  if (!activePlayerCanvas) activePlayerCanvas = engine::FindObjectOfType<Dravik_UIDashboardDisplay>(true);
   orgTimeScale_ = engine::Time::TimeScale();
   FlowEvents& flow = engine::Runtime::Current().GetSystem<FlowEvents>();
   flow.paused.Subscribe(this, [this] { Pause(); });

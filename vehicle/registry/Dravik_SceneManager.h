@@ -14,6 +14,7 @@ namespace game {
 class Dravik_Camera;
 class Dravik_CarControllerV3;
 class Dravik_Recorder;
+class Dravik_UIDashboardDisplay;
 
 class Dravik_SceneManager final : public engine::Component {
   ENGINE_COMPONENT(Dravik_SceneManager)
@@ -26,6 +27,7 @@ class Dravik_SceneManager final : public engine::Component {
   engine::Ref<Dravik_CarControllerV3> activePlayerVehicle;
   engine::Ref<Dravik_Camera> activePlayerCamera;
   engine::Ref<engine::Camera> activeMainCamera;
+  engine::Ref<Dravik_UIDashboardDisplay> activePlayerCanvas;  // the scene's, found at creation
   bool registerFirstVehicleAsPlayer = true;  // every announced car becomes the player's
   bool disableUIWhenNoPlayerVehicle = false;
   std::vector<engine::Ref<Dravik_CarControllerV3>> allVehicles;  // no duplicates

@@ -232,6 +232,11 @@ void Zelmar_EnterExitManager::Zelmar_Player_OnZelmarPlayerEnteredAVehicle(Zelmar
   ZelmarCharacterPlayer.currentlyInThisVehicle = vehicle;
   if (auto* canvas = cachedCanvas.Get()) canvas->displayType = Zelmar_EnterExitCharacterUICanvas::InVehicle;
   SwitchCameras(*vehicle);
+  // A boardable car of the map stands parked under outside control until someone sits in
+  // it; from then on it is driven like the player's own.
+  if (drivable != nullptr) {
+    if (auto* controller = car.GetComponent<Dravik_CarControllerV3>()) controller->externalController = false;
+  }
   car.SendMessage("SetCanControl", true);
   car.SendMessage("SetEngine", true);
   vehicle->driver = player;
