@@ -8,12 +8,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "shell/save/DATA.h"
 #include "shell/save/SavedKeys.h"
-#include "world/activities/FuelGauge.h"
 #include "tests/character/OnFootTest.h"
 #include "vehicle/camera/Dravik_Camera.h"
 #include "vehicle/car/Dravik_CarControllerV3.h"
 #include "vehicle/registry/Dravik_SceneManager.h"
 #include "vehicles/enterexit/Zelmar_EnterExitManager.h"
+#include "world/activities/FuelGauge.h"
 
 namespace {
 
