@@ -27,6 +27,8 @@ void GameManagerAndUI::Fields(engine::FieldVisitor& v) {
   FIELD(v, SelectedWeaponImage);
   FIELD(v, WeaponsIcon);
   FIELD(v, AmmoText);
+  FIELD(v, ScopeOverlay);
+  FIELD(v, ScopeImage);
 }
 
 void GameManagerAndUI::Awake() {
@@ -55,13 +57,19 @@ void GameManagerAndUI::UpdateWeaponHud() {
   const auto setText = [](const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text && text->text() != value) text->SetText(value);
   };
+  // The scope carries its own cross.
+  const bool scoped = weapon != nullptr && PlayerCharacter->IsAiming && weapon->AimMode == WeaponAimMode::Scope &&
+                      weapon->ScopeTexture;
+  if (ScopeOverlay && ScopeOverlay->ActiveSelf() != scoped) ScopeOverlay->SetActive(scoped);
+  if (scoped && ScopeImage) ScopeImage->sprite = weapon->ScopeTexture;
   if (Crosshair) {
     if (ScaleCrosshairWithPrecision) {
       CrosshairScale = engine::math::Lerp(CrosshairScale, CrosshairBaseScale.x, 5 * engine::Time::DeltaTime());
       Crosshair->transform().SetLocalScale(engine::Vec3(CrosshairScale));
       if (weapon != nullptr) CrosshairScale += weapon->ShotErrorProbability * 3 * CrosshairSensibility;
     }
-    if (Crosshair->gameObject().ActiveSelf() != (weapon != nullptr)) Crosshair->gameObject().SetActive(weapon != nullptr);
+    const bool crosshair = weapon != nullptr && !scoped;
+    if (Crosshair->gameObject().ActiveSelf() != crosshair) Crosshair->gameObject().SetActive(crosshair);
   }
   if (FistOrBulletImage) FistOrBulletImage->sprite = weapon != nullptr ? BulletIcon : FistIcon;
   if (AmmoText) {

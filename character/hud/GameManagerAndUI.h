@@ -2,8 +2,9 @@
 // The on-foot screen layer: tells the other on-foot parts whether the game runs with the
 // touch controls (the vehicle settings' mobile controller, which --touch-controls picks),
 // shows the touch panels only then, shows the weapon in hand (its name, icon, cartridges
-// and a crosshair that grows with its spread; the fist and no crosshair unarmed) and hides
-// the HUD on death.
+// and a crosshair that grows with its spread; the fist and no crosshair unarmed), the
+// weapon's scope in place of the crosshair while aiming through one, and hides the HUD on
+// death.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -37,6 +38,9 @@ class GameManagerAndUI final : public engine::Component {
   engine::Ref<engine::Image> SelectedWeaponImage;
   std::vector<engine::AssetRef<engine::Sprite>> WeaponsIcon;  // per weapon switch id
   engine::Ref<engine::Text> AmmoText;  // "magazine / reserve"
+  // Shown while aiming a scoped weapon, its ScopeImage showing that weapon's scope.
+  engine::Ref<engine::GameObject> ScopeOverlay;
+  engine::Ref<engine::Image> ScopeImage;
 
   engine::Vec3 CrosshairBaseScale{1.f};
   float CrosshairScale = 1;

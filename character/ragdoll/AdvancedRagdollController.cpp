@@ -201,15 +201,13 @@ void AdvancedRagdollController::SetTransformRotationToBodyDirection() {
 }
 
 bool AdvancedRagdollController::GroundRay(const Vec3& origin, const Vec3& direction, Vec3& point) const {
+  // The body's own bones (the hips may hang outside it while limp) are not the ground.
   const engine::Transform* hips = hips_.Get() ? &hips_->transform() : nullptr;
-  for (const engine::RaycastHit& hit :
-       engine::Physics::RaycastAll(origin, direction, kGroundRay, groundMask_, engine::Physics::Triggers::Ignore)) {
-    const engine::Transform& t = hit.collider->transform();
-    if (t.IsChildOf(transform()) || (hips != nullptr && t.IsChildOf(*hips))) continue;
-    point = hit.point;
-    return true;
-  }
-  return false;
+  engine::RaycastHit hit;
+  if (!engine::Physics::RaycastOutside(origin, direction, hit, kGroundRay, groundMask_, {&transform(), hips}))
+    return false;
+  point = hit.point;
+  return true;
 }
 
 void AdvancedRagdollController::LateUpdate() {

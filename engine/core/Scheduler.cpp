@@ -149,20 +149,22 @@ void Scheduler::RunInvokes() {
 }
 
 void Scheduler::DestroyLater(Object& object, float delay) {
-  destroys_.push_back({std::static_pointer_cast<Object>(object.shared_from_this()),
-                       Runtime::Current().Clock().time + std::max(0.f, delay)});
+  destroys_.push({std::static_pointer_cast<Object>(object.shared_from_this()),
+                  Runtime::Current().Clock().time + std::max(0.f, delay), destroyOrder_++});
 }
 
 std::vector<std::shared_ptr<Object>> Scheduler::TakeDueDestructions() {
-  std::vector<std::shared_ptr<Object>> due;
   const double now = Runtime::Current().Clock().time;
-  std::erase_if(destroys_, [&](const DelayedDestroy& d) {
-    auto object = d.object.lock();
-    if (!object || object->IsDestroyed()) return true;
-    if (d.dueTime > now) return false;
-    due.push_back(std::move(object));
-    return true;
-  });
+  std::vector<std::pair<uint64_t, std::shared_ptr<Object>>> taken;
+  while (!destroys_.empty() && destroys_.top().dueTime <= now) {
+    const DelayedDestroy& d = destroys_.top();
+    if (auto object = d.object.lock(); object && !object->IsDestroyed()) taken.emplace_back(d.order, std::move(object));
+    destroys_.pop();
+  }
+  std::sort(taken.begin(), taken.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::shared_ptr<Object>> due;
+  due.reserve(taken.size());
+  for (auto& [order, object] : taken) due.push_back(std::move(object));
   return due;
 }
 
@@ -170,7 +172,7 @@ void Scheduler::Clear() {
   for (const auto& s : routines_) Stop(*s);
   routines_.clear();
   invokes_.clear();
-  destroys_.clear();
+  destroys_ = {};
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <queue>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,11 +55,20 @@ class Scheduler {
   struct DelayedDestroy {
     std::weak_ptr<Object> object;
     double dueTime;
+    uint64_t order;  // of the requests, so that those due together go in the order asked
+  };
+  // Earliest due on top: a frame looks only at what has come due, not at every object
+  // waiting (a shooting match keeps thousands of bullets, holes and sparks waiting).
+  struct LaterDue {
+    bool operator()(const DelayedDestroy& a, const DelayedDestroy& b) const {
+      return a.dueTime != b.dueTime ? a.dueTime > b.dueTime : a.order > b.order;
+    }
   };
 
   std::vector<std::shared_ptr<RoutineState>> routines_;
   std::vector<std::shared_ptr<InvokeEntry>> invokes_;
-  std::vector<DelayedDestroy> destroys_;
+  std::priority_queue<DelayedDestroy, std::vector<DelayedDestroy>, LaterDue> destroys_;
+  uint64_t destroyOrder_ = 0;
   int64_t pass_ = 1;
 };
 

@@ -85,8 +85,16 @@ void Transform::SetRotation(const Quat& world) {
 }
 
 void Transform::SetPositionAndRotation(const Vec3& position, const Quat& rotation) {
-  SetRotation(rotation);
-  SetPosition(position);
+  // One walk over the children for both, as a physics write-back of a skeleton does it
+  // for every bone.
+  const Quat local = parent_ == nullptr ? rotation : math::Inverse(parent_->Rotation()) * rotation;
+  const Vec3 at = parent_ == nullptr ? position : parent_->InverseTransformPoint(position);
+  const bool rotationOk = math::IsFinite(local), positionOk = math::IsFinite(at);
+  if (!rotationOk) Log::Warning(Str("Ignored a non-finite rotation for '", owner_.Name(), "'"));
+  if (!positionOk) Log::Warning(Str("Ignored a non-finite position for '", owner_.Name(), "'"));
+  if (rotationOk) localRotation_ = math::Normalize(local);
+  if (positionOk) localPosition_ = at;
+  if (rotationOk || positionOk) Invalidate();
 }
 
 void Transform::SetLocalPosition(const Vec3& p) {

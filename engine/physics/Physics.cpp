@@ -20,6 +20,13 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vec3& origin, const Vec3& dire
   return PhysicsWorld::Current().RaycastAll(origin, direction, maxDistance, layerMask, triggers);
 }
 
+bool Physics::RaycastOutside(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
+                             uint32_t layerMask, std::initializer_list<const Transform*> skip) {
+  hit = RaycastHit{};
+  return PhysicsWorld::Current().RaycastOutside(origin, direction, maxDistance, layerMask, {skip.begin(), skip.end()},
+                                                hit);
+}
+
 bool Physics::Linecast(const Vec3& start, const Vec3& end, uint32_t layerMask, Triggers triggers) {
   return Raycast(start, end - start, math::Distance(start, end), layerMask, triggers);
 }

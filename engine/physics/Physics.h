@@ -6,6 +6,7 @@
 // that starts inside a collider does not report it. Bad input (values that are not finite)
 // is logged and finds nothing.
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <vector>
 
@@ -15,6 +16,7 @@
 namespace engine {
 
 class Collider;
+class Transform;
 
 class Physics {
  public:
@@ -33,6 +35,11 @@ class Physics {
   static std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance = kInfinity,
                                             uint32_t layerMask = kDefaultRaycastLayers,
                                             Triggers triggers = Triggers::UseGlobal);
+  // The nearest hit on a solid collider outside the hierarchies under `skip` (an object's own
+  // parts): the first hit of RaycastAll that is not below one of them, found without testing
+  // the skipped colliders' shapes.
+  static bool RaycastOutside(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
+                             uint32_t layerMask, std::initializer_list<const Transform*> skip);
   static bool Linecast(const Vec3& start, const Vec3& end, uint32_t layerMask = kDefaultRaycastLayers,
                        Triggers triggers = Triggers::UseGlobal);
   static bool Linecast(const Vec3& start, const Vec3& end, RaycastHit& hit, uint32_t layerMask = kDefaultRaycastLayers,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
@@ -179,6 +180,7 @@ struct RayQuery {
   bool triggers;
   const Rigidbody* ignore = nullptr;
   std::unordered_map<Collider*, RaycastHit> nearest;
+  std::span<const Transform* const> skip = {};
 
   void Run(btCollisionWorld& bullet, const Vec3& origin, const Vec3& direction, float length) {
     const btVector3 from = ToBt(origin), dir = ToBt(direction);
@@ -203,6 +205,9 @@ struct RayQuery {
     Collider* c = world.ColliderOf(object, child);
     if (c == nullptr || !world.Accepts(*c, mask, triggers)) return;
     if (ignore != nullptr && c->attachedRigidbody() == ignore) return;
+    for (const Transform* root : skip) {
+      if (root != nullptr && c->transform().IsChildOf(*root)) return;
+    }
     const ShapeHit h = RayShape(object, shape, pose, ToBt(origin), ToBt(direction), length, *c);
     if (!h.hit) return;
     const RaycastHit hit = MakeHit(*c, origin + direction * h.distance, FromBt(h.normal), h.distance);
@@ -295,6 +300,16 @@ bool PhysicsWorld::RaycastIgnoring(const Vec3& origin, const Vec3& direction, fl
   if (!CastInputs("Raycast", origin, dir, maxDistance)) return false;
   SyncIfStale();
   RayQuery query{*this, layerMask, false, ignore, {}};
+  query.Run(*world_, origin, dir, maxDistance);
+  return Nearest(query.nearest, &hit);
+}
+
+bool PhysicsWorld::RaycastOutside(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask,
+                                  std::span<const Transform* const> skip, RaycastHit& hit) {
+  Vec3 dir = direction;
+  if (!CastInputs("Raycast", origin, dir, maxDistance)) return false;
+  SyncIfStale();
+  RayQuery query{*this, layerMask, false, nullptr, {}, skip};
   query.Run(*world_, origin, dir, maxDistance);
   return Nearest(query.nearest, &hit);
 }

@@ -23,6 +23,7 @@
 // dynamic body on one side; trigger overlaps need a body (dynamic or kinematic) on one side.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -99,6 +100,9 @@ class PhysicsWorld : public System {
   // The nearest solid collider that is not part of `ignore` (a wheel's ground probe).
   bool RaycastIgnoring(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask,
                        const Rigidbody* ignore, RaycastHit& hit);
+  // The nearest solid collider not below any of `skip`.
+  bool RaycastOutside(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask,
+                      std::span<const Transform* const> skip, RaycastHit& hit);
   std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, uint32_t layerMask,
                                        QueryTriggerInteraction triggers);
   std::vector<Collider*> OverlapBox(const Vec3& center, const Vec3& halfExtents, const Quat& orientation,

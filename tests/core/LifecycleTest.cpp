@@ -173,6 +173,27 @@ TEST_F(LifecycleTest, DelayedDestroyWaitsForScaledTime) {
   EXPECT_FALSE(handle);
 }
 
+TEST_F(LifecycleTest, DelayedDestroysDueInOneFrameGoInTheOrderAskedAndEachOnlyOnce) {
+  Recorder* late = Make("Late");
+  Recorder* early = Make("Early");
+  Recorder* twice = Make("Twice");
+  Recorder* gone = Make("Gone");
+  engine::Destroy(&late->gameObject(), 0.3f);
+  engine::Destroy(&early->gameObject(), 0.1f);
+  engine::Destroy(&twice->gameObject(), 0.2f);
+  engine::Destroy(&twice->gameObject(), 0.25f);
+  engine::Destroy(&gone->gameObject(), 0.2f);
+  engine::Destroy(&gone->gameObject());
+  runtime().Tick(0.01f);
+  Journal().clear();
+  runtime().Tick(0.5f);
+  std::vector<std::string> destroyed;
+  for (const std::string& line : Journal()) {
+    if (line.ends_with(".OnDestroy")) destroyed.push_back(line);
+  }
+  EXPECT_THAT(destroyed, ElementsAre("Late.OnDestroy", "Early.OnDestroy", "Twice.OnDestroy"));
+}
+
 TEST_F(LifecycleTest, ExceptionInOneComponentIsLoggedAndOthersRun) {
   Recorder* bad = Make("Bad", nullptr, -1);
   bad->onUpdate = [](Recorder&) { throw std::runtime_error("boom"); };

@@ -92,6 +92,22 @@ TEST_F(QueryTest, RaycastAllIsSortedOncePerCollider) {
   EXPECT_EQ(Name(fromBack[0]), "Far");
 }
 
+TEST_F(QueryTest, RaycastOutsideSkipsWholeHierarchiesAndTriggers) {
+  // A child collider sticking out of the layered wall counts as the wall's own part.
+  GameObject* part = StaticBox("Part", {7, 0, 0}, Vec3(1.f));
+  part->transform().SetParent(&layered->transform(), true);
+  const auto first = [](std::initializer_list<const Transform*> skip) {
+    RaycastHit hit;
+    return Physics::RaycastOutside({0, 0, 0}, {1, 0, 0}, hit, 100, Physics::kAllLayers, skip) ? Name(hit) : "none";
+  };
+  EXPECT_EQ(first({}), "Part") << "the trigger is not a hit";
+  EXPECT_EQ(first({&layered->transform()}), "Body") << "the wall with its part";
+  EXPECT_EQ(first({&layered->transform(), nullptr, &body->transform()}), "Far") << "and the body, a missing one aside";
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::RaycastOutside({0, 0, 0}, {1, 0, 0}, hit, 100, 1u << 9, {&layered->transform()}));
+  EXPECT_EQ(hit.collider, nullptr);
+}
+
 TEST_F(QueryTest, RayStartingInsideAColliderDoesNotHitIt) {
   // Starts inside the layer-9 wall: the next thing along is the body.
   RaycastHit hit;

@@ -1,10 +1,11 @@
 // Getting in and out of the player's car in City_v2, as a player does it: walk up to it,
 // get in with E, drive off under the car's own camera and controls, stop, get out beside
-// it and walk away.
+// it and walk away. The fuel gauge belongs to the driving HUD: it shows only in the seat.
 #include <cmath>
 
 #include "character/ui/Zelmar_EnterExitCharacterUICanvas.h"
 #include "engine/core/Find.h"
+#include "engine/ui/CanvasGroup.h"
 #include "shell/save/DATA.h"
 #include "shell/save/SavedKeys.h"
 #include "tests/character/OnFootTest.h"
@@ -12,6 +13,7 @@
 #include "vehicle/car/Dravik_CarControllerV3.h"
 #include "vehicle/registry/Dravik_SceneManager.h"
 #include "vehicles/enterexit/Zelmar_EnterExitManager.h"
+#include "world/activities/FuelGauge.h"
 
 namespace {
 
@@ -46,6 +48,11 @@ class EnterExitScenarioTest : public OnFootTest {
            canvas->UisInVehicle->ActiveSelf() && !canvas->TpsCamera->ActiveSelf();
   }
 
+  static bool FuelGaugeShown() {
+    auto* gauge = engine::FindObjectOfType<game::FuelGauge>();
+    return gauge != nullptr && gauge->Group && gauge->Group->alpha > 0;
+  }
+
   game::Zelmar_EnterExitManager* manager = nullptr;
   Canvas* canvas = nullptr;
 };
@@ -65,6 +72,7 @@ TEST_F(EnterExitScenarioTest, WalksUpGetsInDrivesFiftyMetresGetsOutAndWalksAway)
   EXPECT_TRUE(OnFootLayout());
   EXPECT_FALSE(car->canControl);
   EXPECT_FALSE(rig->isRendering) << "the car's camera waits for its driver";
+  EXPECT_FALSE(FuelGaugeShown()) << "no fuel gauge on foot";
 
   // Nothing in reach: E does nothing.
   Tap(KeyCode::E);
@@ -87,6 +95,7 @@ TEST_F(EnterExitScenarioTest, WalksUpGetsInDrivesFiftyMetresGetsOutAndWalksAway)
   EXPECT_FALSE(player->Enabled()) << "the walking controller is off in the seat";
   EXPECT_TRUE(player->Body->isKinematic);
   EXPECT_TRUE(DrivingLayout()) << "the canvas flips to the driving controls";
+  EXPECT_TRUE(FuelGaugeShown());
   EXPECT_TRUE(rig->isRendering);
   EXPECT_EQ(rig->playerCar(), car) << "the car's camera follows it";
   EXPECT_TRUE(car->canControl);
@@ -114,6 +123,7 @@ TEST_F(EnterExitScenarioTest, WalksUpGetsInDrivesFiftyMetresGetsOutAndWalksAway)
   EXPECT_FALSE(player->Body->isKinematic);
   EXPECT_EQ(player->transform().Parent(), nullptr);
   EXPECT_TRUE(OnFootLayout()) << "the canvas flips back";
+  EXPECT_FALSE(FuelGaugeShown());
   EXPECT_FALSE(rig->isRendering);
   EXPECT_FALSE(car->canControl);
   EXPECT_FALSE(car->engineRunning);

@@ -43,6 +43,7 @@ SceneNode& BuildOnFootHud(SceneNode& canvas, SceneNode& player) {
   canvas.Component("CanvasScaler") = {{"uiScaleMode", 1}, {"referenceResolution", Vec2(1280, 720)},
                                       {"matchWidthOrHeight", 0.5f}};
   canvas.Component("RectTransform");
+  SceneNode& scope = AddScopeOverlay(canvas);
   SceneNode& all = Stretched(canvas, "All_UI");
   SceneNode& health = Bar(all, "HealthBar", "HEALTH", 0, {0.85f, 0.2f, 0.2f, 0.9f});
   SceneNode& stamina = Bar(all, "StaminaBar", "STAMINA", 1, {0.95f, 0.75f, 0.15f, 0.9f});
@@ -83,7 +84,9 @@ SceneNode& BuildOnFootHud(SceneNode& canvas, SceneNode& player) {
                                           {"MobileButtonsPanel", scenekit::ObjectRef(buttons)},
                                           {"Crosshair", scenekit::ObjectRef(crosshair)},
                                           {"WeaponName", scenekit::ObjectRef(weapon)},
-                                          {"Fist", scenekit::ObjectRef(fist)}};
+                                          {"Fist", scenekit::ObjectRef(fist)},
+                                          {"ScopeOverlay", scenekit::ObjectRef(scope)},
+                                          {"ScopeImage", scenekit::ObjectRef(*scope.Find("Lens"))}};
   canvas.Component("HideUI") = {{"target", scenekit::ObjectRef(all)}};
   BuildWeaponHud(canvas, all, {kWeaponNames.begin(), kWeaponNames.end()});
   canvas.Component("QuennetInputSystem") = {{"Game", scenekit::ObjectRef(canvas)},

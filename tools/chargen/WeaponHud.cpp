@@ -35,7 +35,27 @@ void Label(SceneNode& node, const std::string& text, int size, int alignment = 4
                             {"color", scenekit::ToJson({1, 1, 1, 0.95f})}, {"raycastTarget", false}};
 }
 
+// A rectangle between two anchors, grown by `size`, its pivot on the anchors' reference point.
+SceneNode& Band(SceneNode& parent, const std::string& name, json anchorMin, json anchorMax, json size, json pivot) {
+  SceneNode& n = parent.Add(name).OnLayer(kUiLayer);
+  n.Component("RectTransform") = {{"anchorMin", std::move(anchorMin)}, {"anchorMax", std::move(anchorMax)},
+                                  {"sizeDelta", std::move(size)}, {"anchoredPosition", Vec2(0, 0)},
+                                  {"pivot", std::move(pivot)}};
+  return n;
+}
+
 }  // namespace
+
+SceneNode& AddScopeOverlay(SceneNode& canvas) {
+  // A little taller than the 720-unit screen, so that no edge of the lens picture shows.
+  constexpr float kLens = 760;
+  SceneNode& scope = Band(canvas, "ScopeOverlay", Vec2(0, 0), Vec2(1, 1), Vec2(0, 0), Vec2(0.5f, 0.5f)).Inactive();
+  SceneNode& lens = Element(scope, "Lens", Vec2(0.5f, 0.5f), Vec2(kLens, kLens), Vec2(0, 0));
+  lens.Component("Image") = {{"color", scenekit::ToJson({1, 1, 1, 1})}, {"raycastTarget", false}};
+  Fill(Band(scope, "Left", Vec2(0, 0), Vec2(0.5f, 1), Vec2(-kLens / 2 + 2, 0), Vec2(0, 0.5f)), {0, 0, 0, 1});
+  Fill(Band(scope, "Right", Vec2(0.5f, 0), Vec2(1, 1), Vec2(-kLens / 2 + 2, 0), Vec2(1, 0.5f)), {0, 0, 0, 1});
+  return scope;
+}
 
 void BuildWeaponHud(SceneNode& canvas, SceneNode& all, const std::vector<std::string>& weaponNames) {
   auto& hud = canvas.Component("GameManagerAndUI");

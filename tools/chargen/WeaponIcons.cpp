@@ -1,6 +1,7 @@
 #include "tools/chargen/WeaponIcons.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #define STB_IMAGE_WRITE_STATIC
@@ -8,6 +9,19 @@
 #include <stb_image_write.h>
 
 namespace chargen {
+namespace {
+
+bool WritePng(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& pixels,
+              std::string& error) {
+  std::filesystem::create_directories(file.parent_path());
+  if (!stbi_write_png(file.string().c_str(), width, height, 4, pixels.data(), width * 4)) {
+    error = "cannot write " + file.string();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 bool WriteIcon(const std::filesystem::path& file, const std::vector<IconRect>& rects, std::string& error) {
   constexpr int kWidth = 128, kHeight = 64, kMargin = 4;
@@ -38,12 +52,31 @@ bool WriteIcon(const std::filesystem::path& file, const std::vector<IconRect>& r
       }
     }
   }
-  std::filesystem::create_directories(file.parent_path());
-  if (!stbi_write_png(file.string().c_str(), kWidth, kHeight, 4, pixels.data(), kWidth * 4)) {
-    error = "cannot write " + file.string();
-    return false;
+  return WritePng(file, kWidth, kHeight, pixels, error);
+}
+
+bool WriteScope(const std::filesystem::path& file, std::string& error) {
+  constexpr int kSize = 512;
+  constexpr float kHalf = kSize / 2.f, kLens = kHalf * 0.94f, kRim = 6, kLine = 1.2f, kPost = 5;
+  std::vector<uint8_t> pixels(static_cast<size_t>(kSize * kSize * 4), 0);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const float dx = static_cast<float>(x) + 0.5f - kHalf, dy = static_cast<float>(y) + 0.5f - kHalf;
+      const float r = std::sqrt(dx * dx + dy * dy);
+      // Thin lines through the middle third, posts from there out to the rim.
+      const float width = r < kLens / 3 ? kLine : kPost;
+      float alpha = 0;
+      if (r > kLens) {
+        alpha = 1;
+      } else if (r > kLens - kRim) {
+        alpha = 0.85f;
+      } else if (std::fabs(dx) < width || std::fabs(dy) < width) {
+        alpha = 0.9f;
+      }
+      pixels[static_cast<size_t>((y * kSize + x) * 4 + 3)] = static_cast<uint8_t>(alpha * 255);
+    }
   }
-  return true;
+  return WritePng(file, kSize, kSize, pixels, error);
 }
 
 }  // namespace chargen

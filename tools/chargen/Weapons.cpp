@@ -131,7 +131,7 @@ SceneNode* Model(SceneNode& weapon, const WeaponSpec& spec) {
 }
 
 json WeaponFields(const WeaponSpec& spec, int id) {
-  return {{"WeaponName", spec.name},
+  json fields = {{"WeaponName", spec.name},
           {"WeaponSwitchID", id},
           {"WeaponPositionID", spec.slot},
           {"BulletsPerMagazine", spec.magazine},
@@ -148,6 +148,13 @@ json WeaponFields(const WeaponSpec& spec, int id) {
           {"SliderMovementOffset", 0.03f},
           // Over the right shoulder, clear of the hands and the model.
           {"CameraAimingPosition", scenekit::ToJson(Vec3{0.3f, 0.3f, -0.8f})}};
+  if (spec.aimMode == kScope) {
+    // On the scope's line, ahead of the muzzle: the zoomed view shows neither the weapon nor
+    // the hands.
+    fields["CameraAimingPosition"] = scenekit::ToJson(Vec3{0, 0.1f, 0.85f});
+    fields["ScopeTexture"] = scenekit::AssetRef(kScopeSprite);
+  }
+  return fields;
 }
 
 void HandWeapon(SceneNode& slot, const WeaponSpec& spec, int id, json& list) {
@@ -316,6 +323,7 @@ bool WriteWeaponTemplates(const std::filesystem::path& root, std::string& error)
   icon("Fist", {{0, 0, 4, 3}, {0.2f, 3, 1.1f, 4.2f}, {1.2f, 3, 2.1f, 4.4f}, {2.2f, 3, 3.1f, 4.3f}, {3.2f, 2.6f, 4.1f, 3.8f},
                 {-1.4f, 0.6f, 0, 2.4f}});
   icon("Bullet", {{0, 0, 3, 1}, {3, 0.1f, 4, 0.9f}, {4, 0.25f, 4.5f, 0.75f}, {-0.3f, -0.05f, 0, 1.05f}});
+  ok = ok && WriteScope(root / "sprites" / (std::string(kScopeSprite) + ".png"), error);
 
   SceneNode box("AmmoBox");
   scenekit::AddBlock(box, "Crate", {0, 0.15f, 0}, {0.5f, 0.3f, 0.35f}, kAmmo, true);

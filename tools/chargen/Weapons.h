@@ -22,6 +22,8 @@ inline constexpr std::array<const char*, 7> kWeaponNames = {"Pistol",  "Revolver
 inline std::string WeaponPickupTemplate(size_t id) { return std::string("Weapons/Pickups/") + kWeaponNames[id]; }
 // The HUD's picture of a weapon, of the bare "Fist" or of a "Bullet".
 inline std::string WeaponIconSprite(const std::string& name) { return "Weapons/" + name; }
+// What a scoped weapon shows over the screen while aiming through it.
+inline constexpr const char* kScopeSprite = "Weapons/Scope";
 // The weapon pivot with its hand slots and every weapon, and a fist trigger on each hand,
 // on the character `player`; fills in the controller's weapon fields.
 void BuildHandWeapons(scenekit::SceneNode& player);

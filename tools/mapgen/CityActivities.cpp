@@ -181,7 +181,8 @@ void FuelGauge(SceneNode& ui) {
   SceneNode& label = Label(gauge, "Label", "FUEL", 18, shellgen::kTextColor, Xy(190, 30), Xy(0, 11));
   SceneNode& bar = shellgen::SliderNode(gauge, "Bar", Xy(180, 16), Xy(0, -12), 0, 1, 1);
   bar.Component("Slider")["interactable"] = false;
-  gauge.Component("FuelGauge") = {{"Bar", ObjectRef(bar)}, {"Label", ObjectRef(label)}};
+  gauge.Component("CanvasGroup") = {{"interactable", false}, {"blocksRaycasts", false}};
+  gauge.Component("FuelGauge") = {{"Bar", ObjectRef(bar)}, {"Label", ObjectRef(label)}, {"Group", ObjectRef(gauge)}};
 }
 
 void MoneyNotice(SceneNode& ui) {
