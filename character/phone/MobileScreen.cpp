@@ -15,6 +15,11 @@ std::string MobileScreen::ClockText(int hour, int minute) {
   return text;
 }
 
+// The on-foot screen's phone button.
+void MobileScreen::Awake() {
+  OnMessage("EqueMobile", [this] { EqueMobile(); });
+}
+
 void MobileScreen::EqueMobile() {
   if (engine::Text* clock = Clock.Get()) {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());

@@ -35,6 +35,9 @@ class MobileScreen final : public engine::Component {
   // "HH:MM", each padded with '0'.
   static std::string ClockText(int hour, int minute);
 
+ protected:
+  void Awake() override;
+
  private:
   void Show(bool out);
 };

@@ -184,9 +184,18 @@ json Policeman() {
 
 }  // namespace
 
+// A rider on a two-wheeler: the bike's steer ("right", −1..1) leans the rider's pose.
+json Rider(const char* upright, const char* left, const char* right) {
+  const json params = {Param("speed", kFloat), Param("right", kFloat), Param("grounded", kBool, 1)};
+  const json states = {TreeState("Ride", Tree1D("right", {{left, -1}, {upright, 0}, {right, 1}}))};
+  return Controller(params, {Layer("Base Layer", Machine("Base Layer", states, "Ride"), json::array(), true)});
+}
+
 std::vector<std::pair<std::string, nlohmann::json>> Controllers() {
   return {{"Characters/Controllers/Player", Player()},
           {"Characters/Controllers/Driver", Driver()},
+          {"Characters/Controllers/MotorbikeRider", Rider("Motorbike", "MotorbikeLeanLeft", "MotorbikeLeanRight")},
+          {"Characters/Controllers/BicycleRider", Rider("Bicycle", "BicycleLeanLeft", "BicycleLeanRight")},
           {"Characters/Controllers/Pedestrian", Pedestrian()},
           {"Characters/Controllers/Policeman", Policeman()}};
 }

@@ -5,6 +5,7 @@
 #include "tools/chargen/CheatButtons.h"
 #include "tools/chargen/EnterExitParts.h"
 #include "tools/chargen/OnFootHud.h"
+#include "tools/chargen/PhonePage.h"
 #include "tools/chargen/PlayerOutfit.h"
 #include "tools/chargen/SelfieRig.h"
 #include "tools/chargen/Weapons.h"
@@ -77,6 +78,8 @@ void BuildPlayer(scenekit::SceneNode& root) {
   player.Component("PlayerInDriveIK") = {{"ThirdPersonAnimatorController", scenekit::AssetRef("Characters/Controllers/Player")},
                                          {"DrivingAnimator", scenekit::AssetRef("Characters/Controllers/Driver")}};
   player.Disable("PlayerInDriveIK");
+  player.Component("BikeAnimation");
+  player.Disable("BikeAnimation");
   AddEnterExitPlayer(player);
 
   scenekit::SceneNode& rig = root.Add("CamPivot").At({0, 1.4f, 0});
@@ -92,6 +95,7 @@ void BuildPlayer(scenekit::SceneNode& root) {
   scenekit::SceneNode& canvas = root.Add("OnFootCanvas");
   scenekit::SceneNode& hud = BuildOnFootHud(canvas, player);
   BuildCheatButtons(hud, player);
+  BuildPhonePage(hud, player);
   BuildSelfieRig(root, player, canvas, hud);
 }
 

@@ -1,14 +1,15 @@
 // chargen <output folder>: writes the generated people: the humanoid's skinned body and
 // outfit meshes per look (meshes/Characters/...), their templates
 // (templates/Characters/Humanoid<i>.json), the city's pedestrians and traffic car looks,
-// the on-foot player's template, the package's simple car and
-// motorcycle, the avatar, ragdoll profile, clips and
+// the on-foot player's template, the package's simple car and motorcycle, the motorbike and
+// bicycle of the maps, the avatar, ragdoll profile, clips and
 // controllers as resource assets, their material, and catalog/Characters.json last as
 // the build's mark that they are done. Run by the build.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "tools/chargen/Bikes.h"
 #include "tools/chargen/Body.h"
 #include "tools/chargen/CharacterTemplate.h"
 #include "tools/chargen/Clips.h"
@@ -84,6 +85,13 @@ int main(int argc, char** argv) {
   chargen::BuildSimpleMotorcycle(motorcycle);
   ok = ok && scenekit::WriteTemplate(root, chargen::kSimpleMotorcycleTemplate, motorcycle, error);
   chargen::AddVehicleMaterials(materials);
+  scenekit::SceneNode motorbike("Motorbike");
+  chargen::BuildMotorbike(motorbike);
+  ok = ok && scenekit::WriteTemplate(root, chargen::kMotorbikeTemplate, motorbike, error);
+  scenekit::SceneNode bicycle("Bicycle");
+  chargen::BuildBicycle(bicycle);
+  ok = ok && scenekit::WriteTemplate(root, chargen::kBicycleTemplate, bicycle, error);
+  chargen::AddBikeMaterials(materials);
   chargen::AddWeaponMaterials(materials);
   ok = ok && chargen::WriteWeaponTemplates(root, error);
   chargen::AddDestructibleMaterials(materials);

@@ -8,7 +8,7 @@ using nlohmann::json;
 using scenekit::ObjectRef;
 using scenekit::SceneNode;
 
-void AddEnterExit(scenekit::SceneFile& scene, SceneNode& player, const SceneNode& rig, const SceneNode& drivingCanvas) {
+SceneNode& AddEnterExit(scenekit::SceneFile& scene, SceneNode& player, const SceneNode& rig, const SceneNode& drivingCanvas) {
   // Paths into the player's copy: its character, orbit rig and on-foot HUD.
   const std::string copy = player.name + "/";
   SceneNode& enterExit = scene.Add("EnterExit");
@@ -27,6 +27,7 @@ void AddEnterExit(scenekit::SceneFile& scene, SceneNode& player, const SceneNode
                               {"type", "PlayerAbillitys"},
                               {"fields", {{"ZelmarManager", ObjectRef(enterExit)},
                                           {"Dravik_Exit", drivingCanvas.name + "/ExitButton"}}}});
+  return enterExit;
 }
 
 }  // namespace mapgen

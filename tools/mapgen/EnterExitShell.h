@@ -9,8 +9,8 @@
 namespace mapgen {
 
 // `player` is the on-foot player's copy, `rig` the driving camera rig, `drivingCanvas` the
-// driving controls, all already in `scene`.
-void AddEnterExit(scenekit::SceneFile& scene, scenekit::SceneNode& player, const scenekit::SceneNode& rig,
+// driving controls, all already in `scene`. Returns the object with the UI canvas.
+scenekit::SceneNode& AddEnterExit(scenekit::SceneFile& scene, scenekit::SceneNode& player, const scenekit::SceneNode& rig,
                   const scenekit::SceneNode& drivingCanvas);
 
 }  // namespace mapgen

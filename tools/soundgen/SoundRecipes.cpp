@@ -66,6 +66,20 @@ Signal EngineLoop(uint64_t seed, double firingHz, double seconds) {
   return out;
 }
 
+// A bicycle chain running over its sprockets: a link clicks on a tooth `clicksHz` times a
+// second, softly and never twice alike; a whole number of clicks makes the loop seamless.
+Signal ChainLoop(uint64_t seed, double clicksHz, double seconds) {
+  Noise noise(seed);
+  const auto period = static_cast<size_t>(std::lround(kSampleRate / clicksHz));
+  const auto clicks = static_cast<size_t>(std::max(4L, std::lround(seconds * clicksHz)));
+  Signal out(period * clicks);
+  for (size_t k = 0; k < clicks; ++k)
+    Mix(out, Pulse(noise, 1800, 5200, 0.003), k * period, 0.7 + 0.25 * noise.Bipolar(), true);
+  Mix(out, Rumble(noise, out.size(), 900), 0, 0.05);
+  Normalise(out, kPeak * 0.5);
+  return out;
+}
+
 // Starter motor cranking, the engine catching, a flare of revs and the settle to idle.
 Signal EngineStart(uint64_t seed) {
   Noise noise(seed);
@@ -531,6 +545,11 @@ const std::vector<SoundRecipe>& SoundRecipes() {
       {"engine_mid", true, [] { return EngineLoop(3, 110, 2.0); }},   // 3300 rpm
       {"engine_high", true, [] { return EngineLoop(4, 180, 2.0); }},  // 5400 rpm
       {"engine_start", false, [] { return EngineStart(5); }},
+      // A single-cylinder motorbike fires once every second turn: 1200 rpm is 10 Hz.
+      {"bike_idle", true, [] { return EngineLoop(31, 10, 2.0); }},  // 1200 rpm
+      {"bike_low", true, [] { return EngineLoop(32, 25, 2.0); }},   // 3000 rpm
+      {"bike_high", true, [] { return EngineLoop(33, 45, 2.0); }},  // 5400 rpm
+      {"bicycle_chain", true, [] { return ChainLoop(34, 14, 2.0); }},
       {"horn", true, Horn},
       {"ui_click", false, Click},
       {"gear_shift", false, GearShift},
