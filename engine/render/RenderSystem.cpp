@@ -318,7 +318,8 @@ int RenderSystem::LastDrawCalls() const { return gpu_ ? gpu_->DrawCalls() : 0; }
 
 void RenderSystem::Render() {
   frame_ = BuildFrame();
-  if (gpu_) gpu_->Render(frame_);
+  drewThisFrame_ = gpu_ && (!drawOnlyScreenshots || !pendingScreenshot_.empty());
+  if (drewThisFrame_) gpu_->Render(frame_);
 }
 
 void RenderSystem::RequestScreenshot(std::string path) { pendingScreenshot_ = std::move(path); }

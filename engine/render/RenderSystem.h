@@ -95,6 +95,11 @@ class RenderSystem final : public System {
 
   // Flips which faces count as front while set (mirrors set it just before they draw).
   bool invertCulling = false;
+  // While set, the GPU draws only the frames that save a screenshot: picture tests simulate
+  // many frames between pictures, and drawing those through a software GL is most of their time.
+  bool drawOnlyScreenshots = false;
+  // Whether this frame went to the GPU, for what draws over it.
+  bool DrewThisFrame() const { return drewThisFrame_; }
 
   // This run's lighting, baked light and quality level, read through RenderSettings,
   // LightmapSettings and QualitySettings; a new runtime starts from the defaults.
@@ -124,6 +129,7 @@ class RenderSystem final : public System {
   std::string pendingScreenshot_;
   std::string lastScreenshot_;
   bool lastScreenshotSaved_ = false;
+  bool drewThisFrame_ = false;
 };
 
 }  // namespace engine

@@ -158,7 +158,7 @@ void UiSystem::Render() {
   DeviceBridge::Active().AdvanceToast(Time::UnscaledDeltaTime());
   // Drawn over the scene only where the scene itself is drawn.
   RenderSystem* scene = RenderSystem::Find();
-  if (scene == nullptr || !scene->HasGpu()) return;
+  if (scene == nullptr || !scene->DrewThisFrame()) return;
   if (!renderer_) renderer_ = std::make_unique<UiGlRenderer>();
   // World-space canvases are seen through the last camera that draws into the window.
   std::optional<UiWorldView> world;

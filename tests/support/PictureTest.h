@@ -1,7 +1,8 @@
 #pragma once
 // Fixture for tests that draw through the real window: the window opened at a fixed size
 // on the GPU (the test is skipped without a display or an OpenGL 3.3 context), and
-// Picture(), which draws one frame into a PNG in the test's data folder and loads it back.
+// Picture(), which draws one frame into a PNG in the test's data folder and loads it back;
+// the frames between pictures are simulated but not drawn.
 // RENDER_TEST_PICTURES=<folder> keeps every picture there as well. `Base` is the headless
 // fixture the test builds on (EngineTest or one derived from it).
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@ class PictureTest : public Base {
     if (!window_) GTEST_SKIP() << "no display or no OpenGL 3.3 context";
     render_test::OpenedGlContext();
     ASSERT_TRUE(engine::RenderSystem::Of().UseGpu());
+    engine::RenderSystem::Of().drawOnlyScreenshots = true;
   }
   void TearDown() override {
     window_.reset();
