@@ -12,6 +12,7 @@
 #include "tests/people/PeopleTest.h"
 #include "world/people/Npc_Functions.h"
 #include "world/people/PedestrianController.h"
+#include "world/police/PoliceChaseV3.h"
 
 namespace {
 
@@ -80,6 +81,9 @@ TEST_F(PedestrianDeathTest, AShotPedestrianFallsAndThoseWithinFiftyMetresRun) {
   game::DeliverHit(victim->gameObject(), hit);
   Shoot(chest + victim->transform().Right() * 3.f, Hips(*victim)->Position());
   EXPECT_EQ(kills, 1);
+  const game::PoliceChaseV3* chase = game::PoliceChaseV3::Find();
+  ASSERT_NE(chase, nullptr);
+  EXPECT_EQ(chase->KilledPoliceCount(), 1) << "the police chase heard of the death once";
 
   Run(2.5f);
   // Let go by the traffic: lying where it fell until out of sight, or already taken back

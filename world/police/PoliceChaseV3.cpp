@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/PreferenceSystem.h"
 #include "shell/save/SavedKeys.h"
+#include "world/people/CityKills.h"
 
 namespace game {
 namespace {
@@ -65,9 +66,15 @@ PoliceChaseV3* PoliceChaseV3::Find() {
   return runtime ? runtime->Registered().First<PoliceChaseV3>() : nullptr;
 }
 
-void PoliceChaseV3::Awake() { engine::Runtime::Current().Registered().Add(*this); }
+void PoliceChaseV3::Awake() {
+  engine::Runtime::Current().Registered().Add(*this);
+  engine::Runtime::Current().GetSystem<CityKills>().killed.Subscribe(this, [this] { KillPeopoleCalled(); });
+}
 
-void PoliceChaseV3::OnDestroy() { engine::Runtime::Current().Registered().Remove(*this); }
+void PoliceChaseV3::OnDestroy() {
+  engine::Runtime::Current().GetSystem<CityKills>().killed.Unsubscribe(this);
+  engine::Runtime::Current().Registered().Remove(*this);
+}
 
 void PoliceChaseV3::Start() {
   ActiveStars(0);
