@@ -36,7 +36,6 @@ class HatPurchase final : public engine::Component {
   void CurrentItemChosed();
   void Next();
   void Previous();
-  int Index() const { return index_; }
 
  protected:
   void Awake() override;

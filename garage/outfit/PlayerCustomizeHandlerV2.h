@@ -59,11 +59,6 @@ class PlayerCustomizeHandlerV2 final : public engine::Component {
   void PreviousTattoo();
   void NextTattoo();
 
-  int JacketIndex() const { return JACKTS_index_; }
-  int PantsIndex() const { return PAANTS_index_; }
-  int ShoesIndex() const { return SHOOES_index_; }
-  int TattooIndex() const { return TATTOO_index_; }
-
  protected:
   void Awake() override;
   void Start() override;
