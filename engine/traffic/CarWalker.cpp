@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
@@ -125,7 +124,7 @@ int CarWalker::ChooseExit(const TrafficLane& lane) {
   // Straight on twice as often as each turn.
   int total = 0;
   for (int exit : lane.exits) total += graph_->connections[static_cast<size_t>(exit)].turn == TurnKind::Straight ? 2 : 1;
-  int pick = Random::Range(0, total);
+  int pick = Network()->RandomRange(0, total);
   for (int exit : lane.exits) {
     pick -= graph_->connections[static_cast<size_t>(exit)].turn == TurnKind::Straight ? 2 : 1;
     if (pick < 0) return exit;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/traffic/TrafficNetwork.h"
 
@@ -35,12 +34,12 @@ Vec3 PedestrianWalker::Aim(int from, int to) const {
   return b + right * keepRight;
 }
 
-int PedestrianWalker::ChooseEdge(int node, int cameBy) const {
+int PedestrianWalker::ChooseEdge(int node, int cameBy) {
   const std::vector<int>& edges = graph_->walkNodes[static_cast<size_t>(node)].edges;
   if (edges.empty()) return -1;
   if (edges.size() == 1) return edges[0];
   for (int tries = 0; tries < 8; ++tries) {
-    const int pick = edges[static_cast<size_t>(Random::Range(0, static_cast<int>(edges.size())))];
+    const int pick = edges[static_cast<size_t>(Network()->RandomRange(0, static_cast<int>(edges.size())))];
     if (pick != cameBy) return pick;
   }
   return edges[0] != cameBy ? edges[0] : edges[1];

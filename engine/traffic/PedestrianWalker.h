@@ -45,7 +45,7 @@ class PedestrianWalker final : public LaneWalker {
 
  private:
   Vec3 Aim(int from, int to) const;
-  int ChooseEdge(int node, int cameBy) const;
+  int ChooseEdge(int node, int cameBy);
   bool MayStart(int edge) const;
 
   const class LaneGraph* graph_ = nullptr;

@@ -26,6 +26,7 @@ int CellOf(float v) { return static_cast<int>(std::floor(v / kCell)); }
 }  // namespace
 
 void TrafficNetwork::Awake() {
+  random_.seed(static_cast<uint32_t>(seed));
   std::string name = layout;
   if (name.empty())
     if (const Scene* scene = gameObject().GetScene()) name = scene->Name();
@@ -67,6 +68,18 @@ void TrafficNetwork::SetGraph(LaneGraph graph) {
   holders_.assign(graph_.connections.size(), 0);
   laneTail_.assign(graph_.lanes.size(), std::numeric_limits<float>::infinity());
   nextTail_ = laneTail_;
+}
+
+int TrafficNetwork::RandomRange(int minInclusive, int maxExclusive) {
+  if (maxExclusive <= minInclusive) return minInclusive;
+  return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(random_);
+}
+
+float TrafficNetwork::RandomRange(float minInclusive, float maxInclusive) {
+  if (maxInclusive < minInclusive) std::swap(minInclusive, maxInclusive);
+  // A closed interval, from a 24-bit integer.
+  const float unit = static_cast<float>(random_() >> 8) / static_cast<float>((1u << 24) - 1);
+  return minInclusive + (maxInclusive - minInclusive) * unit;
 }
 
 void TrafficNetwork::OnEnable() { Runtime::Current().Registered().Add(*this); }

@@ -2,8 +2,12 @@
 // The map's traffic: its lane graph (read from the map's layout file when the map starts),
 // the light cycle of its junctions, and the walkers on it. Each fixed step, before the
 // walkers decide, it files every walker in a grid of the ground so that each can find what
-// is in its way, and it keeps who holds which path through a junction.
+// is in its way, and it keeps who holds which path through a junction. The traffic draws its
+// choices from its own stream, seeded when the map starts, so that what else the map holds
+// or draws does not change where cars and people go.
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -28,10 +32,12 @@ class TrafficNetwork final : public Component {
  public:
   std::string layout;  // layout file name; empty: the scene's name
   TrafficLightCycle lights;
+  int seed = 1;        // of the traffic's random stream
 
   void Fields(FieldVisitor& v) override {
     FIELD(v, layout);
     FIELD(v, lights);
+    FIELD(v, seed);
   }
   // Before the walkers, so that they see this step's grid.
   int ExecutionOrder() const override { return -900; }
@@ -42,6 +48,10 @@ class TrafficNetwork final : public Component {
   bool Loaded() const { return !graph_.lanes.empty() || !graph_.walkNodes.empty(); }
   // Seconds the lights have run.
   double Clock() const { return clock_; }
+
+  // From the traffic's own stream: an integer in [min, maxExclusive), a float in [min, max].
+  int RandomRange(int minInclusive, int maxExclusive);
+  float RandomRange(float minInclusive, float maxInclusive);
 
   // The colour the lane's light shows now (green where its junction has no lights).
   LightColor LaneLight(int lane) const;
@@ -88,6 +98,7 @@ class TrafficNetwork final : public Component {
   void Refile();
 
   LaneGraph graph_;
+  std::mt19937 random_;
   double clock_ = 0;
   std::vector<LaneWalker*> walkers_;  // members leave in OnDisable, so these stay valid
   int nextWalkerId_ = 1;

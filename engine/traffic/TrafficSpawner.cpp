@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
-#include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -130,9 +129,9 @@ GameObject* TrafficSpawner::NewPedestrian(const Vec3& p, const Quat& rotation) {
 bool TrafficSpawner::SpawnCar(TrafficNetwork& network, const Vec3& centre) {
   const LaneGraph& g = network.Graph();
   for (int t = 0; t < kTries && !lanes_.empty(); ++t) {
-    const TrafficLane& lane = g.lanes[static_cast<size_t>(lanes_[static_cast<size_t>(Random::Range(0, static_cast<int>(lanes_.size())))])];
+    const TrafficLane& lane = g.lanes[static_cast<size_t>(lanes_[static_cast<size_t>(network.RandomRange(0, static_cast<int>(lanes_.size())))])];
     if (lane.stopAt < 25.f) continue;
-    const float along = Random::Range(8.f, lane.stopAt - 12.f);
+    const float along = network.RandomRange(8.f, lane.stopAt - 12.f);
     const Vec3 p = lane.path.PointAt(along);
     const float d = Flat(p, centre);
     if (d > MaxDistance || d < minDistance || InView(p) || !network.IsFree(p, kCarSpace)) continue;
@@ -163,12 +162,12 @@ bool TrafficSpawner::SpawnCar(TrafficNetwork& network, const Vec3& centre) {
 bool TrafficSpawner::SpawnPedestrian(TrafficNetwork& network, const Vec3& centre) {
   const LaneGraph& g = network.Graph();
   for (int t = 0; t < kTries && !edges_.empty(); ++t) {
-    const WalkEdge& e = g.walkEdges[static_cast<size_t>(edges_[static_cast<size_t>(Random::Range(0, static_cast<int>(edges_.size())))])];
+    const WalkEdge& e = g.walkEdges[static_cast<size_t>(edges_[static_cast<size_t>(network.RandomRange(0, static_cast<int>(edges_.size())))])];
     const Vec3 a = g.walkNodes[static_cast<size_t>(e.a)].position, b = g.walkNodes[static_cast<size_t>(e.b)].position;
-    const Vec3 p = a + (b - a) * Random::Range(0.1f, 0.9f);
+    const Vec3 p = a + (b - a) * network.RandomRange(0.1f, 0.9f);
     const float d = Flat(p, centre);
     if (d > MaxDistance || d < minDistance * 0.5f || InView(p) || !network.IsFree(p, kPersonSpace)) continue;
-    const Vec3 heading = Random::Value() < 0.5f ? b - a : a - b;
+    const Vec3 heading = network.RandomRange(0, 2) == 0 ? b - a : a - b;
     const Quat rotation = math::LookRotation(Vec3(heading.x, 0, heading.z));
     GameObject* person = Pooled(false);
     if (person) {
