@@ -48,7 +48,7 @@ class PeoplePicturesTest : public CityRun {
   void LookAt(const Vec3& target, const Vec3& along, float back) {
     const Vec3 dir = engine::math::Normalized(Vec3(along.x, 0, along.z));
     Place(*Car(), {target.x - dir.x * back, 0.4f, target.z - dir.z * back}, engine::math::ToEuler(engine::math::LookRotation(dir)).y);
-    Run(1.5f);
+    Run(0.5f);
   }
 
   std::unique_ptr<engine::Window> window_;
@@ -56,12 +56,13 @@ class PeoplePicturesTest : public CityRun {
 
 TEST_F(PeoplePicturesTest, PeopleOnACrossingAndAWreckedCar) {
   ASSERT_TRUE(Enter());
-  Run(10);
+  // Someone out on a crossing, or else at its kerb waiting to cross.
   const engine::PedestrianWalker* crossing = nullptr;
-  for (int i = 0; i < 60 * 60 && crossing == nullptr; ++i) {
-    Run(kFrame);
+  for (int i = 0; i < 15 * 60 && (crossing == nullptr || !crossing->OnCrossing()); i += 10) {
+    Run(10 * kFrame);
     for (engine::GameObject* o : Spawner()->Spawned())
-      if (auto* w = o->GetComponent<engine::PedestrianWalker>(); w && o->ActiveInHierarchy() && w->OnCrossing()) crossing = w;
+      if (auto* w = o->GetComponent<engine::PedestrianWalker>(); w && o->ActiveInHierarchy() && (w->OnCrossing() || w->Waiting()))
+        if (crossing == nullptr || w->OnCrossing()) crossing = w;
   }
   ASSERT_NE(crossing, nullptr);
   // From the kerb, down the street the person crosses.
@@ -74,7 +75,8 @@ TEST_F(PeoplePicturesTest, PeopleOnACrossingAndAWreckedCar) {
   ASSERT_NE(car, nullptr);
   for (int i = 0; i < game::Npc_Car_Function::kExplodeHits; ++i) car->ReceveBullet();
   ASSERT_TRUE(car->IsDestroyed());
-  LookAt(car->transform().Position(), car->transform().Forward(), 11);
+  // From behind and to one side, so the player's car hides none of it.
+  LookAt(car->transform().Position(), car->transform().Forward() + car->transform().Right() * 0.7f, 13);
   Picture("wrecked_car.png");
 }
 
