@@ -58,6 +58,8 @@ TEST_F(BikeBoardingTest, BicycleHidesTheMotorbikeButtonsAndNobodyBoardsTwice) {
   GetOn(*motorbike);
   EXPECT_TRUE(Riding(*bicycle));
   EXPECT_FALSE(motorbike->GetComponent<game::EnterExitMotorbike>()->Ridden());
+  EXPECT_FALSE(motorbike->GetComponent<game::EnterExitMotorbike>()->MotorbikeEnterButton->ActiveSelf())
+      << "its enter button hides while the character rides the bicycle";
   GetOff(*bicycle);
   GetOn(*motorbike);
   EXPECT_TRUE(Riding(*motorbike));

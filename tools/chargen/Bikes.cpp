@@ -130,7 +130,8 @@ struct Hud {
 
 Hud BikeHud(SceneNode& root, bool motorbike) {
   SceneNode& canvas = Canvas(root, "BikeHud", 6).Inactive();
-  SceneNode& dial = Element(canvas, "Dial", Vec2(1, 0), Vec2(230, 230), Vec2(-150, 150));
+  // Low in the middle, clear of the minimap and the touch buttons in the corners.
+  SceneNode& dial = Element(canvas, "Dial", Vec2(0.5f, 0), Vec2(230, 230), Vec2(0, 130));
   Fill(dial, {0.05f, 0.06f, 0.08f, 0.7f});
   SceneNode& needle = Element(dial, "Needle", Vec2(0.5f, 0.5f), Vec2(6, 100), Vec2(0, 0), Vec2(0.5f, 0));
   Fill(needle, {1, 0.3f, 0.1f, 0.95f});
