@@ -1,5 +1,5 @@
 // Getting on and off the bikes, a bike that parks itself, dying in the saddle, and the
-// phone calling a far vehicle to the player.
+// phone calling a far vehicle to the player, and the higher reach ray beside a tall car.
 #include <cmath>
 
 #include "character/phone/MobileScreen.h"
@@ -8,6 +8,8 @@
 #include "vehicles/bike/BikeAnimation.h"
 #include "vehicles/bike/BikeBehaviorControl.h"
 #include "vehicles/boarding/ReqFromMobile.h"
+#include "vehicles/boarding/TriggerMonsterRay.h"
+#include "vehicles/enterexit/Zelmar_EnterExitPlayer.h"
 
 namespace {
 
@@ -58,6 +60,8 @@ TEST_F(BikeBoardingTest, BicycleHidesTheMotorbikeButtonsAndNobodyBoardsTwice) {
   GetOn(*motorbike);
   EXPECT_TRUE(Riding(*bicycle));
   EXPECT_FALSE(motorbike->GetComponent<game::EnterExitMotorbike>()->Ridden());
+  EXPECT_FALSE(motorbike->GetComponent<game::EnterExitMotorbike>()->MotorbikeEnterButton->ActiveSelf())
+      << "its enter button hides while the character rides the bicycle";
   GetOff(*bicycle);
   GetOn(*motorbike);
   EXPECT_TRUE(Riding(*motorbike));
@@ -139,6 +143,24 @@ TEST_F(BikeBoardingTest, PhoneBringsEachVehicleOnlyFromMoreThanTwentyMetres) {
   phone->Req_Motobike();
   EXPECT_LT(motorbike->transform().Position().z, me.z + 5.5f);
   EXPECT_GT(motorbike->transform().Position().z, me.z);
+}
+
+TEST_F(BikeBoardingTest, BesideATallCarTheReachRayStartsHigher) {
+  ASSERT_TRUE(Build());
+  auto* reach = player->GetComponent<game::Zelmar_EnterExitPlayer>();
+  ASSERT_NE(reach, nullptr);
+  reach->rayHeight = 2;
+  engine::GameObject* zone = engine::GameObject::Create("TallCarZone");
+  auto* box = zone->AddComponent<engine::BoxCollider>();
+  box->size = {4, 4, 4};
+  box->isTrigger = true;
+  zone->AddComponent<game::TriggerMonsterRay>();
+  zone->transform().SetPosition(player->transform().Position() + Vec3(0, 1, 0));
+  Run(0.3f);
+  EXPECT_FLOAT_EQ(reach->rayHeight, 3);
+  zone->transform().SetPosition(player->transform().Position() + Vec3(50, 1, 0));
+  Run(0.3f);
+  EXPECT_FLOAT_EQ(reach->rayHeight, 1) << "back to 1 whatever it was before";
 }
 
 }  // namespace

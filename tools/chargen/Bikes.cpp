@@ -130,11 +130,12 @@ struct Hud {
 
 Hud BikeHud(SceneNode& root, bool motorbike) {
   SceneNode& canvas = Canvas(root, "BikeHud", 6).Inactive();
-  SceneNode& dial = Element(canvas, "Dial", Vec2(1, 0), Vec2(230, 230), Vec2(-150, 150));
+  // Low on the right of the middle, clear of the fuel gauge, the minimap and the corner buttons.
+  SceneNode& dial = Element(canvas, "Dial", Vec2(0.5f, 0), Vec2(230, 230), Vec2(260, 130));
   Fill(dial, {0.05f, 0.06f, 0.08f, 0.7f});
   SceneNode& needle = Element(dial, "Needle", Vec2(0.5f, 0.5f), Vec2(6, 100), Vec2(0, 0), Vec2(0.5f, 0));
   Fill(needle, {1, 0.3f, 0.1f, 0.95f});
-  SceneNode& speed = Readout(dial, "Speed", Vec2(0, -20), 44, Vec2(160, 54));
+  SceneNode& speed = Readout(dial, "Speed", Vec2(0, -22), 38, Vec2(170, 70));
   SceneNode& gear = Readout(dial, "Gear", Vec2(0, -68), 30, Vec2(80, 40));
   Label(Element(dial, "Unit", Vec2(0.5f, 0.5f), Vec2(100, 24), Vec2(0, 12)), "km/h", 16);
   canvas.Component("BikeCamera") = {{"target", ObjectRef(root)},

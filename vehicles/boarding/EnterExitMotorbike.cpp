@@ -35,7 +35,12 @@ void EnterExitMotorbike::OnTriggerExit(engine::Collider& other) {
 // A rider out of health is put off to die on foot: the exit button's death press, made
 // here because that button hides while the bike moves.
 void EnterExitMotorbike::Update() {
-  if (!ridden_) return;
+  if (!ridden_) {
+    // Seated elsewhere, this bike's enter button is of no use and stays hidden.
+    if (const auto* canvas = Zelmar.Get(); canvas != nullptr && canvas->InOtherVehicle())
+      boarding::Show(MotorbikeEnterButton.Get(), false);
+    return;
+  }
   const engine::GameObject* character = Player.Get();
   const PlayerAbillitys* abilities = character ? character->GetComponent<PlayerAbillitys>() : nullptr;
   if (abilities == nullptr || abilities->Health > 0) return;
