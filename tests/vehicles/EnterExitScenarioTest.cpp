@@ -5,6 +5,8 @@
 
 #include "character/ui/Zelmar_EnterExitCharacterUICanvas.h"
 #include "engine/core/Find.h"
+#include "shell/save/DATA.h"
+#include "shell/save/SavedKeys.h"
 #include "tests/character/OnFootTest.h"
 #include "vehicle/camera/Dravik_Camera.h"
 #include "vehicle/car/Dravik_CarControllerV3.h"
@@ -49,6 +51,8 @@ class EnterExitScenarioTest : public OnFootTest {
 };
 
 TEST_F(EnterExitScenarioTest, WalksUpGetsInDrivesFiftyMetresGetsOutAndWalksAway) {
+  // No traffic: a passing car could nudge the parked car the test watches stay put.
+  game::DATA::SetInt(game::SavedKeys::kTrafficState, 0);
   ASSERT_TRUE(Enter());
   manager = engine::FindObjectOfType<game::Zelmar_EnterExitManager>();
   canvas = engine::FindObjectOfType<Canvas>();

@@ -8,6 +8,7 @@
 #include <tiny_gltf.h>
 
 #include "tools/scenekit/DataWriter.h"
+#include "tools/scenekit/GltfAccessor.h"
 
 namespace cargen {
 namespace {
@@ -43,27 +44,6 @@ void Face(PanelMesh& mesh, const Vec3& centre, const Vec3& normal, const Vec3& u
       }
     }
   }
-}
-
-int AddAccessor(tinygltf::Model& model, const void* data, size_t bytes, size_t count, int componentType, int type,
-                int target) {
-  auto& buffer = model.buffers[0].data;
-  while (buffer.size() % 4 != 0) buffer.push_back(0);
-  tinygltf::BufferView view;
-  view.buffer = 0;
-  view.byteOffset = buffer.size();
-  view.byteLength = bytes;
-  view.target = target;
-  const auto* p = static_cast<const unsigned char*>(data);
-  buffer.insert(buffer.end(), p, p + bytes);
-  model.bufferViews.push_back(view);
-  tinygltf::Accessor accessor;
-  accessor.bufferView = static_cast<int>(model.bufferViews.size()) - 1;
-  accessor.componentType = componentType;
-  accessor.count = count;
-  accessor.type = type;
-  model.accessors.push_back(accessor);
-  return static_cast<int>(model.accessors.size()) - 1;
 }
 
 }  // namespace
@@ -104,15 +84,15 @@ bool WritePanelGlb(const std::filesystem::path& root, const std::string& name, c
   const size_t n = mesh.positions.size();
   tinygltf::Primitive primitive;
   primitive.mode = TINYGLTF_MODE_TRIANGLES;
-  primitive.attributes["POSITION"] = AddAccessor(model, positions.data(), positions.size() * 4, n,
+  primitive.attributes["POSITION"] = scenekit::AddGltfAccessor(model, positions.data(), positions.size() * 4, n,
                                                  TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3,
                                                  TINYGLTF_TARGET_ARRAY_BUFFER);
   model.accessors.back().minValues = minimum;
   model.accessors.back().maxValues = maximum;
-  primitive.attributes["NORMAL"] = AddAccessor(model, normals.data(), normals.size() * 4, n,
+  primitive.attributes["NORMAL"] = scenekit::AddGltfAccessor(model, normals.data(), normals.size() * 4, n,
                                                TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3,
                                                TINYGLTF_TARGET_ARRAY_BUFFER);
-  primitive.indices = AddAccessor(model, indices.data(), indices.size() * 4, indices.size(),
+  primitive.indices = scenekit::AddGltfAccessor(model, indices.data(), indices.size() * 4, indices.size(),
                                   TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TYPE_SCALAR,
                                   TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
   tinygltf::Mesh gltfMesh;

@@ -8,34 +8,9 @@
 
 #include "tools/chargen/Skeleton.h"
 #include "tools/scenekit/DataWriter.h"
+#include "tools/scenekit/GltfAccessor.h"
 
 namespace chargen {
-namespace {
-
-// Appends `count` elements of `bytes` each to the buffer as a view and accessor.
-int AddAccessor(tinygltf::Model& model, const void* data, size_t bytes, size_t count, int componentType, int type,
-                int target) {
-  auto& buffer = model.buffers[0].data;
-  while (buffer.size() % 4 != 0) buffer.push_back(0);
-  tinygltf::BufferView view;
-  view.buffer = 0;
-  view.byteOffset = buffer.size();
-  view.byteLength = bytes;
-  view.target = target;
-  const auto* p = static_cast<const unsigned char*>(data);
-  buffer.insert(buffer.end(), p, p + bytes);
-  model.bufferViews.push_back(view);
-  tinygltf::Accessor accessor;
-  accessor.bufferView = static_cast<int>(model.bufferViews.size()) - 1;
-  accessor.componentType = componentType;
-  accessor.count = count;
-  accessor.type = type;
-  model.accessors.push_back(accessor);
-  return static_cast<int>(model.accessors.size()) - 1;
-}
-
-}  // namespace
-
 bool WriteSkinnedGlb(const std::filesystem::path& file, const std::string& meshName, const SkinnedMesh& mesh,
                      std::string& error) {
   tinygltf::Model model;
@@ -67,19 +42,19 @@ bool WriteSkinnedGlb(const std::filesystem::path& file, const std::string& meshN
 
   tinygltf::Primitive primitive;
   primitive.mode = TINYGLTF_MODE_TRIANGLES;
-  primitive.attributes["POSITION"] = AddAccessor(model, positions.data(), positions.size() * 4, n,
+  primitive.attributes["POSITION"] = scenekit::AddGltfAccessor(model, positions.data(), positions.size() * 4, n,
                                                  TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, TINYGLTF_TARGET_ARRAY_BUFFER);
   model.accessors.back().minValues = minimum;
   model.accessors.back().maxValues = maximum;
-  primitive.attributes["NORMAL"] = AddAccessor(model, normals.data(), normals.size() * 4, n,
+  primitive.attributes["NORMAL"] = scenekit::AddGltfAccessor(model, normals.data(), normals.size() * 4, n,
                                                TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, TINYGLTF_TARGET_ARRAY_BUFFER);
-  primitive.attributes["COLOR_0"] = AddAccessor(model, colors.data(), colors.size() * 4, n,
+  primitive.attributes["COLOR_0"] = scenekit::AddGltfAccessor(model, colors.data(), colors.size() * 4, n,
                                                 TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC4, TINYGLTF_TARGET_ARRAY_BUFFER);
-  primitive.attributes["JOINTS_0"] = AddAccessor(model, joints.data(), joints.size(), n,
+  primitive.attributes["JOINTS_0"] = scenekit::AddGltfAccessor(model, joints.data(), joints.size(), n,
                                                  TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, TINYGLTF_TYPE_VEC4, TINYGLTF_TARGET_ARRAY_BUFFER);
-  primitive.attributes["WEIGHTS_0"] = AddAccessor(model, weights.data(), weights.size() * 4, n,
+  primitive.attributes["WEIGHTS_0"] = scenekit::AddGltfAccessor(model, weights.data(), weights.size() * 4, n,
                                                   TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC4, TINYGLTF_TARGET_ARRAY_BUFFER);
-  primitive.indices = AddAccessor(model, indices.data(), indices.size() * 4, indices.size(),
+  primitive.indices = scenekit::AddGltfAccessor(model, indices.data(), indices.size() * 4, indices.size(),
                                   TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TYPE_SCALAR,
                                   TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
   tinygltf::Mesh gltfMesh;
@@ -110,7 +85,7 @@ bool WriteSkinnedGlb(const std::filesystem::path& file, const std::string& meshN
   for (size_t b = 0; b < bones.size(); ++b)
     if (bones[b].parent >= 0) model.nodes[static_cast<size_t>(bones[b].parent) + 1].children.push_back(static_cast<int>(b) + 1);
   skin.skeleton = 1;
-  skin.inverseBindMatrices = AddAccessor(model, inverseBind.data(), inverseBind.size() * 4, bones.size(),
+  skin.inverseBindMatrices = scenekit::AddGltfAccessor(model, inverseBind.data(), inverseBind.size() * 4, bones.size(),
                                          TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_MAT4, 0);
   model.skins.push_back(skin);
   tinygltf::Scene scene;
