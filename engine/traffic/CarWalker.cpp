@@ -23,6 +23,10 @@ constexpr float kPressSeconds = 3.f;    // asking to go without moving before it
 constexpr float kReverseSeconds = 2.f;  // of backing off
 constexpr float kReverseThrottle = 0.5f;
 constexpr float kClearBehind = 4.f;     // m behind the rear bumper that must be free to back off
+constexpr float kCreepSpeed = 2.f;      // m/s below which it brakes hard for the last of a stop
+constexpr float kMovingSpeed = 1.f;     // m/s above which what is ahead counts as moving off
+constexpr float kClaimSeconds = 2.f;    // waiting at its line before it claims its turn
+constexpr double kNotWaiting = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
@@ -34,6 +38,7 @@ void CarWalker::OnEnable() {
   stopped_ = 0;
   waitingAtLine_ = false;
   pressing_ = reverseLeft_ = 0;
+  waitingSince_ = kNotWaiting;
 }
 
 void CarWalker::OnDisable() {
@@ -48,6 +53,7 @@ void CarWalker::Replan() {
   routeNext_ = 0;
   stopped_ = 0;
   pressing_ = reverseLeft_ = 0;
+  waitingSince_ = kNotWaiting;
 }
 
 bool CarWalker::BackOff(float speed, float dt, float steering) {
@@ -179,13 +185,17 @@ LanePath CarWalker::Ahead(float length) const {
   return out;
 }
 
-float CarWalker::StopLineLimit(float speed) {
+float CarWalker::StopLineLimit(float speed, float standing) {
   waitingAtLine_ = false;
   stopWithin_ = kInfinity;
-  if (pieces_.size() < 2 || pieces_[0].connection || !pieces_[1].connection) return kInfinity;
+  if (pieces_.size() < 2 || pieces_[0].connection || !pieces_[1].connection) {
+    waitingSince_ = kNotWaiting;
+    return kInfinity;
+  }
   TrafficNetwork* net = Network();
   const TrafficLane& lane = graph_->lanes[static_cast<size_t>(pieces_[0].id)];
   const int connection = pieces_[1].id;
+  const TrafficConnection& c = graph_->connections[static_cast<size_t>(connection)];
   const float toLine = lane.stopAt - (along_ + halfLength) - 0.3f;
   const float comfortStop = speed * speed / (2 * comfortDeceleration);
   // Past the line it no longer stops for it.
@@ -194,27 +204,46 @@ float CarWalker::StopLineLimit(float speed) {
     held_ = connection;
   }
   const LightColor light = net->LaneLight(lane.id);
-  // A hold taken on green is given back when the light changes while it can still stop.
-  const bool canStop = comfortStop * 0.7f < toLine;
+  // A hold taken on green is given back when the light changes while it can still stop (as
+  // a car creeping up to the line can: its brakes hold it within the last few decimetres),
+  // or when something stands in its way short of the far side of the junction: one queued
+  // behind another, or behind one stalled in the junction, holds no path that others wait for.
+  const bool creeping = speed < kCreepSpeed && speed * speed / (2 * fullBrakeDeceleration) < toLine + 0.3f;
+  const bool canStop = std::fabs(speed) < kStoppedSpeed || creeping || comfortStop * 0.7f < toLine;
+  const bool blocked = standing < toLine + c.path.Length() + 2 * halfLength + minGap;
   if (held_ == connection) {
-    if (light == LightColor::Green || !canStop || toLine < 0) return kInfinity;
+    if ((light == LightColor::Green && !blocked) || !canStop || toLine < 0) {
+      waitingSince_ = kNotWaiting;
+      return kInfinity;
+    }
     net->Release(held_);
     held_ = -1;
   }
-  if (toLine > comfortStop + 12.f) return kInfinity;
+  if (toLine > comfortStop + 12.f) {
+    waitingSince_ = kNotWaiting;
+    return kInfinity;
+  }
+  const bool atLine = std::fabs(speed) < kStoppedSpeed && toLine < 1.f;
+  if (!atLine) waitingSince_ = kNotWaiting;
+  else if (waitingSince_ == kNotWaiting) waitingSince_ = net->Clock();
+  // Waiting at the line with nothing standing before it, after a while (or through a red)
+  // it claims its turn for when its light is green (cars streaming off across its way also
+  // keep its exit full, so the claim does not wait for room there).
+  const bool claims = !blocked && atLine && net->Clock() - waitingSince_ >= kClaimSeconds;
   bool go = false;
   if (light == LightColor::Green) {
-    const TrafficConnection& c = graph_->connections[static_cast<size_t>(connection)];
     const bool room = net->LaneTail(c.toLane) > 2 * halfLength + minGap + 0.5f;
-    go = room && net->TryReserve(connection);
+    go = room && !blocked && net->TryReserve(connection, claims ? waitingSince_ : kNotWaiting);
   } else if (light == LightColor::Amber && !canStop) {
     net->ForceReserve(connection);
     go = true;
   }
   if (go) {
     held_ = connection;
+    waitingSince_ = kNotWaiting;
     return kInfinity;
   }
+  if (claims) net->Claim(connection, waitingSince_);
   waitingAtLine_ = true;
   stopWithin_ = std::min(stopWithin_, std::max(0.f, toLine));
   return toLine <= 0 ? 0.f : std::sqrt(2 * comfortDeceleration * toLine);
@@ -275,7 +304,6 @@ void CarWalker::FixedUpdate() {
     limit = std::min(limit, std::sqrt(next * next + 2 * comfortDeceleration * std::max(0.f, toStart)));
     toStart += PathOf(pieces_[i]).Length();
   }
-  limit = std::min(limit, StopLineLimit(speed));
 
   // What is on the way ahead.
   const float look = std::max(25.f, speed * speed / (2 * comfortDeceleration) + minGap + 15.f);
@@ -287,6 +315,22 @@ void CarWalker::FixedUpdate() {
   bonnet.Set({p, p + transform().Forward() * (halfLength + minGap + 2.f + std::max(0.f, speed))});
   if (const Obstacle near = net->FindAhead(*this, bonnet, halfWidth + 0.1f, bonnet.Length(), true); near.distance < obstacle.distance)
     obstacle = near;
+  // Bodies that are no walkers (the player's car, a wreck): a sphere swept ahead.
+  RaycastHit hit;
+  const Vec3 origin = p + transform().Forward() * (halfLength - 0.6f) + transform().Up() * 0.3f;
+  const bool body = Physics::SphereCast(origin, halfWidth * 0.8f, transform().Forward(), hit, look,
+                                        Physics::kDefaultRaycastLayers, Physics::Triggers::Ignore) &&
+                    hit.rigidbody && !hit.rigidbody->isKinematic && !hit.rigidbody->gameObject().GetComponent<CarWalker>();
+  float standing = kInfinity;
+  if (obstacle.walker && std::fabs(obstacle.walker->Speed()) < kMovingSpeed) standing = obstacle.distance - halfLength;
+  if (body && math::Magnitude(hit.rigidbody->Velocity()) < kMovingSpeed) standing = std::min(standing, hit.distance - 0.6f);
+  limit = std::min(limit, StopLineLimit(speed, standing));
+  // Where its rear is on the paths it holds, for those waiting to cross them.
+  if (held_ >= 0)
+    net->ReportOnConnection(held_, pieces_[0].connection && pieces_[0].id == held_ ? along_ - halfLength : -kInfinity);
+  if (releaseLater_ >= 0)
+    net->ReportOnConnection(releaseLater_, PathOf({true, releaseLater_}).Length() + along_ - halfLength);
+
   blockedBy_ = 0;
   giveWay_ = false;
   if (obstacle.walker) {
@@ -306,12 +350,7 @@ void CarWalker::FixedUpdate() {
     }
   }
 
-  // Bodies that are no walkers (the player's car, a wreck): a sphere swept ahead.
-  RaycastHit hit;
-  const Vec3 origin = p + transform().Forward() * (halfLength - 0.6f) + transform().Up() * 0.3f;
-  if (Physics::SphereCast(origin, halfWidth * 0.8f, transform().Forward(), hit, look, Physics::kDefaultRaycastLayers,
-                          Physics::Triggers::Ignore) &&
-      hit.rigidbody && !hit.rigidbody->isKinematic && !hit.rigidbody->gameObject().GetComponent<CarWalker>()) {
+  if (body) {
     const float room = hit.distance - 0.6f - minGap;
     const float follow = room <= 0 ? 0.f : std::min(std::sqrt(2 * comfortDeceleration * room), room / headway);
     if (follow < limit) {
@@ -334,7 +373,9 @@ void CarWalker::FixedUpdate() {
   if (BackOff(speed, dt, steering)) return;
   // Pedals: hold the speed allowed.
   const float error = limit - speed;
-  if (limit < 0.3f && speed < 1.f) {
+  // Standing, or in the last half metre of a stop, the brakes hold it; easing in on
+  // the pedals there leaves it rolling onto the line.
+  if ((limit < 0.3f && speed < 1.f) || (stopWithin_ < 0.5f && speed < kCreepSpeed)) {
     Output(steering, 1, 0);
     return;
   }

@@ -2,7 +2,9 @@
 // A traffic car's decisions. It follows its lane, and at each junction takes the next lane
 // of `route` or, past its end, a random way on; it stops at the stop line for a red or
 // amber light it can stop for, waits there until no car holds a path that crosses its own
-// (the turning car yields to the one already on its way), and keeps a gap to whatever is on
+// (the turning car yields to the one already on its way; of those waiting at their lines the
+// one waiting longest goes first), enters a junction only when nothing stands in its way
+// short of the far side, and keeps a gap to whatever is on
 // its way ahead: cars, people, a car turning across. Its steering follows a point ahead on
 // its path; its pedals hold the speed that lets it stop in time. A car that asks to go but
 // stands pressed against something, or that meets another nose to nose where each waits for
@@ -10,6 +12,7 @@
 // nothing is close behind; its driver reads
 // Reversing() and turns the throttle into reverse torque.
 #include <deque>
+#include <limits>
 #include <vector>
 
 #include "engine/traffic/LaneGraph.h"
@@ -91,7 +94,8 @@ class CarWalker final : public LaneWalker {
   void ReleaseHeld();
   // The car's way ahead from its centre, up to `length` m.
   LanePath Ahead(float length) const;
-  float StopLineLimit(float speed);
+  // `standing`: m from the front to the nearest thing standing on its way.
+  float StopLineLimit(float speed, float standing);
   // Starts or goes on backing off; true while it does.
   bool BackOff(float speed, float dt, float steering);
 
@@ -107,6 +111,7 @@ class CarWalker final : public LaneWalker {
   float pressing_ = 0;      // s it has asked to go without moving
   float reverseLeft_ = 0;   // s of backing off left
   bool giveWay_ = false;    // nose to nose with a car that goes first
+  double waitingSince_ = std::numeric_limits<double>::infinity();  // clock when it came to stand at its line
 };
 
 }  // namespace engine

@@ -95,6 +95,15 @@ float PathGap2(const LanePath& a, const LanePath& b) {
   return best;
 }
 
+// How far along `a` its last stretch closer than `gap` to `b` ends.
+float CloseUntil(const LanePath& a, const LanePath& b, float gap) {
+  float end = 0;
+  for (size_t i = 0; i + 1 < a.points.size(); ++i)
+    for (size_t j = 0; j + 1 < b.points.size(); ++j)
+      if (SegmentGap2(a.points[i], a.points[i + 1], b.points[j], b.points[j + 1]) < gap * gap) end = a.along[i + 1];
+  return end;
+}
+
 }  // namespace
 
 void LanePath::Set(std::vector<Vec3> p) {
@@ -278,7 +287,9 @@ void LaneGraph::FindConflicts() {
         const float gap = sideBySide ? kTurnInGap : kConflictGap;
         if (PathGap2(a.path, b.path) < gap * gap) {
           a.conflicts.push_back(b.id);
+          a.clearAt.push_back(CloseUntil(a.path, b.path, gap));
           b.conflicts.push_back(a.id);
+          b.clearAt.push_back(CloseUntil(b.path, a.path, gap));
         }
       }
 }

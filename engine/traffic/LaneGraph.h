@@ -46,6 +46,7 @@ struct TrafficConnection {
   TurnKind turn = TurnKind::Straight;
   LanePath path;
   std::vector<int> conflicts;  // connections of the junction whose paths cross or merge with this one
+  std::vector<float> clearAt;  // per conflict: m along this path past which a car's rear is out of its way
 };
 
 struct TrafficJunction {

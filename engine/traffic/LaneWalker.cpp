@@ -11,6 +11,7 @@ namespace engine {
 void LaneWalker::OnEnable() {
   hasLastPosition_ = false;
   blockedBy_ = 0;
+  speed_ = 0;
   Network();
 }
 
@@ -38,6 +39,7 @@ float LaneWalker::ForwardSpeed() {
   }
   lastPosition_ = position;
   hasLastPosition_ = true;
+  speed_ = speed;
   return speed;
 }
 

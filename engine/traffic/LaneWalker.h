@@ -31,6 +31,8 @@ class LaneWalker : public Component {
   virtual bool OnCarriageway() const { return true; }
   // Id of the walker this one waited for in its last step, 0 for none.
   int BlockedBy() const { return blockedBy_; }
+  // m/s along its heading at its last step.
+  float Speed() const { return speed_; }
   int WalkerId() const { return walkerId_; }
 
   // The last outputs it gave.
@@ -56,6 +58,7 @@ class LaneWalker : public Component {
   Ref<TrafficNetwork> network_;  // joined while enabled
   int walkerId_ = 0;
   float steering_ = 0, brake_ = 0, throttle_ = 0;
+  float speed_ = 0;
   Vec3 lastPosition_{0.f};
   bool hasLastPosition_ = false;
 };

@@ -129,6 +129,9 @@ void PedestrianWalker::FixedUpdate() {
   const bool blocked = obstacle.walker && obstacle.distance - radius < 0.5f &&
                        !(obstacle.walker->BlockedBy() == WalkerId() && WalkerId() < obstacle.walker->WalkerId());
   if (blocked) {
+    // A car that stands waiting for this person, close in its way: the person turns back
+    // rather than wait for it for good or walk into it.
+    if (obstacle.walker->IsCar() && obstacle.walker->BlockedBy() == WalkerId()) from_ = to;
     Output(steering, 1, 0);
     return;
   }

@@ -20,6 +20,7 @@ namespace engine {
 namespace {
 
 constexpr float kCell = 20.f;  // m, side of a grid square
+constexpr double kNoClaim = std::numeric_limits<double>::infinity();
 
 int CellOf(float v) { return static_cast<int>(std::floor(v / kCell)); }
 
@@ -68,6 +69,10 @@ void TrafficNetwork::SetGraph(LaneGraph graph) {
   holders_.assign(graph_.connections.size(), 0);
   laneTail_.assign(graph_.lanes.size(), std::numeric_limits<float>::infinity());
   nextTail_ = laneTail_;
+  claims_.assign(graph_.connections.size(), kNoClaim);
+  nextClaims_ = claims_;
+  holderRear_.assign(graph_.connections.size(), std::numeric_limits<float>::infinity());
+  nextHolderRear_ = holderRear_;
 }
 
 int TrafficNetwork::RandomRange(int minInclusive, int maxExclusive) {
@@ -89,6 +94,14 @@ void TrafficNetwork::FixedUpdate() {
   clock_ += Time::DeltaTime();
   laneTail_.swap(nextTail_);
   std::fill(nextTail_.begin(), nextTail_.end(), std::numeric_limits<float>::infinity());
+  claims_.swap(nextClaims_);
+  std::fill(nextClaims_.begin(), nextClaims_.end(), kNoClaim);
+  holderRear_.swap(nextHolderRear_);
+  std::fill(nextHolderRear_.begin(), nextHolderRear_.end(), std::numeric_limits<float>::infinity());
+  // A hold nobody said where it is stands in the way.
+  for (size_t c = 0; c < holderRear_.size(); ++c)
+    if (holders_[c] > 0 && holderRear_[c] == std::numeric_limits<float>::infinity())
+      holderRear_[c] = -std::numeric_limits<float>::infinity();
   Refile();
 }
 
@@ -96,7 +109,7 @@ void TrafficNetwork::Refile() {
   for (auto& [key, list] : cells_) list.clear();
   for (LaneWalker* w : walkers_) {
     const Vec3 p = w->transform().Position();
-    cells_[CellKey(CellOf(p.x), CellOf(p.z))].push_back({w, p});
+    cells_[CellKey(CellOf(p.x), CellOf(p.z))].push_back({w, p, w->transform().Forward()});
   }
 }
 
@@ -131,12 +144,20 @@ Obstacle TrafficNetwork::FindAhead(const LaneWalker& self, const LanePath& path,
         if (self.IsCar() && !f.walker->OnCarriageway()) continue;
         float d2 = 0;
         const float s = path.Project(f.position, &d2);
-        const float side = halfWidth + f.walker->HalfWidth();
+        // Its footprint measured across and along the path: a car standing crosswise covers
+        // the path with its length.
+        const Vec3 dir = path.DirectionAt(s);
+        const float flat = std::hypot(f.forward.x, f.forward.z);
+        const float cosine = flat > 1e-4f ? std::fabs(dir.x * f.forward.x + dir.z * f.forward.z) / flat : 1.f;
+        const float sine = std::sqrt(std::max(0.f, 1 - cosine * cosine));
+        const float across = f.walker->HalfWidth() * cosine + f.walker->HalfLength() * sine;
+        const float lengthwise = f.walker->HalfLength() * cosine + f.walker->HalfWidth() * sine;
+        const float side = halfWidth + across;
         if (d2 > side * side) continue;
         // Its near side along the path; something beside the path's start is in the way too.
-        const float near = s - f.walker->HalfLength();
+        const float near = s - lengthwise;
         if (s <= 0 && d2 > halfWidth * halfWidth) continue;
-        if (s <= -f.walker->HalfLength()) continue;
+        if (s <= -lengthwise) continue;
         const float distance = std::max(0.f, near);
         if (distance < found.distance && distance <= maxDistance) found = {distance, f.walker};
       }
@@ -168,16 +189,50 @@ int TrafficNetwork::CountNear(const Vec3& p, float radius, bool cars) const {
   return count;
 }
 
-bool TrafficNetwork::TryReserve(int connection) {
+bool TrafficNetwork::TryReserve(int connection, double waitingSince) {
   if (connection < 0 || connection >= static_cast<int>(holders_.size())) return false;
-  for (int other : graph_.connections[static_cast<size_t>(connection)].conflicts)
-    if (holders_[static_cast<size_t>(other)] > 0) return false;
-  ++holders_[static_cast<size_t>(connection)];
+  const bool straight = graph_.connections[static_cast<size_t>(connection)].turn == TurnKind::Straight;
+  for (int other : graph_.connections[static_cast<size_t>(connection)].conflicts) {
+    const size_t o = static_cast<size_t>(other);
+    if (holders_[o] > 0 && holderRear_[o] < ClearAt(other, connection)) return false;
+    // The one waiting longer goes first, once its light lets it; of two that began together,
+    // one going straight on, else the lower path.
+    const TrafficConnection& them = graph_.connections[o];
+    const bool theirsStraight = them.turn == TurnKind::Straight;
+    const bool first = theirsStraight != straight ? theirsStraight : other < connection;
+    const bool older = claims_[o] < waitingSince || (claims_[o] == waitingSince && waitingSince < kNoClaim && first);
+    if (older && LaneLight(them.fromLane) == LightColor::Green) return false;
+  }
+  Hold(connection);
   return true;
 }
 
+float TrafficNetwork::ClearAt(int connection, int other) const {
+  const TrafficConnection& c = graph_.connections[static_cast<size_t>(connection)];
+  for (size_t k = 0; k < c.conflicts.size(); ++k)
+    if (c.conflicts[k] == other) return c.clearAt[k];
+  return 0;
+}
+
+void TrafficNetwork::Hold(int connection) {
+  const size_t c = static_cast<size_t>(connection);
+  ++holders_[c];
+  // Not on its way yet: in the way of every path across it from now on.
+  holderRear_[c] = nextHolderRear_[c] = -std::numeric_limits<float>::infinity();
+}
+
+void TrafficNetwork::ReportOnConnection(int connection, float rearAlong) {
+  if (connection >= 0 && connection < static_cast<int>(nextHolderRear_.size()))
+    nextHolderRear_[static_cast<size_t>(connection)] = std::min(nextHolderRear_[static_cast<size_t>(connection)], rearAlong);
+}
+
+void TrafficNetwork::Claim(int connection, double waitingSince) {
+  if (connection >= 0 && connection < static_cast<int>(nextClaims_.size()))
+    nextClaims_[static_cast<size_t>(connection)] = std::min(nextClaims_[static_cast<size_t>(connection)], waitingSince);
+}
+
 void TrafficNetwork::ForceReserve(int connection) {
-  if (connection >= 0 && connection < static_cast<int>(holders_.size())) ++holders_[static_cast<size_t>(connection)];
+  if (connection >= 0 && connection < static_cast<int>(holders_.size())) Hold(connection);
 }
 
 void TrafficNetwork::Release(int connection) {
@@ -202,7 +257,7 @@ void TrafficNetwork::ReportOnLane(int lane, float rearAlong) {
 int TrafficNetwork::Join(LaneWalker& walker) {
   if (std::find(walkers_.begin(), walkers_.end(), &walker) == walkers_.end()) walkers_.push_back(&walker);
   const Vec3 p = walker.transform().Position();
-  cells_[CellKey(CellOf(p.x), CellOf(p.z))].push_back({&walker, p});
+  cells_[CellKey(CellOf(p.x), CellOf(p.z))].push_back({&walker, p, walker.transform().Forward()});
   return nextWalkerId_++;
 }
 

@@ -58,8 +58,9 @@ class TrafficNetwork final : public Component {
   LightColor Light(int junction, int phase) const;
   float GreenLeft(int junction, int phase) const;
 
-  // The nearest walker, other than `self`, whose body lies within `halfWidth` of `path`
-  // (plus its own half width), counting from the path's start, up to `maxDistance`;
+  // The nearest walker, other than `self`, whose body (its footprint as it stands turned
+  // to the path) lies within `halfWidth` of `path`, counting from the path's start, up to
+  // `maxDistance`;
   // walkers standing aside until they may go are left out when `skipYielding`, and a car
   // sees people only out on the carriageway.
   Obstacle FindAhead(const LaneWalker& self, const LanePath& path, float halfWidth, float maxDistance,
@@ -68,12 +69,21 @@ class TrafficNetwork final : public Component {
   bool IsFree(const Vec3& p, float radius, bool carsOnly = false) const;
   int CountNear(const Vec3& p, float radius, bool cars) const;
 
-  // A path through a junction for one car: granted when no path that crosses it is held.
-  bool TryReserve(int connection);
+  // A path through a junction for one car: granted when no path that crosses it is held
+  // or claimed by a car that has waited longer (`waitingSince`: when this car began
+  // waiting at its line, infinite for one that has not).
+  bool TryReserve(int connection, double waitingSince = std::numeric_limits<double>::infinity());
+  // A car waiting at its line claims its path for this step and the next; while its light
+  // is green, cars that can still stop do not take paths across it until it has gone.
+  void Claim(int connection, double waitingSince);
   // Taken even when crossing paths are held (a car that can no longer stop).
   void ForceReserve(int connection);
   void Release(int connection);
   int Holders(int connection) const;
+  // Where along its path the rear of a car holding `connection` is (minus infinity while it
+  // has not reached the path); a held path stands in another's way only until every holder's
+  // rear is past where the two paths come close.
+  void ReportOnConnection(int connection, float rearAlong);
   // Cars registered on `lane` and the nearest distance from its start of any of their rears.
   float LaneTail(int lane) const;
   void ReportOnLane(int lane, float rearAlong);
@@ -93,9 +103,12 @@ class TrafficNetwork final : public Component {
   struct Filed {
     LaneWalker* walker;
     Vec3 position;
+    Vec3 forward;
   };
   static long long CellKey(int cx, int cz) { return (static_cast<long long>(cx) << 32) ^ static_cast<unsigned>(cz); }
   void Refile();
+  void Hold(int connection);
+  float ClearAt(int connection, int other) const;
 
   LaneGraph graph_;
   std::mt19937 random_;
@@ -106,6 +119,10 @@ class TrafficNetwork final : public Component {
   std::vector<int> holders_;      // per connection
   std::vector<float> laneTail_;   // per lane, this step
   std::vector<float> nextTail_;   // per lane, being reported
+  std::vector<double> claims_;    // per connection, since when its claimant waits (last step)
+  std::vector<double> nextClaims_;
+  std::vector<float> holderRear_;  // per connection, the hindmost holder's rear (last step)
+  std::vector<float> nextHolderRear_;
 };
 
 }  // namespace engine

@@ -34,9 +34,8 @@ bool Overlap(const engine::Transform& a, const engine::Transform& b) {
 }
 
 TEST_F(CityTraffic, FortyCarsAndThirtyPeopleForFiveMinutes) {
-  GTEST_SKIP() << "open fault: a car turning across a steady oncoming queue can wait a whole green and more, "
-                  "because queued cars keep their junction reservations, and one creeping car stops on its line "
-                  "at red; which cars meet it depends on everything else in the city";
+  GTEST_SKIP() << "open fault: a car can stand up to about 35 s when it meets a red just as it comes and then "
+                  "waits for an older car across its path to clear the junction from a standstill";
   // The player's car, parked at the spawn point across a lane, would hold its lane up for good.
   RemovePlayerCar();
   engine::GameObject* centre = engine::GameObject::Create("TrafficCentre");

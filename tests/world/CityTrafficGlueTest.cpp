@@ -42,7 +42,6 @@ class CityTrafficGlueTest : public EngineTest {
 };
 
 TEST_F(CityTrafficGlueTest, ThirtyCarsAndThirtyPeopleStayAroundTheMovingPlayer) {
-  GTEST_SKIP() << "open fault: around some junction entries a traffic car drifts off its lane and stalls beside it";
   game::DATA::SetInt(game::SavedKeys::kTrafficMuch, 30);
   game::DATA::SetInt(game::SavedKeys::kTrafficDis, 200);
   engine::TrafficSpawner* spawner = Enter();

@@ -1,0 +1,107 @@
+// Cars at a junction with lights on the city's lanes: one standing at its line keeps to it
+// when its light turns amber, and a car turning across an oncoming queue gets its turn before
+// the queued cars behind the first.
+#include <cmath>
+
+#include "tests/traffic/CityTraffic.h"
+
+namespace {
+
+using engine::LightColor;
+
+class Junction : public CityTraffic {
+ protected:
+  void RunUntil(int lane, LightColor color) {
+    for (int i = 0; i < 60 * 60 && network_->LaneLight(lane) != color; ++i) runtime().RunFrames(1);
+    ASSERT_EQ(network_->LaneLight(lane), color);
+  }
+  // m along `lane` of the centre of a car whose front stands `beyond` m past its stop point.
+  float AtLine(int lane, float beyond, const engine::CarWalker& car) const {
+    return Graph().lanes[static_cast<size_t>(lane)].stopAt - 0.3f + beyond - car.halfLength;
+  }
+  float Front(const engine::CarWalker& car) const { return car.Along() + car.halfLength; }
+};
+
+TEST_F(Junction, ACarStandingAtItsLineWaitsThroughAmberAndRed) {
+  RemovePlayerCar();
+  // A lit lane with a way on that others cross.
+  int lane = -1, connection = -1;
+  for (const auto& l : Graph().lanes)
+    if (l.phase >= 0 && l.stopAt > 40)
+      for (int exit : l.exits)
+        if (!Graph().connections[static_cast<size_t>(exit)].conflicts.empty() && lane < 0) {
+          lane = l.id;
+          connection = exit;
+        }
+  ASSERT_GE(lane, 0);
+  const auto& c = Graph().connections[static_cast<size_t>(connection)];
+  RunUntil(lane, LightColor::Red);
+  engine::CarWalker* car = CarOnLane(lane, 0);
+  car->transform().SetPosition(Graph().lanes[static_cast<size_t>(lane)].path.PointAt(AtLine(lane, 0.1f, *car)) +
+                               engine::Vec3(0, 0.5f, 0));
+  car->route = {c.toLane};
+  car->Replan();
+  // A car across its way holds the junction all through its green.
+  network_->ForceReserve(c.conflicts[0]);
+  RunUntil(lane, LightColor::Green);
+  RunUntil(lane, LightColor::Amber);
+  const float stopAt = Graph().lanes[static_cast<size_t>(lane)].stopAt;
+  for (int i = 0; i < 60 * 60 && network_->LaneLight(lane) != LightColor::Green; ++i) {
+    runtime().RunFrames(1);
+    ASSERT_EQ(car->CurrentLane(), lane);
+    ASSERT_LT(Front(*car), stopAt);
+  }
+}
+
+TEST_F(Junction, ATurningCarGoesBeforeTheOncomingQueueBehindTheFirst) {
+  RemovePlayerCar();
+  // Two lit lanes facing each other into one junction: straight on from one crosses the
+  // turn of the other.
+  int straightLane = -1, straight = -1, turnLane = -1, turn = -1;
+  for (const auto& a : Graph().lanes) {
+    if (a.phase < 0 || a.stopAt < 40 || straightLane >= 0) continue;
+    for (const auto& b : Graph().lanes) {
+      if (b.toJunction != a.toJunction || b.stopAt < 40 || straightLane >= 0 ||
+          engine::math::Dot(a.path.DirectionAt(0), b.path.DirectionAt(0)) > -0.9f)
+        continue;
+      for (int sa : a.exits)
+        for (int tb : b.exits) {
+          const auto& s = Graph().connections[static_cast<size_t>(sa)];
+          const auto& t = Graph().connections[static_cast<size_t>(tb)];
+          if (s.turn != engine::TurnKind::Straight || t.turn == engine::TurnKind::Straight || straightLane >= 0) continue;
+          if (std::count(t.conflicts.begin(), t.conflicts.end(), sa) == 0) continue;
+          straightLane = a.id;
+          straight = sa;
+          turnLane = b.id;
+          turn = tb;
+        }
+    }
+  }
+  ASSERT_GE(straightLane, 0);
+  RunUntil(straightLane, LightColor::Red);
+  const int exitStraight = Graph().connections[static_cast<size_t>(straight)].toLane;
+  const int exitTurn = Graph().connections[static_cast<size_t>(turn)].toLane;
+  engine::CarWalker* first = CarOnLane(straightLane, 0, 1);
+  engine::CarWalker* queued = CarOnLane(straightLane, 0, 2);
+  engine::CarWalker* turning = CarOnLane(turnLane, 0, 3);
+  const auto place = [&](engine::CarWalker* car, int lane, float along, int exit) {
+    const auto& path = Graph().lanes[static_cast<size_t>(lane)].path;
+    car->transform().SetPosition(path.PointAt(along) + engine::Vec3(0, 0.5f, 0));
+    car->route = {exit};
+    car->Replan();
+  };
+  place(first, straightLane, AtLine(straightLane, 0, *first), exitStraight);
+  place(queued, straightLane, AtLine(straightLane, 0, *first) - 2 * first->halfLength - first->minGap - 0.5f, exitStraight);
+  place(turning, turnLane, AtLine(turnLane, 0, *turning), exitTurn);
+  RunUntil(straightLane, LightColor::Green);
+  int turnedAt = -1, queuedAt = -1;
+  for (int frame = 0; frame < 60 * 20 && (turnedAt < 0 || queuedAt < 0); ++frame) {
+    runtime().RunFrames(1);
+    if (turnedAt < 0 && turning->CurrentLane() != turnLane) turnedAt = frame;
+    if (queuedAt < 0 && queued->CurrentLane() != straightLane) queuedAt = frame;
+  }
+  ASSERT_GE(turnedAt, 0);
+  EXPECT_TRUE(queuedAt < 0 || turnedAt < queuedAt) << "turned at frame " << turnedAt << ", queued car went at " << queuedAt;
+}
+
+}  // namespace
