@@ -4,14 +4,9 @@
 // RENDER_TEST_PICTURES=<folder> keeps the pictures there.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Window.h"
 #include "engine/traffic/PedestrianWalker.h"
 #include "engine/traffic/TrafficSpawner.h"
-#include "tests/render/GlLeakCheck.h"
+#include "tests/support/PictureTest.h"
 #include "tests/world/CityRun.h"
 #include "world/people/Npc_Car_Function.h"
 
@@ -19,30 +14,10 @@ namespace {
 
 using engine::Vec3;
 
-class PeoplePicturesTest : public CityRun {
+class PeoplePicturesTest : public PictureTest<CityRun> {
  protected:
-  void SetUp() override {
-    engine::WindowSettings settings;
-    settings.title = "people";
-    settings.width = 1280;
-    settings.height = 720;
-    settings.resizable = false;
-    settings.vsync = false;
-    window_ = engine::Window::Open(settings);
-    if (!window_) GTEST_SKIP() << "no display or no OpenGL 3.3 context";
-    render_test::OpenedGlContext();
-    ASSERT_TRUE(engine::RenderSystem::Of().UseGpu());
-  }
-  void TearDown() override { window_.reset(); }
+  PeoplePicturesTest() : PictureTest("people", 1280, 720) {}
 
-  void Picture(const std::string& name) {
-    const auto path = dataDir() / name;
-    engine::RenderSystem::Of().RequestScreenshot(path.string());
-    Run(kFrame);
-    EXPECT_TRUE(engine::RenderSystem::Of().LastScreenshotSaved()) << name;
-    if (const char* keep = std::getenv("RENDER_TEST_PICTURES"))
-      std::filesystem::copy_file(path, std::filesystem::path(keep) / name, std::filesystem::copy_options::overwrite_existing);
-  }
   engine::TrafficSpawner* Spawner() { return At("TrafficSpawner")->GetComponent<engine::TrafficSpawner>(); }
   // The player's car stopped `back` m short of `target`, looking at it along `along`.
   void LookAt(const Vec3& target, const Vec3& along, float back) {
@@ -50,8 +25,6 @@ class PeoplePicturesTest : public CityRun {
     Place(*Car(), {target.x - dir.x * back, 0.4f, target.z - dir.z * back}, engine::math::ToEuler(engine::math::LookRotation(dir)).y);
     Run(0.5f);
   }
-
-  std::unique_ptr<engine::Window> window_;
 };
 
 TEST_F(PeoplePicturesTest, PeopleOnACrossingAndAWreckedCar) {

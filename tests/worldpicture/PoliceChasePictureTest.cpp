@@ -4,35 +4,16 @@
 // picture there.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
-#include "engine/render/Window.h"
-#include "tests/render/GlLeakCheck.h"
+#include "tests/support/PictureTest.h"
 #include "tests/world/CityRun.h"
 #include "world/police/PoliceChaseV3.h"
 
 namespace {
 
-class PoliceChasePictureTest : public CityRun {
+class PoliceChasePictureTest : public PictureTest<CityRun> {
  protected:
-  void SetUp() override {
-    engine::WindowSettings settings;
-    settings.title = "police";
-    settings.width = 1280;
-    settings.height = 720;
-    settings.resizable = false;
-    settings.vsync = false;
-    window_ = engine::Window::Open(settings);
-    if (!window_) GTEST_SKIP() << "no display or no OpenGL 3.3 context";
-    render_test::OpenedGlContext();
-    ASSERT_TRUE(engine::RenderSystem::Of().UseGpu());
-  }
-  void TearDown() override { window_.reset(); }
-
-  std::unique_ptr<engine::Window> window_;
+  PoliceChasePictureTest() : PictureTest("police", 1280, 720) {}
 };
 
 TEST_F(PoliceChasePictureTest, StarsLightOverTheHudWhileThePoliceCome) {
@@ -41,14 +22,7 @@ TEST_F(PoliceChasePictureTest, StarsLightOverTheHudWhileThePoliceCome) {
   ASSERT_NE(chase, nullptr);
   for (int i = 0; i < 11; ++i) chase->KillPeopoleCalled();
   Run(2);
-  const auto path = dataDir() / "police_chase.png";
-  engine::RenderSystem::Of().RequestScreenshot(path.string());
-  Run(kFrame);
-  ASSERT_TRUE(engine::RenderSystem::Of().LastScreenshotSaved());
-  if (const char* keep = std::getenv("RENDER_TEST_PICTURES"))
-    std::filesystem::copy_file(path, std::filesystem::path(keep) / "police_chase.png",
-                               std::filesystem::copy_options::overwrite_existing);
-  const auto picture = engine::Texture::LoadPng(path.string());
+  const auto picture = Picture("police_chase.png");
   ASSERT_NE(picture, nullptr);
   // Two of the five stars at the top centre are lit yellow.
   int yellow = 0;
