@@ -132,10 +132,11 @@ void CheckpointRun(const Site& site, SceneNode& world) {
     gates.push_back(ObjectRef(gate));
   }
   SceneNode& arrow = world.Add("CheckpointArrow");
-  arrow.Component("CheckpointArrow");
-  SceneNode& shaft = arrow.Add("Shaft").At({0, 0, -0.4f}).Scaled({0.35f, 0.2f, 1.4f});
+  // Just over the roof, under the chase camera's line of sight, so it guides without hiding the road.
+  arrow.Component("CheckpointArrow") = {{"Height", 2.1f}};
+  SceneNode& shaft = arrow.Add("Shaft").At({0, 0, -0.25f}).Scaled({0.2f, 0.12f, 0.8f});
   scenekit::AddMesh(shaft, "Cube", mat::kLampGreen, false);
-  SceneNode& head = arrow.Add("Head").At({0, 0, 0.55f}).Rotated({0, 45, 0}).Scaled({0.8f, 0.2f, 0.8f});
+  SceneNode& head = arrow.Add("Head").At({0, 0, 0.3f}).Rotated({0, 45, 0}).Scaled({0.45f, 0.12f, 0.45f});
   scenekit::AddMesh(head, "Cube", mat::kLampGreen, false);
   run.Component("CheckpointController") = {{"CheckpointsList", std::move(gates)}, {"Arrow", ObjectRef(arrow)}};
 }

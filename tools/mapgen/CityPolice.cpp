@@ -62,7 +62,7 @@ bool WriteWantedStar(const std::filesystem::path& root, std::string& error) {
 
 void AddCityPolice(scenekit::SceneFile& scene) {
   scenekit::SceneNode& ui = ActivityCanvas(scene, "WantedUI");
-  scenekit::SceneNode& row = shellgen::Element(ui, "Stars", Xy(0.5f, 1), Xy(kStarSpacing * 5, kStarSize), Xy(0, -110));
+  scenekit::SceneNode& row = shellgen::Element(ui, "Stars", Xy(0.5f, 1), Xy(kStarSpacing * 5, kStarSize), Xy(0, -155));
   nlohmann::json chase = {{"POLICE_AI_CAR", {{"template", "Cars/Police"}}},
                           {"NPC_POLICE_PATROL", {{"template", "Characters/Policeman"}}}};
   for (int i = 0; i < 5; ++i) {
