@@ -6,7 +6,8 @@
 namespace chargen {
 
 void BuildPhonePage(scenekit::SceneNode& hud, scenekit::SceneNode& player) {
-  scenekit::SceneNode& toggle = MessageButton(hud, "PhoneButton", "PHONE", Vec2(0, 1), Vec2(120, 48), Vec2(90, -130),
+  // Beside the selfie button, on the row under the health and stamina bars.
+  scenekit::SceneNode& toggle = MessageButton(hud, "PhoneButton", "PHONE", Vec2(0, 1), Vec2(120, 44), Vec2(230, -120),
                                               player, "EqueMobile");
   Label(toggle, "PHONE", 20);
   scenekit::SceneNode& page = Element(hud, "PhonePage", Vec2(0.5f, 0.5f), Vec2(300, 420), Vec2(0, 0)).Inactive();
