@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "tools/cargen/TruckTrailer.h"
 #include "tools/chargen/PackageVehicles.h"
 #include "tools/chargen/Pedestrians.h"
 #include "tools/chargen/TrafficCars.h"
@@ -232,6 +233,8 @@ void ParkingArea(const Site& site, float top, SceneNode& parent) {
       }
     }
   }
+  // An articulated truck parked along the aisle between the two rows of bays, off the roads.
+  s.Add("TruckTrailer").At({0, 0.6f, 0}).Rotated({0, 90, 0}).templateName = cargen::kTruckTemplate;
 }
 
 void DragStrip(const CityLayout& city, const Site& site, SceneNode& parent) {
