@@ -42,6 +42,10 @@ class CityTrafficGlueTest : public EngineTest {
 };
 
 TEST_F(CityTrafficGlueTest, ThirtyCarsAndThirtyPeopleStayAroundTheMovingPlayer) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "five minutes of city traffic take over ten minutes under the sanitizers; the shorter "
+                  "traffic runs cover the same code there";
+#endif
   game::DATA::SetInt(game::SavedKeys::kTrafficMuch, 30);
   game::DATA::SetInt(game::SavedKeys::kTrafficDis, 200);
   engine::TrafficSpawner* spawner = Enter();
