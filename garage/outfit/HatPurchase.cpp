@@ -4,7 +4,6 @@
 #include "engine/ui/Button.h"
 #include "garage/camera/CameraSwitch.h"
 #include "garage/outfit/Player_Customize.h"
-#include "shell/save/DATA.h"
 #include "shell/save/SavedKeys.h"
 
 namespace game {
@@ -24,27 +23,24 @@ void HatPurchase::Start() {
 }
 
 void HatPurchase::CurrentItemChosed() {
-  const int stored = DATA::GetInt(SavedKeys::kPlayerHat);
-  index_ = stored >= 0 && stored < kVariants ? stored : 0;
-  if (Character) Character->ChangeHATs(index_);
-  UpdateUI();
+  carousel_.Load();
+  Show();
 }
 
 void HatPurchase::Next() {
-  index_ = index_ + 1 >= kVariants ? 0 : index_ + 1;
-  if (Character) Character->ChangeHATs(index_);
-  UpdateUI();
+  carousel_.Step(1);
+  Show();
 }
 
 void HatPurchase::Previous() {
-  index_ = index_ - 1 < 0 ? kVariants - 1 : index_ - 1;
-  if (Character) Character->ChangeHATs(index_);
-  UpdateUI();
+  carousel_.Step(-1);
+  Show();
 }
 
-void HatPurchase::UpdateUI() {
-  DATA::SetInt(SavedKeys::kPlayerHat, index_);
-  if (IndexState) IndexState->SetText(engine::NumberText::FromInt(index_ + 1));
+void HatPurchase::Show() {
+  if (Character) Character->ChangeHATs(carousel_.Index());
+  carousel_.Store();
+  if (IndexState) IndexState->SetText(engine::NumberText::FromInt(carousel_.Index() + 1));
 }
 
 }  // namespace game

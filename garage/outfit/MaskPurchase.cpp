@@ -4,7 +4,6 @@
 #include "engine/ui/Button.h"
 #include "garage/camera/CameraSwitch.h"
 #include "garage/outfit/Player_Customize.h"
-#include "shell/save/DATA.h"
 #include "shell/save/SavedKeys.h"
 
 namespace game {
@@ -24,27 +23,24 @@ void MaskPurchase::Start() {
 }
 
 void MaskPurchase::CurrentItemChosed() {
-  const int stored = DATA::GetInt(SavedKeys::kPlayerMask);
-  index_ = stored >= 0 && stored < kVariants ? stored : 0;
-  if (Character) Character->ChangeMASKs(index_);
-  UpdateUI();
+  carousel_.Load();
+  Show();
 }
 
 void MaskPurchase::Next() {
-  index_ = index_ + 1 >= kVariants ? 0 : index_ + 1;
-  if (Character) Character->ChangeMASKs(index_);
-  UpdateUI();
+  carousel_.Step(1);
+  Show();
 }
 
 void MaskPurchase::Previous() {
-  index_ = index_ - 1 < 0 ? kVariants - 1 : index_ - 1;
-  if (Character) Character->ChangeMASKs(index_);
-  UpdateUI();
+  carousel_.Step(-1);
+  Show();
 }
 
-void MaskPurchase::UpdateUI() {
-  DATA::SetInt(SavedKeys::kPlayerMask, index_);
-  if (IndexState) IndexState->SetText(engine::NumberText::FromInt(index_ + 1));
+void MaskPurchase::Show() {
+  if (Character) Character->ChangeMASKs(carousel_.Index());
+  carousel_.Store();
+  if (IndexState) IndexState->SetText(engine::NumberText::FromInt(carousel_.Index() + 1));
 }
 
 }  // namespace game

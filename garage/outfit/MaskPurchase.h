@@ -10,6 +10,8 @@
 // Message: "CurrentItemChosed".
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
+#include "garage/outfit/OutfitCarousel.h"
+#include "shell/save/SavedKeys.h"
 
 namespace game {
 
@@ -42,10 +44,10 @@ class MaskPurchase final : public engine::Component {
   void Start() override;
 
  private:
-  void UpdateUI();
+  void Show();
 
   engine::Ref<Player_Customize> Character;
-  int index_ = 0;
+  OutfitCarousel carousel_{SavedKeys::kPlayerMask, kVariants};
 };
 
 }  // namespace game
