@@ -4,12 +4,8 @@
 // that. The counters give how many were out while it was measured.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <random>
-#include <string>
 
+#include "bench/BenchGame.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -18,8 +14,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Screen.h"
 #include "engine/traffic/TrafficSpawner.h"
-#include "game/GameSetup.h"
-#include "shell/save/FirstRunDefaults.h"
 #include "vehicle/camera/Dravik_Camera.h"
 #include "vehicle/car/Dravik_CarControllerV3.h"
 #include "vehicle/hud/Dravik_MobileButtons.h"
@@ -31,36 +25,6 @@ constexpr float kFrame = 1.f / 60.f;
 constexpr int kCars = 25;
 constexpr int kPeople = 30;
 
-class Game {
- public:
-  Game() {
-    std::random_device rd;
-    dataDir_ = std::filesystem::temp_directory_path() / ("openroad-bench-world-" + std::to_string(rd()));
-    std::filesystem::create_directories(dataDir_);
-    setenv("GAME_DATA_DIR", dataDir_.c_str(), 1);
-    setenv("GAME_HEADLESS", "1", 1);
-    engine::RuntimeOptions options;
-    options.headless = true;
-    options.dataDir = dataDir_.string();
-    runtime_ = std::make_unique<engine::Runtime>(options);
-    game::GameSetup::Install(*runtime_);
-    game::FirstRunDefaults::WriteIfFirstRun();
-    engine::Screen::SetResolution(1920, 1080, false);
-  }
-  ~Game() {
-    runtime_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir_, ignored);
-  }
-  Game(const Game&) = delete;
-  Game& operator=(const Game&) = delete;
-  engine::Runtime& runtime() { return *runtime_; }
-
- private:
-  std::filesystem::path dataDir_;
-  std::unique_ptr<engine::Runtime> runtime_;
-};
-
 void PlaceRigAndHud(engine::Scene&) {
   if (engine::FindObjectOfType<game::Dravik_Camera>() == nullptr)
     engine::Instantiate(*engine::Templates::Load("Dravik/DravikMainCamera"));
@@ -70,7 +34,8 @@ void PlaceRigAndHud(engine::Scene&) {
 
 // range(0): the population as a multiple of the city's own.
 void BM_WorldFrame(benchmark::State& state) {
-  Game game;
+  BenchGame game;
+  engine::Screen::SetResolution(1920, 1080, false);
   engine::Runtime& runtime = game.runtime();
   const auto placed = runtime.Scenes().sceneLoaded.Subscribe(PlaceRigAndHud);
   if (!runtime.Scenes().LoadScene("City_v2")) {
