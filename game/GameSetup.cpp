@@ -22,6 +22,8 @@
 #include "vehicle/settings/Dravik_Settings.h"
 #include "vehicle/settings/SharedVehicleSettings.h"
 #include "vehicles/enterexit/Zelmar_EnterExitSettings.h"
+#include "vehicles/tank/Tormund_GroundMaterials.h"
+#include "vehicles/tank/Tormund_Settings.h"
 
 namespace game {
 
@@ -39,6 +41,8 @@ void GameSetup::Install(engine::Runtime& runtime) {
     engine::Resources::RegisterType<Dravik_GroundMaterials>();
     engine::Resources::RegisterType<Dravik_ChangableWheels>();
     engine::Resources::RegisterType<Zelmar_EnterExitSettings>();
+    engine::Resources::RegisterType<Tormund_Settings>();
+    engine::Resources::RegisterType<Tormund_GroundMaterials>();
     return true;
   }();
   (void)registered;

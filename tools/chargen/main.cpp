@@ -1,8 +1,8 @@
 // chargen <output folder>: writes the generated people: the humanoid's skinned body and
 // outfit meshes per look (meshes/Characters/...), their templates
 // (templates/Characters/Humanoid<i>.json), the city's pedestrians and traffic car looks,
-// the on-foot player's template, the package's simple car and motorcycle, the motorbike and
-// bicycle of the maps, the avatar, ragdoll profile, clips and
+// the on-foot player's template, the package's simple car and motorcycle, the motorbike,
+// bicycle and tank of the maps, the avatar, ragdoll profile, clips and
 // controllers as resource assets, their material, and catalog/Characters.json last as
 // the build's mark that they are done. Run by the build.
 #include <cstdio>
@@ -21,6 +21,7 @@
 #include "tools/chargen/PlayerOutfit.h"
 #include "tools/chargen/PlayerTemplate.h"
 #include "tools/chargen/PolicemanTemplate.h"
+#include "tools/chargen/Tank.h"
 #include "tools/chargen/TrafficCars.h"
 #include "tools/chargen/Weapons.h"
 #include "tools/scenekit/DataWriter.h"
@@ -92,6 +93,10 @@ int main(int argc, char** argv) {
   chargen::BuildBicycle(bicycle);
   ok = ok && scenekit::WriteTemplate(root, chargen::kBicycleTemplate, bicycle, error);
   chargen::AddBikeMaterials(materials);
+  scenekit::SceneNode tank("Tank");
+  chargen::BuildTank(tank);
+  ok = ok && scenekit::WriteTemplate(root, chargen::kTankTemplate, tank, error);
+  chargen::AddTankMaterials(materials);
   chargen::AddWeaponMaterials(materials);
   ok = ok && chargen::WriteWeaponTemplates(root, error);
   chargen::AddDestructibleMaterials(materials);

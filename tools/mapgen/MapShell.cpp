@@ -99,7 +99,9 @@ void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options) {
     player.Rotated({0, spawn->euler.y, 0});
   }
   scene.Add("EventSystem").Component("EventSystem");
-  AddBikes(scene, player, rig, drivingCanvas, AddEnterExit(scene, player, rig, drivingCanvas));
+  const SceneNode& enterExit = AddEnterExit(scene, player, rig, drivingCanvas);
+  AddBikes(scene, player, rig, drivingCanvas, enterExit);
+  if (options.tank) AddTank(scene, *options.tank, player, rig, drivingCanvas, enterExit);
 
   // The build bakes the map's navigation mesh (tools/navbake); a bundle map bakes at load.
   scene.Add("Navigation").Component("NavMeshSurface") = {{"obstacleLayers", 1 << kLayerWalls}};

@@ -4,8 +4,10 @@
 // (pause panel, its buttons and the map switches), the cover shown while the map settles,
 // the event system, the driving camera rig and controls, and the minimap where the map has
 // a layout.
+#include <optional>
 #include <string>
 
+#include "tools/mapgen/MapTank.h"
 #include "tools/scenekit/SceneFile.h"
 
 namespace mapgen {
@@ -16,6 +18,7 @@ struct MapShellOptions {
   scenekit::Vec3 cameraAt;     // where the camera rig stands until it takes the player's car
   scenekit::Vec3 cameraEuler;
   bool minimap = false;        // a minimap of the roads of the map's layout file, top left
+  std::optional<TankPlacement> tank = std::nullopt;  // where the map's tank is parked, if it has one
 };
 
 void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options);

@@ -51,12 +51,19 @@ int main(int argc, char** argv) {
   mapgen::BuildCityScene(city, night, cityScene, materials);
   mapgen::BuildAirportScene(airport, materials);
   mapgen::BuildParkingScene(parking, materials);
-  mapgen::AddMapShell(cityScene, {false, true, {6.25f, 4, -262}, {12, 0, 0}, true});
+  // The city's tank stands in the parking lot's aisle beside the truck, off the roads.
+  mapgen::MapShellOptions cityShell{false, true, {6.25f, 4, -262}, {12, 0, 0}, true};
+  for (const mapgen::Site& site : city.sites) {
+    if (site.name == "ParkingArea")
+      cityShell.tank = mapgen::TankPlacement{{site.area.CenterX(), city.kerbHeight, site.area.CenterZ() - 6.5f}, 90};
+  }
+  mapgen::AddMapShell(cityScene, cityShell);
   mapgen::AddCityTraffic(cityScene);
   mapgen::AddCityActivities(city, night, cityScene);
   mapgen::AddCityPolice(cityScene);
   mapgen::AddCityRacers(city, cityScene);
-  mapgen::AddMapShell(airport, {false, true, {144, 4, 183}, {12, 72, 0}});
+  // The airport's tank stands on the apron, left of the start and clear of the stands.
+  mapgen::AddMapShell(airport, {false, true, {144, 4, 183}, {12, 72, 0}, false, mapgen::TankPlacement{{120, 0, 228}, 72}});
   // The parking game enables SpawnCar at the level's start.
   mapgen::AddMapShell(parking, {false, false, {0, 5, -112}, {15, 0, 0}});
   mapgen::AddParkingGame(parking);

@@ -550,6 +550,10 @@ const std::vector<SoundRecipe>& SoundRecipes() {
       {"bike_low", true, [] { return EngineLoop(32, 25, 2.0); }},   // 3000 rpm
       {"bike_high", true, [] { return EngineLoop(33, 45, 2.0); }},  // 5400 rpm
       {"bicycle_chain", true, [] { return ChainLoop(34, 14, 2.0); }},
+      // The tank's twelve-cylinder diesel fires six times a turn: 600 rpm is 60 Hz.
+      {"tank_idle", true, [] { return EngineLoop(61, 60, 2.0); }},      // 600 rpm
+      {"tank_running", true, [] { return EngineLoop(62, 150, 2.0); }},  // 1500 rpm
+      {"tank_start", false, [] { return EngineStart(63); }},
       {"horn", true, Horn},
       {"ui_click", false, Click},
       {"gear_shift", false, GearShift},
