@@ -22,6 +22,7 @@
 #include "vehicle/settings/Dravik_Settings.h"
 #include "vehicle/settings/SharedVehicleSettings.h"
 #include "vehicles/enterexit/Zelmar_EnterExitSettings.h"
+#include "vehicles/tankgun/Tormund_Ammunation.h"
 
 namespace game {
 
@@ -39,6 +40,7 @@ void GameSetup::Install(engine::Runtime& runtime) {
     engine::Resources::RegisterType<Dravik_GroundMaterials>();
     engine::Resources::RegisterType<Dravik_ChangableWheels>();
     engine::Resources::RegisterType<Zelmar_EnterExitSettings>();
+    engine::Resources::RegisterType<Tormund_Ammunation>();
     return true;
   }();
   (void)registered;

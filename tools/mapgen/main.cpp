@@ -11,6 +11,7 @@
 #include "tools/mapgen/CityPolice.h"
 #include "tools/mapgen/CityRacers.h"
 #include "tools/mapgen/CityScene.h"
+#include "tools/mapgen/CityStreetProps.h"
 #include "tools/mapgen/FacadeTextures.h"
 #include "tools/mapgen/LayoutJson.h"
 #include "tools/mapgen/MapShell.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   mapgen::BuildParkingScene(parking, materials);
   mapgen::AddMapShell(cityScene, {false, true, {6.25f, 4, -262}, {12, 0, 0}, true});
   mapgen::AddCityTraffic(cityScene);
+  mapgen::AddCityStreetProps(city, cityScene);
   mapgen::AddCityActivities(city, night, cityScene);
   mapgen::AddCityPolice(cityScene);
   mapgen::AddCityRacers(city, cityScene);
