@@ -24,6 +24,7 @@
 #include "vehicles/enterexit/Zelmar_EnterExitSettings.h"
 #include "vehicles/tank/Tormund_GroundMaterials.h"
 #include "vehicles/tank/Tormund_Settings.h"
+#include "vehicles/tankgun/Tormund_Ammunation.h"
 
 namespace game {
 
@@ -43,6 +44,7 @@ void GameSetup::Install(engine::Runtime& runtime) {
     engine::Resources::RegisterType<Zelmar_EnterExitSettings>();
     engine::Resources::RegisterType<Tormund_Settings>();
     engine::Resources::RegisterType<Tormund_GroundMaterials>();
+    engine::Resources::RegisterType<Tormund_Ammunation>();
     return true;
   }();
   (void)registered;

@@ -1,5 +1,5 @@
 #pragma once
-// How a bullet, a rocket or a fist reaches whatever it strikes. Anything that can be hurt
+// How a bullet, a rocket, a tank shell's blast or a fist reaches whatever it strikes. Anything that can be hurt
 // or broken (people, policemen, cars, props, the tank) is a component that also derives
 // from DamageReceiver; a hit calls every receiver on the struck object. The receiver
 // decides what the hit does to it: a car may shrug off a fist, a policeman may die of one
@@ -10,11 +10,12 @@
 namespace game {
 
 struct DamageHit {
-  enum class Kind { Bullet, Rocket, Fist };
+  // A shell's blast wrecks or kills at once whatever it reaches.
+  enum class Kind { Bullet, Rocket, Fist, Shell };
   Kind kind = Kind::Bullet;
   engine::Vec3 point{0.f};      // where it struck (world)
   engine::Vec3 direction{0.f};  // unit, the way it travelled
-  // The bullet or the hand; valid during the call only.
+  // The bullet, the hand or the shell; valid during the call only.
   engine::GameObject* source = nullptr;
 };
 

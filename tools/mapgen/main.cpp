@@ -11,6 +11,7 @@
 #include "tools/mapgen/CityPolice.h"
 #include "tools/mapgen/CityRacers.h"
 #include "tools/mapgen/CityScene.h"
+#include "tools/mapgen/CityStreetProps.h"
 #include "tools/mapgen/FacadeTextures.h"
 #include "tools/mapgen/LayoutJson.h"
 #include "tools/mapgen/MapShell.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
   }
   mapgen::AddMapShell(cityScene, cityShell);
   mapgen::AddCityTraffic(cityScene);
+  mapgen::AddCityStreetProps(city, cityScene);
   mapgen::AddCityActivities(city, night, cityScene);
   mapgen::AddCityPolice(cityScene);
   mapgen::AddCityRacers(city, cityScene);

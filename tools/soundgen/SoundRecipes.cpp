@@ -595,6 +595,8 @@ const std::vector<SoundRecipe>& SoundRecipes() {
       {"shot_minigun", false, [] { return Gunshot(6, 0.025, 7500, 170, 0.15); }},
       {"shot_rocket", false, RocketLaunch},
       {"explosion", false, Explosion},
+      // The tank gun: a deep, long-ringing crack.
+      {"tank_fire", false, [] { return Gunshot(7, 0.12, 2200, 48, 1.8); }},
       {"police_radio", true, PoliceRadio},
       {"reload", false, MagazineChange},
       {"bolt_pull", false, BoltPull},

@@ -1,8 +1,8 @@
 #pragma once
 // A traffic car that can be shot to a wreck: it smokes from the 15th bullet, burns from the
 // 40th and at the 50th explodes (hurting a player within 8 m) and is left in the street as
-// a wreck, counted as one kill. Bullets on a wreck, and fists, do nothing. Each time the
-// traffic brings the car out again it is whole.
+// a wreck, counted as one kill; a tank shell's blast wrecks it at once. Bullets on a wreck,
+// and fists, do nothing. Each time the traffic brings the car out again it is whole.
 #include <vector>
 
 #include "character/combat/DamageReceiver.h"
@@ -49,7 +49,11 @@ class Npc_Car_Function final : public engine::Component, public DamageReceiver {
   bool IsDestroyed() const { return destroyed_; }
 
   void ReceiveHit(const DamageHit& hit) override {
-    if (hit.kind != DamageHit::Kind::Fist) ReceveBullet();
+    if (hit.kind == DamageHit::Kind::Shell) {
+      DestroyWithBulletTank();
+    } else if (hit.kind != DamageHit::Kind::Fist) {
+      ReceveBullet();
+    }
   }
 
  protected:

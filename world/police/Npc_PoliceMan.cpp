@@ -143,7 +143,7 @@ void Npc_PoliceMan::RecivePlayerBullets() {
 }
 
 void Npc_PoliceMan::ReceiveHit(const DamageHit& hit) {
-  if (hit.kind == DamageHit::Kind::Rocket) {
+  if (hit.kind == DamageHit::Kind::Rocket || hit.kind == DamageHit::Kind::Shell) {
     DeadWithPlayer();
   } else {
     RecivePlayerBullets();

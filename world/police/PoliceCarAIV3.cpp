@@ -92,7 +92,7 @@ engine::Routine PoliceCarAIV3::LetPatrolsOut() {
 void PoliceCarAIV3::ReceiveHit(const DamageHit& hit) {
   if (hit.kind == DamageHit::Kind::Bullet) {
     ReceveBullet();
-  } else if (hit.kind == DamageHit::Kind::Rocket) {
+  } else if (hit.kind == DamageHit::Kind::Rocket || hit.kind == DamageHit::Kind::Shell) {
     DestroyWithBulletTank();
   }
 }
