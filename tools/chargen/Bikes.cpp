@@ -209,10 +209,12 @@ void Controller(SceneNode& root, const Parts& p, const json& sounds, const json&
                 const json& extra) {
   scenekit::AddBoxCollider(root, {0, 0.8f - kOrigin, 0}, {2.4f, 1.6f, 2.8f}, true);
   SceneNode& cameraView = root.Add("CameraView").At({0, 1.8f - kOrigin, -4.2f}).Rotated({12, 0, 0});
-  // The rider's view: behind and above, carried by the frame, which never rolls.
-  SceneNode& camera = root.Add("RideCamera").At({0, 1.8f - kOrigin, -4.2f}).Rotated({12, 0, 0}).Inactive();
-  camera.Component("Camera") = {{"fieldOfView", 62}, {"nearClipPlane", 0.1f}, {"farClipPlane", 800}};
-  camera.Component("AudioListener");
+  // The rider's view: the follow rig, which leaves the bike for the world when it is shown.
+  SceneNode& camera = root.Add("RideCamera").At({0, 1.8f - kOrigin, -4.2f}).Inactive();
+  camera.Component("ChopperCamera") = json::object();
+  SceneNode& lens = camera.Add("Camera");
+  lens.Component("Camera") = {{"fieldOfView", 62}, {"nearClipPlane", 0.1f}, {"farClipPlane", 800}};
+  lens.Component("AudioListener");
   const Hud hud = BikeHud(root, rider == std::string(kMotorbikeRider));
   SceneNode& enterCanvas = Canvas(root, "BikeEnterCanvas", 7);
   SceneNode& enter = Element(enterCanvas, "MotorbikeEnterButton", Vec2(1, 0.5f), Vec2(170, 64), Vec2(-120, 60)).Inactive();
