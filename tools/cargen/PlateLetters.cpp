@@ -24,18 +24,6 @@ constexpr int kDrawSize = 256;
 // Strokes thickened by this share of the drawing size, to the weight of the plate's digits.
 constexpr float kEmbolden = 0.05f;
 
-}  // namespace
-
-const std::vector<char32_t>& PlateLetters() {
-  // be, jim, dal, sin, sad, ta, ein, qaf, lam, mim, nun, vav, he, ye, te
-  static const std::vector<char32_t> letters = {U'\u0628', U'\u062C', U'\u062F', U'\u0633', U'\u0635',
-                                                U'\u0637', U'\u0639', U'\u0642', U'\u0644', U'\u0645',
-                                                U'\u0646', U'\u0648', U'\u0647', U'\u06CC', U'\u062A'};
-  return letters;
-}
-
-namespace {
-
 // A letter rendered at the drawing size, its bitmap's rows top-down.
 struct Drawn {
   int width = 0, height = 0;
@@ -88,6 +76,14 @@ std::vector<uint8_t> Fit(const Drawn& drawn, float scale, int width, int height)
 }
 
 }  // namespace
+
+const std::vector<char32_t>& PlateLetters() {
+  // be, jim, dal, sin, sad, ta, ein, qaf, lam, mim, nun, vav, he, ye, te
+  static const std::vector<char32_t> letters = {U'\u0628', U'\u062C', U'\u062F', U'\u0633', U'\u0635',
+                                                U'\u0637', U'\u0639', U'\u0642', U'\u0644', U'\u0645',
+                                                U'\u0646', U'\u0648', U'\u0647', U'\u06CC', U'\u062A'};
+  return letters;
+}
 
 bool DrawPlateLetters(const std::filesystem::path& fontFile, int width, int height, int margin,
                       std::vector<std::vector<uint8_t>>& coverages, std::string& error) {

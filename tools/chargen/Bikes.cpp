@@ -151,13 +151,13 @@ void TouchButtons(SceneNode& canvas, const SceneNode& root, bool motorbike, json
   SceneNode& buttons = Stretched(canvas, "TouchButtons");
   HoldButton(buttons, "SteerLeft", "<", Vec2(0, 0), Vec2(120, 120), Vec2(90, 250), canvas, "BikeSteer", -1);
   HoldButton(buttons, "SteerRight", ">", Vec2(0, 0), Vec2(120, 120), Vec2(230, 250), canvas, "BikeSteer", 1);
-  HoldButton(buttons, "Throttle", "GAS", Vec2(1, 0), Vec2(120, 150), Vec2(-90, 260), canvas, "BikeAccelForward", 1);
-  HoldButton(buttons, "Brake", "BRAKE", Vec2(1, 0), Vec2(120, 120), Vec2(-230, 245), canvas, "BikeAccelBack", -1);
+  HoldButton(buttons, "Throttle", "GAS", Vec2(1, 0), Vec2(120, 150), Vec2(-80, 260), canvas, "BikeAccelForward", 1);
+  HoldButton(buttons, "Brake", "BRAKE", Vec2(1, 0), Vec2(120, 120), Vec2(-215, 245), canvas, "BikeAccelBack", -1);
   if (motorbike) {
     behaviour["WheeleBTN"] = ObjectRef(HoldButton(buttons, "Wheelie", "BOOST", Vec2(1, 0), Vec2(120, 64),
-                                                  Vec2(-90, 390), canvas, "BikeShift", 1));
+                                                  Vec2(-80, 390), canvas, "BikeShift", 1));
     behaviour["HandBrakeBTN"] = ObjectRef(HoldButton(buttons, "HandBrake", "HAND", Vec2(1, 0), Vec2(120, 64),
-                                                     Vec2(-230, 360), canvas, "BikeHandBrake", 1));
+                                                     Vec2(-215, 360), canvas, "BikeHandBrake", 1));
   }
   canvas.Component("BikeTouchControls") = {{"Bike", ObjectRef(root)}, {"Buttons", ObjectRef(buttons)}};
 }
@@ -171,8 +171,9 @@ struct Hud {
 
 Hud BikeHud(SceneNode& root, bool motorbike) {
   SceneNode& canvas = Canvas(root, "BikeHud", 6).Inactive();
-  // Low on the right of the middle, clear of the fuel gauge, the minimap and the corner buttons.
-  SceneNode& dial = Element(canvas, "Dial", Vec2(0.5f, 0), Vec2(230, 230), Vec2(260, 130));
+  // Low on the right of the middle, clear of the fuel gauge, the minimap, the corner buttons
+  // and the touch brake.
+  SceneNode& dial = Element(canvas, "Dial", Vec2(0.5f, 0), Vec2(230, 230), Vec2(230, 130));
   Fill(dial, {0.05f, 0.06f, 0.08f, 0.7f});
   SceneNode& needle = Element(dial, "Needle", Vec2(0.5f, 0.5f), Vec2(6, 100), Vec2(0, 0), Vec2(0.5f, 0));
   Fill(needle, {1, 0.3f, 0.1f, 0.95f});
