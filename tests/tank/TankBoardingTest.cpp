@@ -20,6 +20,7 @@
 #include "vehicles/tank/Tormund_MainCamera.h"
 #include "vehicles/tank/Tormund_ProtectCameraFromWallClip.h"
 #include "vehicles/tank/Tormund_Settings.h"
+#include "vehicles/tank/Tormund_UIDragController.h"
 #include "vehicles/tank/Tormund_UIJoystickController.h"
 
 namespace {
@@ -225,6 +226,42 @@ TEST_F(TankStickTest, TheStickGivesItsOffsetOverTheRangeSpringsBackAndDrivesTheT
   EXPECT_GT(math::Distance(Position(), start), 10);
   driver.Up(0, ring->LocalPointToScreenPoint(ring->rect().Center() + Vec2(0, 80)));
   driver.Frame();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TankBoardingTest, AFlickOnTheDragAreaTurnsTheViewOnceAndThenItsValuesReturnToZero) {
+  ASSERT_TRUE(Crew());
+  Button(true)->Press();
+  Run(0.5f);
+  game::Tormund_MainCamera* camera = Camera();
+  ASSERT_NE(camera, nullptr);
+  engine::GameObject* area = &zone->Tank_Ui->transform().Find("Panel/DragArea")->gameObject();
+  auto* drag = area->GetComponent<game::Tormund_UIDragController>();
+  ASSERT_NE(drag, nullptr);
+  engine::UiTestDriver driver(runtime(), kFrame);
+  // Low on the left, clear of the buttons and sticks.
+  const Vec2 from(200, 400);
+  const float before = camera->orbitX;
+  driver.Down(0, from);
+  driver.Frame();
+  for (int i = 1; i <= 5; ++i) {
+    driver.Move(0, from + Vec2(8.f * static_cast<float>(i), 0));
+    driver.Frame();
+  }
+  EXPECT_TRUE(drag->pressing);
+  EXPECT_GT(camera->orbitX, before) << "dragged right, the view turns right";
+  driver.Up(0, from + Vec2(40, 0));
+  driver.Frame();
+  Run(0.5f);
+  EXPECT_FALSE(drag->pressing);
+  EXPECT_EQ(drag->horizontal, 0);
+  EXPECT_EQ(drag->vertical, 0);
+  const float settled = camera->orbitX;
+  Run(1);
+  EXPECT_EQ(camera->orbitX, settled) << "no spin after the finger has gone";
 }
 
 }  // namespace

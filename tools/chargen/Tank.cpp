@@ -155,14 +155,19 @@ Hud TankHud(SceneNode& root) {
   drag.Component("Tormund_UIDragController");
   SceneNode& exit = Button(panel, "TankExitButton", "GET OUT", Vec2(1, 1), Vec2(-110, -120));
   exit.Component("EnterChoperButton") = {{"Enter", false}, {"WhatVhicle", "tank"}, {"EnterTank", ObjectRef(root)}};
-  const std::pair<const char*, const char*> buttons[] = {
-      {"FireButton", "FIRE"}, {"StartButton", "ENGINE"}, {"HeadlightsButton", "LIGHTS"},
-      {"CameraButton", "CAMERA"}, {"AmmunitionButton", "AMMO"}};
-  float y = 300;
+  // Two columns on the right, above the corner the map's own readouts take.
+  struct Place {
+    const char* name;
+    const char* text;
+    float x, y;
+  };
+  const Place buttons[] = {{"FireButton", "FIRE", -110, 460},     {"StartButton", "ENGINE", -270, 460},
+                           {"HeadlightsButton", "LIGHTS", -270, 390}, {"CameraButton", "CAMERA", -110, 320},
+                           {"AmmunitionButton", "AMMO", -110, 390}};
   for (int type = 0; type < 5; ++type) {
-    SceneNode& b = Button(panel, buttons[type].first, buttons[type].second, Vec2(1, 0), Vec2(-110, y));
+    const Place& p = buttons[type];
+    SceneNode& b = Button(panel, p.name, p.text, Vec2(1, 0), Vec2(p.x, p.y));
     b.Component("Tormund_UIDashboardButton") = {{"_buttonType", type}};
-    y -= 70;
   }
   SceneNode& sticks = Stretched(panel, "MobileControllers");
   SceneNode& control = Stick(sticks, "ControlStick", Vec2(0, 0), Vec2(180, 180), 0);

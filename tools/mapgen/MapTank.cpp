@@ -1,5 +1,6 @@
 #include "tools/mapgen/MapTank.h"
 
+#include "tools/chargen/PhonePage.h"
 #include "tools/chargen/Tank.h"
 #include "tools/scenekit/Components.h"
 
@@ -8,7 +9,7 @@ namespace mapgen {
 using scenekit::ObjectRef;
 using scenekit::SceneNode;
 
-void AddTank(scenekit::SceneFile& scene, const TankPlacement& placement, const SceneNode& player, const SceneNode& rig,
+void AddTank(scenekit::SceneFile& scene, const TankPlacement& placement, SceneNode& player, const SceneNode& rig,
              const SceneNode& drivingCanvas, const SceneNode& enterExit) {
   const std::string copy = player.name + "/";
   SceneNode& tank = scene.Add("Tank").At({placement.at.x, placement.at.y + 0.05f, placement.at.z}).Rotated({0, placement.yaw, 0});
@@ -22,6 +23,8 @@ void AddTank(scenekit::SceneFile& scene, const TankPlacement& placement, const S
                               {"Dravik_Camera", ObjectRef(rig)},
                               {"Tps_UI", copy + "OnFootCanvas"},
                               {"Tps_Camera", copy + "CamPivot"}}}});
+  player.overrides.push_back(
+      {{"path", chargen::kPhonePagePath}, {"type", "ReqFromMobile"}, {"fields", {{"Tank", ObjectRef(tank)}}}});
 }
 
 }  // namespace mapgen
