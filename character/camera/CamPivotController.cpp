@@ -3,6 +3,7 @@
 #include "character/controller/ThirdPersonController.h"
 #include "character/hud/GameManagerAndUI.h"
 #include "character/input/QuennetInput.h"
+#include "character/vehicle/Vehicle.h"
 #include "character/weapons/Weapon.h"
 #include "engine/core/Find.h"
 #include "engine/core/Math.h"
@@ -34,6 +35,13 @@ void CamPivotController::Fields(engine::FieldVisitor& v) {
   FIELD(v, TargetHeight);
   FIELD(v, X_adjust);
   FIELD(v, Y_adjust);
+  FIELD(v, DistanceCarDriving);
+  FIELD(v, DistanceMotocycleDriving);
+  FIELD(v, TargetHeightDriving);
+  FIELD(v, X_adjustDriving);
+  FIELD(v, Y_adjustDriving);
+  FIELD(v, Z_adjustDriving);
+  FIELD(v, VehicleCameraAutoRotation);
   FIELD(v, MinRotation);
   FIELD(v, MaxRotation);
   FIELD(v, EnableSlowmotion);
@@ -91,7 +99,16 @@ engine::Routine CamPivotController::ReloadAfterSlowMotion() {
   }
 }
 
+const Vehicle* CamPivotController::Ridden() const {
+  const ThirdPersonController* player = PlayerTarget.Get();
+  return player != nullptr && player->IsDriving ? player->VehicleInArea.Get() : nullptr;
+}
+
 Vec3 CamPivotController::FollowPoint() const {
+  if (const Vehicle* vehicle = Ridden()) {
+    const engine::Transform& t = vehicle->transform();
+    return t.Position() + PlayerTarget->transform().Up() * Y_adjustDriving + t.Forward() * Z_adjustDriving;
+  }
   const Vec3 chest = PlayerTarget->HumanoidSpine ? PlayerTarget->HumanoidSpine->transform().Position()
                                                  : PlayerTarget->transform().Position();
   return chest + PlayerTarget->transform().Up() * TargetHeight;
@@ -106,6 +123,7 @@ void CamPivotController::Update() {
     rotxtarget = math::Clamp(rotxtarget - PitchInput * RotationSpeed, MinRotation, MaxRotation);
     rotX = math::Lerp(rotX, rotxtarget, 30 * Time::FixedDeltaTime());
     rotY += YawInput * RotationSpeed;
+    TurnBehindVehicle(dt);
     transform().SetRotation(math::Euler(rotX, rotY, 0));
   }
   if (EnableSlowmotion) {
@@ -121,9 +139,30 @@ void CamPivotController::Update() {
   }
 }
 
+void CamPivotController::TurnBehindVehicle(float dt) {
+  const Vehicle* vehicle = Ridden();
+  if (vehicle == nullptr) return;
+  const bool looked = PitchInput != 0 || YawInput != 0;
+  if (looked) {
+    AutoRotationTimer = 0;
+    VehicleCameraAutoRotation = false;
+  }
+  if (!looked && VehicleCameraAutoRotation) {
+    const Vec3 e = vehicle->transform().EulerAngles();
+    rotY = math::LerpAngle(rotY, e.y, math::Clamp01(2 * dt));
+    rotxtarget = math::LerpAngle(rotxtarget, e.x, math::Clamp01(5 * dt));
+    return;
+  }
+  AutoRotationTimer += dt;
+  if (AutoRotationTimer >= 3) {
+    VehicleCameraAutoRotation = true;
+    AutoRotationTimer = 0;
+  }
+}
+
 void CamPivotController::FixedUpdate() {
   if (!PlayerTarget || PlayerTarget->IsDead) return;
-  transform().SetPosition(math::Lerp(transform().Position(), FollowPoint(), MovementSpeed * Time::DeltaTime()));
+  transform().SetPosition(math::Lerp(transform().Position(), FollowPoint(), math::Clamp01(MovementSpeed * Time::DeltaTime())));
 }
 
 void CamPivotController::LateUpdate() {
@@ -149,6 +188,15 @@ void CamPivotController::LateUpdate() {
     cam.LookAt(spine);
   }
   CurrentDistance = math::Lerp(CurrentDistance, PlayerTarget->IsArmed ? IsArmedDistance : Distance, 5 * dt);
+  if (const Vehicle* vehicle = Ridden()) {
+    const float back = vehicle->TypeOfVehicle == Vehicle::Motorcycle ? DistanceMotocycleDriving : DistanceCarDriving;
+    cam.SetPosition(transform().Position() - forward * back + right * X_adjustDriving + up * Y_adjustDriving);
+    engine::RaycastHit hit;
+    if (engine::Physics::Linecast(transform().Position(), cam.Position(), hit, static_cast<uint32_t>(CameraCollisionDrivingLayer),
+                                  engine::Physics::Triggers::Ignore))
+      cam.SetPosition(hit.point + hit.normal * kWallClearance);
+    return;
+  }
 
   // In a corner the point just off one wall can lie inside the other: the line is tested
   // again to the new point, a few times at most.

@@ -1,7 +1,9 @@
 #pragma once
 // The on-foot camera rig: this pivot follows the character's chest each physics step and
 // turns by the look axes; its child camera sits over the shoulder at a smoothed distance
-// and is pulled in front of whatever stands between it and the pivot. It also owns slow
+// and is pulled in front of whatever stands between it and the pivot. While the character
+// rides the package vehicle the pivot follows the vehicle and the camera stands further
+// back; left alone for 3 s, the view swings round behind the vehicle. It also owns slow
 // motion: DoSlowMotion slows game time (and the physics step with it), time recovers
 // toward normal every frame, and once the character is dead the map is loaded again.
 #include "engine/core/Component.h"
@@ -10,6 +12,7 @@
 namespace game {
 
 class ThirdPersonController;
+class Vehicle;
 
 class CamPivotController final : public engine::Component {
   ENGINE_COMPONENT(CamPivotController)
@@ -36,6 +39,11 @@ class CamPivotController final : public engine::Component {
   float X_adjust = 0.6f;               // m to the right
   float Y_adjust = 0.45f;              // m up
   bool Aiming = false;
+  float DistanceCarDriving = 7;        // m, riding the package car
+  float DistanceMotocycleDriving = 5;  // m, riding the package motorcycle
+  float TargetHeightDriving = 1.3f;    // kept, not applied
+  float X_adjustDriving = 0, Y_adjustDriving = 0, Z_adjustDriving = 1;  // m, riding
+  bool VehicleCameraAutoRotation = false;
   float MinRotation = -80, MaxRotation = 80;  // degrees of pitch
   float rotX = 0, rotY = 0, rotxtarget = 0;   // degrees
   bool EnableSlowmotion = true;
@@ -48,6 +56,7 @@ class CamPivotController final : public engine::Component {
   float DefaultFieldOfView = 60;
   float CurrentDistance = 5;  // m, smoothed
   float PitchInput = 0, YawInput = 0;
+  float AutoRotationTimer = 0;  // s without look input while riding
 
   void Shake(float amount);
   void DoSlowMotion(float factor, float length);
@@ -65,6 +74,9 @@ class CamPivotController final : public engine::Component {
  private:
   engine::Routine ReloadAfterSlowMotion();
   engine::Vec3 FollowPoint() const;
+  void TurnBehindVehicle(float dt);
+  // The package vehicle the character rides, if any.
+  const Vehicle* Ridden() const;
   bool reloading_ = false;
 };
 

@@ -127,7 +127,7 @@ void ThirdPersonController::Update() {
     ControlRotation();
     PlayFootsteps();
     UpdateArmedState();
-    SetBool("driving", IsDriving);
+    DrivingState();
     CheckWeaponPickup();
     UpdateWeaponPivot();
     UpdateFootPlacement();
@@ -153,7 +153,8 @@ void ThirdPersonController::UpdateFootPlacement() {
 
 void ThirdPersonController::DeadFrame() {
   if (Abillitys) Abillitys->Health = 0;
-  CanMove = IsArmed = IsRolling = IsDriving = WallInFront = InverseKinematics = false;
+  StopDriving();
+  CanMove = IsArmed = IsRolling = WallInFront = InverseKinematics = false;
   IsRunning = IsCrouched = IsJumping = IsGrounded = false;
   if (Anim && Anim->LayerCount() > 1) Anim->SetLayerWeight(1, 0);
   if (IsRagdolled() || !Body) return;  // the limp bones carry the body now
@@ -355,7 +356,10 @@ void ThirdPersonController::FixedUpdate() {
 void ThirdPersonController::Movement() {
   const float dt = engine::Time::DeltaTime();
   SlopeCheck();
-  if (Anim) Anim->applyRootMotion = RootMotion && IsGrounded && !IsJumping && !IsRolling;
+  if (Anim) {
+    Anim->applyRootMotion = RootMotion && IsGrounded && !IsJumping && !IsRolling;
+    if (RootMotion) Anim->updateMode = engine::AnimatorUpdateMode::AnimatePhysics;
+  }
   if (std::abs(HorizontalInput) > 0.01f || std::abs(VerticalInput) > 0.01f) IsMoving = true;
   if (HorizontalInput == 0 && VerticalInput == 0) IsMoving = false;
   if (!Body) return;
@@ -370,6 +374,9 @@ void ThirdPersonController::Movement() {
     }
     if (!IsMoving || IsAttacking) {
       VelocityFactor = math::Lerp(VelocityFactor, 0.f, 5 * dt);
+      // The eased factor never reaches 0 by itself, and the blend then still holds a trace
+      // of the walk, whose root motion the animator scales up to the walk's whole pace.
+      if (RootMotion && VelocityFactor < kStillFactor) VelocityFactor = 0;
       IsRunning = false;
     } else if (IsRunning && !WallInFront) {
       VelocityFactor = math::Lerp(VelocityFactor, 1.5f - GroundSlope / 40, (2 + GroundSlope / 40) * dt);
@@ -390,6 +397,14 @@ void ThirdPersonController::Movement() {
     if (IsMoving && DirectionTransform)
       Body->SetVelocity(Body->Velocity() + DirectionTransform->transform().Forward() * AirInfluenceControll / 10.f * dt);
   }
+}
+
+// The clip's root speed (its move over the step it covered) scaled by RootMotionSpeed: a
+// factor of 1 walks at the clip's own pace whatever the step length.
+void ThirdPersonController::OnAnimatorMove() {
+  if (!RootMotion || !Anim || !Anim->applyRootMotion || !Body || IsArmed || IsDriving || IsDead) return;
+  Body->SetVelocity(Anim->Velocity() * RootMotionSpeed + Up() * Body->Velocity().y);
+  if (RootMotionRotation) transform().Rotate(Up(), Anim->DeltaRotation().y * 160.f, engine::Space::World);
 }
 
 void ThirdPersonController::SlopeCheck() {
@@ -496,7 +511,18 @@ void ThirdPersonController::Zone(const engine::GameObject& other) {
   }
 }
 
-void ThirdPersonController::OnTriggerEnter(engine::Collider& other) { Zone(other.gameObject()); }
+void ThirdPersonController::OnTriggerEnter(engine::Collider& other) {
+  Zone(other.gameObject());
+  if (IsDriving || !other.CompareTag("VehicleArea")) return;
+  VehicleInArea = other.GetComponentInParent<Vehicle>();
+  ToEnterVehicle = static_cast<bool>(VehicleInArea);
+}
+
+void ThirdPersonController::OnTriggerExit(engine::Collider& other) {
+  if (IsDriving || !other.CompareTag("VehicleArea")) return;
+  VehicleInArea = nullptr;
+  ToEnterVehicle = false;
+}
 
 void ThirdPersonController::OnCollisionEnter(const engine::Collision& collision) {
   if (collision.gameObject) Zone(*collision.gameObject);

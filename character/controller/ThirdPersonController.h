@@ -4,9 +4,15 @@
 // rolls, runs on stamina, punches and turns toward the camera's heading; each physics step
 // it sets the ground velocity (heading × VelocityFactor × Speed, the factor easing toward
 // targets that fall with the slope), slides down steep ground and steps over small
-// ledges. Falls faster than 7 m/s cost 0.7 health per frame on landing; a "DeadZone"
+// ledges. With RootMotion the animation moves the body instead, in step with physics: the
+// clip's own speed × RootMotionSpeed, turning by its root rotation. Falls faster than 7 m/s cost 0.7 health per frame on landing; a "DeadZone"
 // kills, a "RagdollZone" throws the body limp. At zero health it plays "die", slows time
 // through the orbit camera (which then reloads the map) and goes limp for good.
+//
+// In the "VehicleArea" of the package's own car or motorcycle the enter-vehicle button gets
+// on: the body sits at the vehicle's PlayerLocation (a gravity-free trigger moving at the
+// vehicle's velocity), hands and feet on its grips, and the vehicle drives under the move
+// keys; the button again gets off beside it.
 //
 // Animation parameters written: triggers "die", "roll", "punch"; bools "crouched",
 // "My_isfalling", "isgrounded", "jumping", "running", "armed", "driving"; floats
@@ -24,6 +30,7 @@
 #include "character/controller/FootstepAudios.h"
 #include "character/ik/QuennetFootPlacement.h"
 #include "character/ragdoll/AdvancedRagdollController.h"
+#include "character/vehicle/Vehicle.h"
 #include "character/weapons/Weapon.h"
 #include "character/weapons/WeaponAimRotationCenter.h"
 #include "engine/anim/Animator.h"
@@ -41,7 +48,9 @@ class CamPivotController;
 class GameManagerAndUI;
 class PlayerAbillitys;
 
-class ThirdPersonController final : public engine::Component, public engine::AnimatorIKHandler {
+class ThirdPersonController final : public engine::Component,
+                                    public engine::AnimatorIKHandler,
+                                    public engine::AnimatorMoveHandler {
   ENGINE_COMPONENT(ThirdPersonController)
 
  public:
@@ -53,6 +62,8 @@ class ThirdPersonController final : public engine::Component, public engine::Ani
   // A slide accelerates no further than this (m/s), short of the fall that hurts, and stops
   // building once the body no longer goes down.
   static constexpr float kMaxSlideSpeed = 6;
+  // With root motion a speed factor below this is standing still.
+  static constexpr float kStillFactor = 0.01f;
 
   float Speed = 3;                  // ground velocity = heading × VelocityFactor × Speed
   float RotationSpeed = 3;          // per second, fraction of the turn toward the heading
@@ -117,6 +128,8 @@ class ThirdPersonController final : public engine::Component, public engine::Ani
   bool IsCrouched = false, IsJumping = false, IsGrounded = true, IsAttacking = false, IsArmed = false;
   bool IsAiming = false, IsRolling = false, IsDriving = false, IsReloading = false, WallInFront = false;
   bool InverseKinematics = true, Falling = false, OpenChatr = false, IsSliding = false;
+  bool ToEnterVehicle = false;
+  engine::Ref<Vehicle> VehicleInArea;  // the package vehicle whose boarding area the body stands in
   float DecarseHelthWithFalling = 0;
   // Frames counted into DecarseHelthWithFalling during the current fall.
   int FallFrames = 0;
@@ -153,6 +166,10 @@ class ThirdPersonController final : public engine::Component, public engine::Ani
   // The layer-14 object the pickup ray rests on, if any.
   engine::GameObject* PickupInView() const { return pickupInView_.Get(); }
 
+  // Off the package vehicle's seat at once (the ragdoll, a death): the vehicle stops taking
+  // the keys and the body is solid again, limbs and all.
+  void StopDriving();
+
   // The body lies limp under physics.
   bool IsRagdolled() const { return Ragdoll && Ragdoll->RagdollEnabled; }
 
@@ -162,8 +179,10 @@ class ThirdPersonController final : public engine::Component, public engine::Ani
   void Update() override;
   void FixedUpdate() override;
   void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
   void OnCollisionEnter(const engine::Collision& collision) override;
   void OnAnimatorIK(int layerIndex) override;
+  void OnAnimatorMove() override;
 
  private:
   void StartWeapons();
@@ -185,6 +204,10 @@ class ThirdPersonController final : public engine::Component, public engine::Ani
   void ControlRotation();
   void PlayFootsteps();
   void UpdateFootPlacement();
+  void DrivingState();
+  void DrivingIK();
+  // The limbs' colliders: off while seated, so that they neither shove the vehicle nor catch on it.
+  void SetLimbCollidersEnabled(bool on);
   void Movement();
   void SlopeCheck();
   void StepCorrection();

@@ -257,7 +257,12 @@ void ThirdPersonController::ArmedMovement() {
 }
 
 void ThirdPersonController::OnAnimatorIK(int layerIndex) {
-  if (layerIndex != 0 || !Anim || DisableAllMove || IsDead || !WeaponInUse || IsRolling || IsDriving) return;
+  if (layerIndex != 0 || !Anim || DisableAllMove || IsDead) return;
+  if (IsDriving) {
+    DrivingIK();
+    return;
+  }
+  if (!WeaponInUse || IsRolling) return;
   using engine::AvatarIKGoal;
   if (IKPositionRightHand) {
     const engine::Transform& t = IKPositionRightHand->transform();

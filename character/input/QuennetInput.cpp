@@ -22,6 +22,7 @@ ButtonStates States(const QuennetInputSystem& s, int button) {
     case QuennetInput::PickupButton: return {s.Pickup.held, s.Pickup.down, s.Pickup.up};
     case QuennetInput::NextWeaponButton: return {s.NextWeapon.held, s.NextWeapon.down, s.NextWeapon.up};
     case QuennetInput::PreviousWeaponButton: return {s.PreviousWeapon.held, s.PreviousWeapon.down, s.PreviousWeapon.up};
+    case QuennetInput::EnterVehicleButton: return {s.EnterVehicle.held, s.EnterVehicle.down, s.EnterVehicle.up};
     default: return {false, false, false};
   }
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The on-foot controls by number, as the scene's QuennetInputSystem merged them this
-// frame. The enter-vehicle button has no source here and never reads pressed; without an
-// input system everything reads 0.
+// frame; without an input system everything reads 0.
 #include "character/input/QuennetInputSystem.h"
 
 namespace game {

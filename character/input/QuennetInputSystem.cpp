@@ -85,6 +85,7 @@ void QuennetInputSystem::Update() {
   Pickup = Key(engine::KeyCode::F);
   NextWeapon = Key(engine::KeyCode::X);
   PreviousWeapon = Key(engine::KeyCode::Z);
+  EnterVehicle = Key(engine::KeyCode::E);
 
   const float stickX = MovementJoystick ? MovementJoystick->Horizontal() : 0.f;
   const float stickZ = MovementJoystick ? MovementJoystick->Vertical() : 0.f;

@@ -7,7 +7,8 @@
 //
 // Engine names: axes "Horizontal", "Vertical", "Mouse X", "Mouse Y", "Crouch"; buttons
 // "Fire1", "Fire2" (aim), "Jump", "Run", "Roll", "Crouch"; keys R (reload), F (pick a weapon
-// up), X and Z (next and previous weapon).
+// up), X and Z (next and previous weapon), E (get on or off the package's car and
+// motorcycle, the key that boards the other cars too).
 #include "character/input/ButtonVirtual.h"
 #include "character/input/JoystickVirtual.h"
 #include "character/input/NewTochfield.h"
@@ -41,11 +42,11 @@ class QuennetInputSystem final : public engine::Component {
   bool PressedJump = false, PressedJumpDown = false, PressedJumpUp = false;
   bool PressedCrouch = false, PressedCrouchDown = false, PressedCrouchUp = false;
   bool PressedRoll = false, PressedRollDown = false, PressedRollUp = false;
-  // The weapon controls; keyboard and mouse only.
+  // The weapon and vehicle controls; keyboard and mouse only.
   struct Press {
     bool held = false, down = false, up = false;
   };
-  Press Aim, Reload, Pickup, NextWeapon, PreviousWeapon;
+  Press Aim, Reload, Pickup, NextWeapon, PreviousWeapon, EnterVehicle;
 
  protected:
   void OnEnable() override;

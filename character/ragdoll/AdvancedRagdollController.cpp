@@ -75,7 +75,7 @@ void AdvancedRagdollController::SetActiveRagdoll(bool on) {
   if (on) {
     if (ThirdPersonController* c = GetComponent<ThirdPersonController>()) {
       c->DisableLocomotion();
-      c->IsDriving = false;
+      c->StopDriving();
     }
   }
   if (engine::Rigidbody* b = body_.Get()) {

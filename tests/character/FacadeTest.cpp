@@ -105,11 +105,11 @@ TEST_F(FacadeTest, ButtonsWithoutASourceNeverReadPressed) {
   runtime().RunFrames(1, kFrame);
   EXPECT_TRUE(QuennetInput::GetButtonDown(QuennetInput::JumpButton)) << "the keys arrived";
   for (int button : {QuennetInput::AmingButton, QuennetInput::ReloadButton, QuennetInput::PickupButton,
-                     QuennetInput::PreviousWeaponButton, QuennetInput::NextWeaponButton}) {
+                     QuennetInput::PreviousWeaponButton, QuennetInput::NextWeaponButton, QuennetInput::EnterVehicleButton}) {
     SCOPED_TRACE(button);
     EXPECT_TRUE(QuennetInput::GetButtonDown(button));
   }
-  for (int button : {8, 11, -1}) {
+  for (int button : {11, -1}) {
     SCOPED_TRACE(button);
     EXPECT_FALSE(QuennetInput::GetButton(button));
     EXPECT_FALSE(QuennetInput::GetButtonDown(button));

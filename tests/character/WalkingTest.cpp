@@ -88,3 +88,30 @@ TEST_F(OnFootTest, StaminaReturnsAtOneRateOnFootAndSeated) {
 }
 
 }  // namespace
+
+namespace {
+
+// With root motion the walk clip carries the body: it stands still with no keys, and walks at
+// the clip's own pace times RootMotionSpeed.
+TEST_F(OnFootTest, WithRootMotionItStandsStillAndWalksAtTheClipsPace) {
+  ASSERT_TRUE(Enter());
+  player->RootMotion = true;
+  Run(0.5f);
+  const engine::Vec3 start = Position();
+  Run(3);
+  const engine::Vec3 drift = Position() - start;
+  EXPECT_LT(std::sqrt(drift.x * drift.x + drift.z * drift.z), 0.05f) << "no keys, no drift";
+  constexpr float kWalkClipSpeed = 1.45f;  // m/s, the generated walk's root speed
+  for (const float factor : {1.f, 2.f}) {
+    SCOPED_TRACE(factor);
+    player->RootMotionSpeed = factor;
+    Key(KeyCode::W, true);
+    Run(4);
+    EXPECT_NEAR(GroundSpeed(), kWalkClipSpeed * factor, 0.2f * factor);
+    Key(KeyCode::W, false);
+    Run(3);
+    EXPECT_LT(GroundSpeed(), 0.05f);
+  }
+}
+
+}  // namespace

@@ -52,7 +52,9 @@ void BuildSimpleCar(SceneNode& root) {
   scenekit::AddBoxCollider(root, {0, 0.75f, 0}, {1.6f, 0.6f, 3.6f});
   SceneNode& body = scenekit::AddBlock(root, "Body", {0, 0.75f, 0}, {1.6f, 0.6f, 3.6f}, kVehiclePaint, false);
   scenekit::AddBlock(root, "Cabin", {0, 1.3f, -0.3f}, {1.4f, 0.5f, 1.8f}, kVehicleTrim, false);
-  SceneNode& steering = Point(root, "SteeringWheel", {-0.35f, 1.2f, 0.45f}, {-60, 0, 0});
+  // Seat, wheel and pedals where the seated pose reaches them: hips low in the body, the
+  // wheel within arm's length, the pedals where the shins come down.
+  SceneNode& steering = Point(root, "SteeringWheel", {-0.35f, 1.15f, 0.3f}, {-60, 0, 0});
   scenekit::AddBlock(steering, "Rim", {0, 0, 0}, {0.35f, 0.35f, 0.04f}, kVehicleTyre, false);
   SceneNode& models = root.Add("Wheels");
   SceneNode& colliders = root.Add("WheelColliders");
@@ -61,7 +63,7 @@ void BuildSimpleCar(SceneNode& root) {
                           {"RearLeft", {-0.8f, 0.34f, -1.2f}}, {"RearRight", {0.8f, 0.34f, -1.2f}}};
   for (const Wheel& w : layout) AddWheel(models, colliders, w, 0.34f, 0.25f, kMass / 4, wheelColliders, wheels);
   SceneNode& com = Point(root, "CenterOfMass", {0, 0.45f, 0});
-  SceneNode& seat = Point(root, "PlayerLocation", {-0.35f, 0.7f, -0.1f});
+  SceneNode& seat = Point(root, "PlayerLocation", {-0.35f, 0.22f, -0.1f});
   Area(root, {3.2f, 2, 4.4f});
   root.Component("Vehicle") = {{"TypeOfVehicle", 0},
                                {"MaxVelocity", 30},
@@ -74,8 +76,8 @@ void BuildSimpleCar(SceneNode& root) {
                                {"PlayerLocation", scenekit::ObjectRef(seat)},
                                {"LeftHandPositionIK", scenekit::ObjectRef(Point(steering, "LeftGrip", {-0.16f, 0, 0}))},
                                {"RightHandPositionIK", scenekit::ObjectRef(Point(steering, "RightGrip", {0.16f, 0, 0}))},
-                               {"LeftFootPositionIK", scenekit::ObjectRef(Point(root, "LeftPedal", {-0.45f, 0.5f, 1.0f}))},
-                               {"RightFootPositionIK", scenekit::ObjectRef(Point(root, "RightPedal", {-0.25f, 0.5f, 1.0f}))},
+                               {"LeftFootPositionIK", scenekit::ObjectRef(Point(root, "LeftPedal", {-0.45f, 0.3f, 0.35f}))},
+                               {"RightFootPositionIK", scenekit::ObjectRef(Point(root, "RightPedal", {-0.25f, 0.3f, 0.35f}))},
                                {"WheelColliders", wheelColliders},
                                {"Wheels", wheels},
                                {"OverturnedCheckOfsset", scenekit::ToJson(Vec3{0, 1.3f, 0})},

@@ -85,7 +85,8 @@ void BuildPlayer(scenekit::SceneNode& root) {
   scenekit::SceneNode& rig = root.Add("CamPivot").At({0, 1.4f, 0});
   rig.Component("CamPivotController") = {{"PlayerTarget", scenekit::ObjectRef(player)},
                                          {"CameraCollisionLayer", kCameraObstacles},
-                                         {"CameraCollisionDrivingLayer", kCameraObstacles}};
+                                         {"CameraCollisionDrivingLayer", kCameraObstacles},
+                                         {"Y_adjustDriving", 1.2f}};
   scenekit::SceneNode& camera = rig.Add("Camera").Tagged("MainCamera").At({0.6f, 0.45f, -3});
   camera.Component("Camera") = {{"fieldOfView", 60}, {"nearClipPlane", 0.05f}, {"farClipPlane", 500}};
   camera.Component("AudioListener");
