@@ -162,10 +162,12 @@ void BuildAircraft(SceneNode& root) {
   Fill(enter, {0.1f, 0.12f, 0.16f, 0.75f}, true);
   Label(enter, "FLY", 24);
   enter.Component("EnterPilotButton") = {{"Enter", true}, {"Controller", ObjectRef(root)}};
-  // Behind and above, carried by the aircraft.
-  SceneNode& camera = root.Add("FlightCamera").At({0, 4, -14}).Rotated({10, 0, 0}).Inactive();
-  camera.Component("Camera") = {{"fieldOfView", 60}, {"nearClipPlane", 0.2f}, {"farClipPlane", 1500}};
-  camera.Component("AudioListener");
+  // The follow rig, which leaves the aircraft for the world when it is shown.
+  SceneNode& camera = root.Add("FlightCamera").At({0, 4, -14}).Inactive();
+  camera.Component("ChopperCamera") = json::object();
+  SceneNode& lens = camera.Add("Camera");
+  lens.Component("Camera") = {{"fieldOfView", 60}, {"nearClipPlane", 0.2f}, {"farClipPlane", 1500}};
+  lens.Component("AudioListener");
   scenekit::AddBoxCollider(root, {0, 0.5f, 0}, {13, 4, 11}, true);
 
   root.Component("PilotController") = {{"Accselaration", ObjectRef(*hud.lever)},

@@ -75,7 +75,8 @@ void BuildParachute(SceneNode& root, SceneNode& player, SceneNode& onFootButtons
   canvas.Component("CanvasScaler") = {{"uiScaleMode", 1}, {"referenceResolution", Vec2(1280, 720)},
                                       {"matchWidthOrHeight", 0.5f}};
   canvas.Component("RectTransform");
-  SceneNode& open = MessageButton(canvas, "OpenChatrBtn", "PARACHUTE", Vec2(0.5f, 0), Vec2(240, 80), Vec2(0, 150),
+  // On the right, between the cheat buttons and the minimap, clear of the falling character.
+  SceneNode& open = MessageButton(canvas, "OpenChatrBtn", "PARACHUTE", Vec2(1, 0.5f), Vec2(240, 80), Vec2(-150, -20),
                                   player, "Open_Cahatr", {0.85f, 0.35f, 0.1f, 0.85f});
   Label(open, "PARACHUTE", 26);
   open.Inactive();

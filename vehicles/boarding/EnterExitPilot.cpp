@@ -7,6 +7,7 @@
 #include "vehicles/aircraft/PilotController.h"
 #include "vehicles/boarding/BoardingSteps.h"
 #include "vehicles/boarding/EnterPilotButton.h"
+#include "vehicles/flight/ChopperCamera.h"
 
 namespace game {
 
@@ -58,6 +59,11 @@ void EnterExitPilot::EntredPilot() {
   if (character == nullptr || flown_ || !boarding::MayBoard(*character, Zelmar.Get())) return;
   boarding::Show(BlobShadowPlayer.Get(), false);
   ShowBody(*character, false);
+  if (auto* camera = Choper_Camera ? Choper_Camera->GetComponent<ChopperCamera>() : nullptr) {
+    camera->TPSDistance = DistanceCamera;
+    camera->TPSHeight = HeightCamera;
+    camera->SetTarget(&gameObject());
+  }
   SetButtonController(PilotExitButton.Get());
 
   if (auto* pilot = GetComponent<PilotController>()) pilot->SetEnabled(true);
