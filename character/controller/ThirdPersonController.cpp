@@ -184,6 +184,10 @@ void ThirdPersonController::HandleInputs() {
   }
   SetBool("crouched", IsCrouched);
   if (!IsDriving) CheckGround();
+  if (ParachuteButton) {
+    const bool offered = Body && Body->Velocity().y < kParachuteSpeed;
+    if (ParachuteButton->ActiveSelf() != offered) ParachuteButton->SetActive(offered);
+  }
   FallDamage();
   SetBool("My_isfalling", Falling);
   SetBool("isgrounded", IsGrounded);

@@ -5,7 +5,9 @@
 // it sets the ground velocity (heading × VelocityFactor × Speed, the factor easing toward
 // targets that fall with the slope), slides down steep ground and steps over small
 // ledges. With RootMotion the animation moves the body instead, in step with physics: the
-// clip's own speed × RootMotionSpeed, turning by its root rotation. Falls faster than 7 m/s cost 0.7 health per frame on landing; a "DeadZone"
+// clip's own speed × RootMotionSpeed, turning by its root rotation. Falls faster than 7 m/s
+// cost 0.7 health per frame on landing (none under an open parachute, whose open button
+// shows while it falls faster than 10 m/s); a "DeadZone"
 // kills, a "RagdollZone" throws the body limp. At zero health it plays "die", slows time
 // through the orbit camera (which then reloads the map) and goes limp for good.
 //
@@ -55,6 +57,7 @@ class ThirdPersonController final : public engine::Component,
 
  public:
   static constexpr float kFallSpeed = -7;          // m/s; faster downward falls hurt
+  static constexpr float kParachuteSpeed = -10;    // m/s; faster downward falls offer the parachute
   static constexpr float kFallDamagePerFrame = 0.7f;
   static constexpr float kStaminaPerSecond = 8;
   static constexpr float kAttackSeconds = 0.7f;
@@ -108,6 +111,8 @@ class ThirdPersonController final : public engine::Component,
   engine::Ref<engine::GameObject> DirectionTransform;
   engine::Ref<engine::GameObject> IKPositionLeftHand;
   engine::Ref<engine::GameObject> IKPositionRightHand;
+  // The parachute's open button, handed over by the parachute on the same object.
+  engine::Ref<engine::GameObject> ParachuteButton;
 
   // Run-time state others read.
   float HorizontalInput = 0, VerticalInput = 0;

@@ -5,6 +5,7 @@
 #include "tools/chargen/CheatButtons.h"
 #include "tools/chargen/EnterExitParts.h"
 #include "tools/chargen/OnFootHud.h"
+#include "tools/chargen/Parachute.h"
 #include "tools/chargen/PhonePage.h"
 #include "tools/chargen/PlayerOutfit.h"
 #include "tools/chargen/SelfieRig.h"
@@ -98,6 +99,7 @@ void BuildPlayer(scenekit::SceneNode& root) {
   BuildCheatButtons(hud, player);
   BuildPhonePage(hud, player);
   BuildSelfieRig(root, player, canvas, hud);
+  BuildParachute(root, player, *hud.Find("MobileButtonsPanel"));
 }
 
 }  // namespace chargen

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <string>
 
+#include "tools/chargen/Aircraft.h"
 #include "tools/chargen/Bikes.h"
+#include "tools/chargen/Parachute.h"
 #include "tools/chargen/Body.h"
 #include "tools/chargen/CharacterTemplate.h"
 #include "tools/chargen/Clips.h"
@@ -89,6 +91,9 @@ int main(int argc, char** argv) {
   scenekit::SceneNode motorbike("Motorbike");
   chargen::BuildMotorbike(motorbike);
   ok = ok && scenekit::WriteTemplate(root, chargen::kMotorbikeTemplate, motorbike, error);
+  scenekit::SceneNode aircraft("Aircraft");
+  chargen::BuildAircraft(aircraft);
+  ok = ok && scenekit::WriteTemplate(root, chargen::kAircraftTemplate, aircraft, error);
   scenekit::SceneNode bicycle("Bicycle");
   chargen::BuildBicycle(bicycle);
   ok = ok && scenekit::WriteTemplate(root, chargen::kBicycleTemplate, bicycle, error);
@@ -97,6 +102,8 @@ int main(int argc, char** argv) {
   chargen::BuildTank(tank);
   ok = ok && scenekit::WriteTemplate(root, chargen::kTankTemplate, tank, error);
   chargen::AddTankMaterials(materials);
+  chargen::AddParachuteMaterials(materials);
+  chargen::AddAircraftMaterials(materials);
   chargen::AddWeaponMaterials(materials);
   ok = ok && chargen::WriteWeaponTemplates(root, error);
   chargen::AddDestructibleMaterials(materials);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "tools/cargen/TruckTrailer.h"
+#include "tools/chargen/Aircraft.h"
 #include "tools/mapgen/MapCommon.h"
 #include "tools/mapgen/MapLayers.h"
 #include "tools/mapgen/MapMaterials.h"
@@ -84,6 +85,10 @@ void BuildAirportScene(scenekit::SceneFile& scene, scenekit::MaterialSet& materi
   // An articulated truck on the apron, to the right of the start.
   SceneNode& truck = scene.Add("TruckTrailer").At({160, 0.6f, 168}).Rotated({0, 72, 0});
   truck.templateName = cargen::kTruckTemplate;
+  // The aircraft at the runway's western threshold, lined up on the centre line for a
+  // take-off to the east, ahead of the runway's car spawn.
+  SceneNode& aircraft = scene.Add("Aircraft").At({-1060, chargen::kAircraftOrigin + 0.05f, kRunwayZ}).Rotated({0, 90, 0});
+  aircraft.templateName = chargen::kAircraftTemplate;
   // On the apron beside the start, clear of the stands.
   AddShootingRange(scene.Add("Weapons"), {147.5f, 0, 192.6f}, 72);
 }

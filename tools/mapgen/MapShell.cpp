@@ -7,6 +7,7 @@
 #include "tools/chargen/PlayerTemplate.h"
 #include "tools/chargen/SelfieRig.h"
 #include "tools/mapgen/EnterExitShell.h"
+#include "tools/mapgen/MapAircraft.h"
 #include "tools/mapgen/MapBikes.h"
 #include "tools/mapgen/MapLayers.h"
 #include "tools/scenekit/Components.h"
@@ -102,6 +103,7 @@ void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options) {
   const SceneNode& enterExit = AddEnterExit(scene, player, rig, drivingCanvas);
   AddBikes(scene, player, rig, drivingCanvas, enterExit);
   if (options.tank) AddTank(scene, *options.tank, player, rig, drivingCanvas, enterExit);
+  TieAircraft(scene, player, rig, drivingCanvas, enterExit);
 
   // The build bakes the map's navigation mesh (tools/navbake); a bundle map bakes at load.
   scene.Add("Navigation").Component("NavMeshSurface") = {{"obstacleLayers", 1 << kLayerWalls}};

@@ -25,6 +25,7 @@ class SceneFile {
   const std::string& Name() const { return name_; }
   SceneNode& Add(std::string rootName) { return roots_.emplace_back(std::move(rootName)); }
   const std::deque<SceneNode>& Roots() const { return roots_; }
+  std::deque<SceneNode>& Roots() { return roots_; }
 
  private:
   std::string name_;

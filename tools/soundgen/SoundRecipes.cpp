@@ -66,6 +66,23 @@ Signal EngineLoop(uint64_t seed, double firingHz, double seconds) {
   return out;
 }
 
+// The aircraft's engine at cruise: a four-cylinder at 2400 rpm (80 firings a second) under
+// the beat of its two-bladed propeller, whose blades pass 80 times a second and chop the
+// air into a hum; a whole number of beats keeps the loop seamless.
+Signal PropellerLoop(uint64_t seed) {
+  Signal out = EngineLoop(seed, 80, 2.0);
+  Noise noise(seed + 1);
+  Signal air = Rumble(noise, out.size(), 900);
+  const auto period = static_cast<size_t>(std::lround(kSampleRate / 80.0));  // the engine loop's firing
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double chop = 0.5 + 0.5 * std::sin(kTwoPi * static_cast<double>(i % period) / static_cast<double>(period));
+    out[i] = static_cast<float>(out[i] * 0.7 + air[i] * 0.5 * chop * chop);
+  }
+  SoftClip(out, 1.4);
+  Normalise(out, kPeak);
+  return out;
+}
+
 // A bicycle chain running over its sprockets: a link clicks on a tooth `clicksHz` times a
 // second, softly and never twice alike; a whole number of clicks makes the loop seamless.
 Signal ChainLoop(uint64_t seed, double clicksHz, double seconds) {
@@ -554,6 +571,7 @@ const std::vector<SoundRecipe>& SoundRecipes() {
       {"tank_idle", true, [] { return EngineLoop(61, 60, 2.0); }},      // 600 rpm
       {"tank_running", true, [] { return EngineLoop(62, 150, 2.0); }},  // 1500 rpm
       {"tank_start", false, [] { return EngineStart(63); }},
+      {"aircraft_engine", true, [] { return PropellerLoop(35); }},
       {"horn", true, Horn},
       {"ui_click", false, Click},
       {"gear_shift", false, GearShift},

@@ -28,7 +28,7 @@ void WalkingParts(engine::GameObject& character, bool on) {
 
 bool MayBoard(const engine::GameObject& character, const Zelmar_EnterExitCharacterUICanvas* canvas) {
   const ThirdPersonController* controller = character.GetComponent<ThirdPersonController>();
-  if (controller != nullptr && controller->IsReloading) return false;
+  if (controller != nullptr && (controller->IsReloading || controller->OpenChatr)) return false;
   if (const auto* player = character.GetComponent<Zelmar_EnterExitPlayer>(); player != nullptr && player->inVehicle)
     return false;
   return canvas == nullptr ||

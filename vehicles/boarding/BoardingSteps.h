@@ -11,7 +11,8 @@ class Zelmar_EnterExitCharacterUICanvas;
 
 namespace boarding {
 
-// False while the character reloads, or already sits in a car or another vehicle.
+// False while the character reloads, glides under its parachute, or already sits in a car or
+// another vehicle.
 bool MayBoard(const engine::GameObject& character, const Zelmar_EnterExitCharacterUICanvas* canvas);
 // Parents the character to the seat and puts it there, turned as the seat.
 void Seat(engine::GameObject& character, engine::Transform& seat);
