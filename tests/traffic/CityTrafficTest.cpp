@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "engine/traffic/PedestrianWalker.h"
 #include "engine/traffic/TrafficSpawner.h"
@@ -105,6 +106,30 @@ TEST_F(CityTraffic, FortyCarsAndThirtyPeopleForFiveMinutes) {
   EXPECT_GT(lightStops, 0);
   EXPECT_GE(fewest, 36);
   EXPECT_GE(fewestPeople, 27);
+}
+
+TEST_F(CityTraffic, TheSpawnerTakesANewMaxDistanceAtOnce) {
+  RemovePlayerCar();
+  engine::GameObject* centre = engine::GameObject::Create("TrafficCentre");
+  centre->transform().SetPosition(engine::GameObject::Find("SpawnPoint")->transform().Position());
+  auto* spawner = centre->AddComponent<engine::TrafficSpawner>();
+  spawner->amount = 4;
+  spawner->pedestrianAmount = 0;
+  spawner->MaxDistance = 40;
+  runtime().RunSeconds(1.f);
+  // Wider, without the centre moving: cars come out as far as the new distance allows.
+  spawner->amount = 40;
+  spawner->MaxDistance = 240;
+  std::set<const engine::GameObject*> out;
+  float farthest = 0;
+  for (int frame = 0; frame < 60 * 3; ++frame) {
+    runtime().RunFrames(1);
+    for (engine::GameObject* o : spawner->Spawned())
+      if (o->ActiveInHierarchy() && out.insert(o).second)
+        farthest = std::max(farthest, engine::math::Distance(o->transform().Position(), centre->transform().Position()));
+  }
+  // Lanes listed for 40 m reach no farther than about 180 m.
+  EXPECT_GT(farthest, 190.f);
 }
 
 }  // namespace
