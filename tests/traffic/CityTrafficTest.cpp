@@ -35,8 +35,9 @@ bool Overlap(const engine::Transform& a, const engine::Transform& b) {
 }
 
 TEST_F(CityTraffic, FortyCarsAndThirtyPeopleForFiveMinutes) {
-  GTEST_SKIP() << "open fault: a car can stand up to about 35 s when it meets a red just as it comes and then "
-                  "waits for an older car across its path to clear the junction from a standstill";
+  GTEST_SKIP() << "open fault: a car can stand up to about 33 s: one that reaches its line in the last seconds of "
+                  "green and cannot go at once (its exit still filling, a car across its path waiting in the "
+                  "junction mouth for people on its exit's crossing) waits through amber and the 22 s red";
   // The player's car, parked at the spawn point across a lane, would hold its lane up for good.
   RemovePlayerCar();
   engine::GameObject* centre = engine::GameObject::Create("TrafficCentre");
