@@ -97,6 +97,7 @@ void TrafficSpawner::RefreshCandidates(const TrafficNetwork& network, const Vec3
     if (Flat(mid, centre) < MaxDistance + 80.f) edges_.push_back(static_cast<int>(i));
   }
   candidatesAt_ = centre;
+  candidatesWithin_ = MaxDistance;
   hasCandidates_ = true;
 }
 
@@ -229,7 +230,9 @@ void TrafficSpawner::Update() {
   TrafficNetwork* network = Runtime::Current().Registered().First<TrafficNetwork>();
   if (!network || !network->Loaded()) return;
   const Vec3 centre = transform().Position();
-  if (!hasCandidates_ || Flat(centre, candidatesAt_) > kRefreshMove) RefreshCandidates(*network, centre);
+  // A new MaxDistance (the player's traffic settings) takes effect at once.
+  if (!hasCandidates_ || Flat(centre, candidatesAt_) > kRefreshMove || MaxDistance != candidatesWithin_)
+    RefreshCandidates(*network, centre);
   Collect(centre);
   int cars = ActiveCars(), people = ActivePedestrians();
   for (int i = 0; i < spawnsPerFrame; ++i) {

@@ -71,6 +71,7 @@ class TrafficSpawner final : public Component {
   std::vector<int> lanes_;  // lanes near the centre
   std::vector<int> edges_;  // sidewalk edges near the centre
   Vec3 candidatesAt_{0.f};
+  float candidatesWithin_ = 0;  // m, the MaxDistance the lists were made for
   bool hasCandidates_ = false;
   int made_ = 0;
 };

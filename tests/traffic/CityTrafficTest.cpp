@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "engine/traffic/PedestrianWalker.h"
 #include "engine/traffic/TrafficSpawner.h"
@@ -34,8 +35,9 @@ bool Overlap(const engine::Transform& a, const engine::Transform& b) {
 }
 
 TEST_F(CityTraffic, FortyCarsAndThirtyPeopleForFiveMinutes) {
-  GTEST_SKIP() << "open fault: a car can stand up to about 35 s when it meets a red just as it comes and then "
-                  "waits for an older car across its path to clear the junction from a standstill";
+  GTEST_SKIP() << "open fault: a car can stand up to about 33 s: one that reaches its line in the last seconds of "
+                  "green and cannot go at once (its exit still filling, a car across its path waiting in the "
+                  "junction mouth for people on its exit's crossing) waits through amber and the 22 s red";
   // The player's car, parked at the spawn point across a lane, would hold its lane up for good.
   RemovePlayerCar();
   engine::GameObject* centre = engine::GameObject::Create("TrafficCentre");
@@ -105,6 +107,30 @@ TEST_F(CityTraffic, FortyCarsAndThirtyPeopleForFiveMinutes) {
   EXPECT_GT(lightStops, 0);
   EXPECT_GE(fewest, 36);
   EXPECT_GE(fewestPeople, 27);
+}
+
+TEST_F(CityTraffic, TheSpawnerTakesANewMaxDistanceAtOnce) {
+  RemovePlayerCar();
+  engine::GameObject* centre = engine::GameObject::Create("TrafficCentre");
+  centre->transform().SetPosition(engine::GameObject::Find("SpawnPoint")->transform().Position());
+  auto* spawner = centre->AddComponent<engine::TrafficSpawner>();
+  spawner->amount = 4;
+  spawner->pedestrianAmount = 0;
+  spawner->MaxDistance = 40;
+  runtime().RunSeconds(1.f);
+  // Wider, without the centre moving: cars come out as far as the new distance allows.
+  spawner->amount = 40;
+  spawner->MaxDistance = 240;
+  std::set<const engine::GameObject*> out;
+  float farthest = 0;
+  for (int frame = 0; frame < 60 * 3; ++frame) {
+    runtime().RunFrames(1);
+    for (engine::GameObject* o : spawner->Spawned())
+      if (o->ActiveInHierarchy() && out.insert(o).second)
+        farthest = std::max(farthest, engine::math::Distance(o->transform().Position(), centre->transform().Position()));
+  }
+  // Lanes listed for 40 m reach no farther than about 180 m.
+  EXPECT_GT(farthest, 190.f);
 }
 
 }  // namespace
