@@ -8,6 +8,7 @@
 #include "tools/chargen/SelfieRig.h"
 #include "tools/mapgen/EnterExitShell.h"
 #include "tools/mapgen/MapBikes.h"
+#include "tools/mapgen/MapFlyers.h"
 #include "tools/mapgen/MapLayers.h"
 #include "tools/scenekit/Components.h"
 
@@ -99,7 +100,9 @@ void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options) {
     player.Rotated({0, spawn->euler.y, 0});
   }
   scene.Add("EventSystem").Component("EventSystem");
-  AddBikes(scene, player, rig, drivingCanvas, AddEnterExit(scene, player, rig, drivingCanvas));
+  const SceneNode& enterExit = AddEnterExit(scene, player, rig, drivingCanvas);
+  AddBikes(scene, player, rig, drivingCanvas, enterExit);
+  if (options.flyers) AddFlyers(scene, player, rig, drivingCanvas, enterExit, *options.flyers);
 
   // The build bakes the map's navigation mesh (tools/navbake); a bundle map bakes at load.
   scene.Add("Navigation").Component("NavMeshSurface") = {{"obstacleLayers", 1 << kLayerWalls}};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "tools/soundgen/FlightSounds.h"
 #include "tools/soundgen/PeopleSounds.h"
 #include "tools/soundgen/UiSounds.h"
 #include "tools/soundgen/WeaponSounds.h"
@@ -550,6 +551,8 @@ const std::vector<SoundRecipe>& SoundRecipes() {
       {"bike_low", true, [] { return EngineLoop(32, 25, 2.0); }},   // 3000 rpm
       {"bike_high", true, [] { return EngineLoop(33, 45, 2.0); }},  // 5400 rpm
       {"bicycle_chain", true, [] { return ChainLoop(34, 14, 2.0); }},
+      {"helicopter_rotor", true, HelicopterRotor},
+      {"jetpack_thrust", true, JetpackThrust},
       {"horn", true, Horn},
       {"ui_click", false, Click},
       {"gear_shift", false, GearShift},
