@@ -2,7 +2,7 @@
 // outfit meshes per look (meshes/Characters/...), their templates
 // (templates/Characters/Humanoid<i>.json), the city's pedestrians and traffic car looks,
 // the on-foot player's template, the package's simple car and motorcycle, the motorbike,
-// bicycle and tank of the maps, the avatar, ragdoll profile, clips and
+// bicycle, tank, helicopter and jetpack of the maps, the avatar, ragdoll profile, clips and
 // controllers as resource assets, their material, and catalog/Characters.json last as
 // the build's mark that they are done. Run by the build.
 #include <cstdio>
@@ -17,6 +17,7 @@
 #include "tools/chargen/Clips.h"
 #include "tools/chargen/Controllers.h"
 #include "tools/chargen/Destructibles.h"
+#include "tools/chargen/Flyers.h"
 #include "tools/chargen/GltfWriter.h"
 #include "tools/chargen/PackageVehicles.h"
 #include "tools/chargen/Pedestrians.h"
@@ -104,6 +105,13 @@ int main(int argc, char** argv) {
   chargen::AddTankMaterials(materials);
   chargen::AddParachuteMaterials(materials);
   chargen::AddAircraftMaterials(materials);
+  scenekit::SceneNode helicopter("Helicopter");
+  chargen::BuildHelicopter(helicopter);
+  ok = ok && scenekit::WriteTemplate(root, chargen::kHelicopterTemplate, helicopter, error);
+  scenekit::SceneNode jetpack("Jetpack");
+  chargen::BuildJetpack(jetpack);
+  ok = ok && scenekit::WriteTemplate(root, chargen::kJetpackTemplate, jetpack, error);
+  chargen::AddFlyerMaterials(materials);
   chargen::AddWeaponMaterials(materials);
   ok = ok && chargen::WriteWeaponTemplates(root, error);
   chargen::AddDestructibleMaterials(materials);

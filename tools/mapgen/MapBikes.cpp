@@ -42,7 +42,7 @@ void AddBikes(scenekit::SceneFile& scene, SceneNode& player, const SceneNode& ri
                               {"fields", {{"_bikeAnimation", copy + "Player"}}}});
     forward += 2.2f;
   }
-  // The phone calls these two; the map has none of the other kinds yet.
+  // The phone calls these two, and the flying kinds where the map has them.
   player.overrides.push_back({{"path", chargen::kPhonePagePath},
                               {"type", "ReqFromMobile"},
                               {"fields", {{"Motobike", "Bikes/Motorbike"}, {"Bycicle", "Bikes/Bicycle"}}}});

@@ -9,6 +9,7 @@
 #include "tools/mapgen/EnterExitShell.h"
 #include "tools/mapgen/MapAircraft.h"
 #include "tools/mapgen/MapBikes.h"
+#include "tools/mapgen/MapFlyers.h"
 #include "tools/mapgen/MapLayers.h"
 #include "tools/scenekit/Components.h"
 
@@ -104,6 +105,7 @@ void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options) {
   AddBikes(scene, player, rig, drivingCanvas, enterExit);
   if (options.tank) AddTank(scene, *options.tank, player, rig, drivingCanvas, enterExit);
   TieAircraft(scene, player, rig, drivingCanvas, enterExit);
+  if (options.flyers) AddFlyers(scene, player, rig, drivingCanvas, enterExit, *options.flyers);
 
   // The build bakes the map's navigation mesh (tools/navbake); a bundle map bakes at load.
   scene.Add("Navigation").Component("NavMeshSurface") = {{"obstacleLayers", 1 << kLayerWalls}};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "tools/soundgen/FlightSounds.h"
 #include "tools/soundgen/PeopleSounds.h"
 #include "tools/soundgen/UiSounds.h"
 #include "tools/soundgen/WeaponSounds.h"
@@ -572,6 +573,8 @@ const std::vector<SoundRecipe>& SoundRecipes() {
       {"tank_running", true, [] { return EngineLoop(62, 150, 2.0); }},  // 1500 rpm
       {"tank_start", false, [] { return EngineStart(63); }},
       {"aircraft_engine", true, [] { return PropellerLoop(35); }},
+      {"helicopter_rotor", true, HelicopterRotor},
+      {"jetpack_thrust", true, JetpackThrust},
       {"horn", true, Horn},
       {"ui_click", false, Click},
       {"gear_shift", false, GearShift},

@@ -7,7 +7,16 @@ void EnterChoperButton::Awake() {
 }
 
 void EnterChoperButton::Press() {
-  if (WhatVhicle != "tank") return;
+  if (WhatVhicle == "chopper") {
+    EnterExitChoper* zone = Controller.Get();
+    if (zone == nullptr) return;
+    if (Enter) {
+      zone->EntredChoper();
+    } else {
+      zone->ExitedChoper();
+    }
+    return;
+  }
   EnterExitTank* tank = EnterTank.Get();
   if (tank == nullptr) return;
   if (Enter) {

@@ -45,7 +45,7 @@ class ChopperCamera final : public engine::Component {
   float TPSMinimumFOV = 50.f;  // degrees
   float TPSMaximumFOV = 70.f;  // degrees
   float targetFieldOfView = 60.f;  // degrees
-  int direction = 1;  // 1 looks ahead of the vehicle, anything else behind it
+  int direction = 1;  // 1: behind the vehicle looking ahead; anything else: ahead of it looking back
 
   float minOrbitY = -20.f;  // degrees
   float maxOrbitY = 80.f;   // degrees
