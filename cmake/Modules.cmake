@@ -38,5 +38,10 @@ function(game_test name)
   endif()
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE test_support ${ARGN})
+  # Tests that link the game load its maps, whose navigation meshes the build bakes; without
+  # them every map load would bake its mesh again.
+  if("game" IN_LIST ARGN)
+    add_dependencies(test_${name} generated_navmeshes)
+  endif()
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60)
 endfunction()

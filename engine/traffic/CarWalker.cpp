@@ -321,8 +321,11 @@ void CarWalker::FixedUpdate() {
   const bool body = Physics::SphereCast(origin, halfWidth * 0.8f, transform().Forward(), hit, look,
                                         Physics::kDefaultRaycastLayers, Physics::Triggers::Ignore) &&
                     hit.rigidbody && !hit.rigidbody->isKinematic && !hit.rigidbody->gameObject().GetComponent<CarWalker>();
+  // A person out on its way counts as standing: at a walking pace they are still there when
+  // the car comes, and a car that turned in after them would wait across others' paths.
   float standing = kInfinity;
-  if (obstacle.walker && std::fabs(obstacle.walker->Speed()) < kMovingSpeed) standing = obstacle.distance - halfLength;
+  if (obstacle.walker && (!obstacle.walker->IsCar() || std::fabs(obstacle.walker->Speed()) < kMovingSpeed))
+    standing = obstacle.distance - halfLength;
   if (body && math::Magnitude(hit.rigidbody->Velocity()) < kMovingSpeed) standing = std::min(standing, hit.distance - 0.6f);
   limit = std::min(limit, StopLineLimit(speed, standing));
   // Where its rear is on the paths it holds, for those waiting to cross them.

@@ -3,8 +3,8 @@
 // of `route` or, past its end, a random way on; it stops at the stop line for a red or
 // amber light it can stop for, waits there until no car holds a path that crosses its own
 // (the turning car yields to the one already on its way; of those waiting at their lines the
-// one waiting longest goes first), enters a junction only when nothing stands in its way
-// short of the far side, and keeps a gap to whatever is on
+// one waiting longest goes first), enters a junction only when nothing stands, and nobody on
+// foot is, in its way short of the far side, and keeps a gap to whatever is on
 // its way ahead: cars, people, a car turning across. Its steering follows a point ahead on
 // its path; its pedals hold the speed that lets it stop in time. A car that asks to go but
 // stands pressed against something, or that meets another nose to nose where each waits for

@@ -1,46 +1,9 @@
 #include "garage/outfit/HatPurchase.h"
 
-#include "engine/platform/NumberText.h"
-#include "engine/ui/Button.h"
-#include "garage/camera/CameraSwitch.h"
 #include "garage/outfit/Player_Customize.h"
-#include "shell/save/SavedKeys.h"
 
 namespace game {
 
-void HatPurchase::Awake() {
-  OnMessage("CurrentItemChosed", [this] { CurrentItemChosed(); });
-}
-
-void HatPurchase::Start() {
-  if (FindPlayerByCameraGarage && FindPlayerByCameraGarage->Player)
-    Character = FindPlayerByCameraGarage->Player->GetComponent<Player_Customize>();
-  for (const auto& [holder, step] : {std::pair{&NextOption, 1}, {&PrevOption, -1}}) {
-    auto* button = *holder ? (*holder)->GetComponent<engine::Button>() : nullptr;
-    if (button != nullptr) button->onClick.AddListener([this, step = step] { step > 0 ? Next() : Previous(); });
-  }
-  CurrentItemChosed();
-}
-
-void HatPurchase::CurrentItemChosed() {
-  carousel_.Load();
-  Show();
-}
-
-void HatPurchase::Next() {
-  carousel_.Step(1);
-  Show();
-}
-
-void HatPurchase::Previous() {
-  carousel_.Step(-1);
-  Show();
-}
-
-void HatPurchase::Show() {
-  if (Character) Character->ChangeHATs(carousel_.Index());
-  carousel_.Store();
-  if (IndexState) IndexState->SetText(engine::NumberText::FromInt(carousel_.Index() + 1));
-}
+void HatPurchase::Wear(Player_Customize& character, int index) { character.ChangeHATs(index); }
 
 }  // namespace game

@@ -1,53 +1,20 @@
 #pragma once
-// The outfit screen's hats carousel: next and previous step through the garage character's
-// hats (wrapping round), and every step is free and kept at once under "Player_Hat", and
-// labelled counted from 1.
-//
-// Scene data ("Garage"):
-//   FindPlayerByCameraGarage   the garage camera, whose Player carries Player_Customize
-//   NextOption, PrevOption     objects with the carousel's buttons
-//   IndexState                 Text: the hat number
-// Message: "CurrentItemChosed".
-#include "engine/core/Component.h"
-#include "engine/ui/Text.h"
-#include "garage/outfit/OutfitCarousel.h"
+// The outfit screen's hats carousel, kept under "Player_Hat" (see OutfitItemPage).
+#include "garage/outfit/OutfitItemPage.h"
 #include "shell/save/SavedKeys.h"
 
 namespace game {
 
-class CameraSwitch;
-class Player_Customize;
-
-class HatPurchase final : public engine::Component {
+class HatPurchase final : public OutfitItemPage {
   ENGINE_COMPONENT(HatPurchase)
 
  public:
   static constexpr int kVariants = 7;
 
-  engine::Ref<CameraSwitch> FindPlayerByCameraGarage;
-  engine::Ref<engine::GameObject> NextOption, PrevOption;
-  engine::Ref<engine::Text> IndexState;
-
-  void Fields(engine::FieldVisitor& v) override {
-    FIELD(v, FindPlayerByCameraGarage);
-    FIELD(v, NextOption);
-    FIELD(v, PrevOption);
-    FIELD(v, IndexState);
-  }
-
-  void CurrentItemChosed();
-  void Next();
-  void Previous();
+  HatPurchase() : OutfitItemPage(SavedKeys::kPlayerHat, kVariants) {}
 
  protected:
-  void Awake() override;
-  void Start() override;
-
- private:
-  void Show();
-
-  engine::Ref<Player_Customize> Character;
-  OutfitCarousel carousel_{SavedKeys::kPlayerHat, kVariants};
+  void Wear(Player_Customize& character, int index) override;
 };
 
 }  // namespace game

@@ -5,21 +5,33 @@
 #include "shell/ui/SwitchColors.h"
 
 namespace game {
-namespace {
 
-engine::PreferenceStore& Store() { return engine::Runtime::Current().GetSystem<engine::PreferenceSystem>().Store(); }
+void PlainSwitch::Awake() {
+  OnMessage("ON_CLICK", [this] { ON_CLICK(); });
+  OnMessage("OFF_CLICK", [this] { OFF_CLICK(); });
+}
 
-}  // namespace
+void PlainSwitch::Start() { Refresh(); }
 
-void PlainSwitch::Set(std::string_view key, int value) { Store().SetInt(key, value); }
+void PlainSwitch::ON_CLICK() {
+  Set(kOn);
+  Refresh();
+}
 
-bool PlainSwitch::IsOn(std::string_view key) { return Store().GetInt(key) == kOn; }
+void PlainSwitch::OFF_CLICK() {
+  Set(kOff);
+  Refresh();
+}
 
-void PlainSwitch::Refresh(std::string_view key, const engine::Ref<engine::Image>& on,
-                          const engine::Ref<engine::Image>& off) {
-  const bool running = IsOn(key);
-  if (on) on->color = running ? SwitchColors::kActive : SwitchColors::kInactive;
-  if (off) off->color = running ? SwitchColors::kInactive : SwitchColors::kActive;
+void PlainSwitch::Set(int value) {
+  engine::Runtime::Current().GetSystem<engine::PreferenceSystem>().Store().SetInt(key_, value);
+}
+
+void PlainSwitch::Refresh() {
+  const bool running =
+      engine::Runtime::Current().GetSystem<engine::PreferenceSystem>().Store().GetInt(key_) == kOn;
+  if (ON) ON->color = running ? SwitchColors::kActive : SwitchColors::kInactive;
+  if (OFF) OFF->color = running ? SwitchColors::kInactive : SwitchColors::kActive;
 }
 
 }  // namespace game

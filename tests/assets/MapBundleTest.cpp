@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "engine/assets/BundleReader.h"
 #include "engine/assets/BundleSource.h"
@@ -38,9 +40,14 @@ class MapBundleTest : public AssetsTest {
   }
   std::filesystem::path Maps() const { return dataDir() / MapBundle::kMapsFolder; }
 
-  // Runs frames until the load ends.
-  void Finish(const std::shared_ptr<BundleLoad>& load, int frames = 20) {
-    for (int i = 0; i < frames && !load->isDone; ++i) runtime().RunFrames(1);
+  // Runs frames until the load, which reads on a worker thread, ends; a busy machine may
+  // take a while, so the bound is in wall time, not frames.
+  void Finish(const std::shared_ptr<BundleLoad>& load) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!load->isDone && std::chrono::steady_clock::now() < giveUp) {
+      runtime().RunFrames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
   }
 };
 

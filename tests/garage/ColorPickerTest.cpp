@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/Find.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestDriver.h"
@@ -10,7 +9,6 @@
 #include "garage/shops/ColorPurchase.h"
 #include "garage/shops/CUIColorPicker.h"
 #include "garage/shops/HsvColor.h"
-#include "shell/flow/SpawnCar.h"
 #include "shell/save/DATA.h"
 #include "tests/garage/GarageRun.h"
 
@@ -160,13 +158,9 @@ TEST_F(ColorPickerTest, ABodyColourPickedAndBoughtIsTheCarsColourInTheCity) {
   ASSERT_TRUE(Tap("CustomizationPanel/BackToButtons"));
   ASSERT_TRUE(Tap("CustomizationPanel/BackToGarage"));
   Settle();
-  ASSERT_TRUE(Tap("DownPanel/StartButton"));
-  ASSERT_TRUE(RunUntilScene("City_v2"));
-  rt().RunSeconds(1);
-  auto* spawner = engine::FindObjectOfType<SpawnCar>();
-  ASSERT_NE(spawner, nullptr);
-  ASSERT_NE(spawner->SpawnedCar(), nullptr);
-  ExpectColor(BodyOf(*spawner->SpawnedCar()->GetComponent<Customizeation_V3>()), picked);
+  engine::GameObject* cityCar = StartCityCar();
+  ASSERT_NE(cityCar, nullptr);
+  ExpectColor(BodyOf(*cityCar->GetComponent<Customizeation_V3>()), picked);
 }
 
 // Back to the tabs drops a colour not confirmed; a negative balance refuses the purchase.

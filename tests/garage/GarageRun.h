@@ -12,6 +12,7 @@
 #include "engine/ui/UiTestDriver.h"
 #include "game/GameSetup.h"
 #include "garage/selection/CarSelectionV3.h"
+#include "shell/flow/SpawnCar.h"
 #include "tests/support/EngineTest.h"
 
 namespace game {
@@ -58,6 +59,14 @@ class GarageRun : public EngineTest {
   static bool Tap(const std::string& path) {
     engine::UiTestDriver driver(rt());
     return driver.Tap("GarageUI/" + path);
+  }
+  // Starts City_v2 with the garage's start button and returns the car the map spawned for
+  // the player a second later (null when the map or the car did not come).
+  static engine::GameObject* StartCityCar() {
+    if (!Tap("DownPanel/StartButton") || !RunUntilScene("City_v2")) return nullptr;
+    rt().RunSeconds(1);
+    auto* spawner = engine::FindObjectOfType<SpawnCar>();
+    return spawner ? spawner->SpawnedCar() : nullptr;
   }
   // Lets the garage camera finish its glide.
   static void Settle(float seconds = 2.5f) { rt().RunSeconds(seconds); }

@@ -4,7 +4,6 @@
 
 #include "engine/core/Find.h"
 #include "garage/customization/Customizeation_V3.h"
-#include "shell/flow/SpawnCar.h"
 #include "shell/ui/EffectSounds.h"
 #include "shell/save/DATA.h"
 #include "tests/garage/GarageRun.h"
@@ -68,13 +67,9 @@ TEST_F(GarageScenarioTest, ACarBoughtAndDressedInTheGarageDrivesOutAsItWasBuilt)
   EXPECT_TRUE(Wears(*look, kRim, kSpoiler)) << "back to the tabs keeps what was installed";
   ASSERT_TRUE(Tap("CustomizationPanel/BackToGarage"));
   Settle();
-  ASSERT_TRUE(Tap("DownPanel/StartButton"));
-  ASSERT_TRUE(RunUntilScene("City_v2"));
-  rt().RunSeconds(1);
-  auto* spawner = engine::FindObjectOfType<SpawnCar>();
-  ASSERT_NE(spawner, nullptr);
-  ASSERT_NE(spawner->SpawnedCar(), nullptr);
-  auto* cityLook = spawner->SpawnedCar()->GetComponent<Customizeation_V3>();
+  engine::GameObject* cityCar = StartCityCar();
+  ASSERT_NE(cityCar, nullptr);
+  auto* cityLook = cityCar->GetComponent<Customizeation_V3>();
   ASSERT_NE(cityLook, nullptr);
   EXPECT_EQ(cityLook->appliedCar, kBought);
   EXPECT_TRUE(Wears(*cityLook, kRim, kSpoiler)) << "the city's car looks as it was built";

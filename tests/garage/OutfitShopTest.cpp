@@ -6,10 +6,13 @@
 #include "engine/assets/Templates.h"
 #include "engine/core/Find.h"
 #include "engine/core/Instantiate.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTestDriver.h"
 #include "engine/ui/Text.h"
 #include "garage/outfit/OutfitColors.h"
 #include "garage/outfit/PlayerCustomizeV2.h"
 #include "garage/outfit/Player_Customize.h"
+#include "garage/shops/CUIColorPicker.h"
 #include "shell/save/DATA.h"
 #include "shell/save/SavedKeys.h"
 #include "tests/garage/GarageRun.h"
@@ -103,6 +106,91 @@ TEST_F(OutfitShopTest, AnOutfitPickedInTheGarageIsWornInTheCityAndAfterARestart)
   OpenGarage();
   ASSERT_NE(Character(), nullptr);
   ExpectDressed(*Character(), "the next start");
+}
+
+constexpr const char* kClothes = "PlayerCustomizationPanel/ClothesColours/";
+
+void ExpectColor(const engine::Color& got, const engine::Color& want, const char* what) {
+  SCOPED_TRACE(what);
+  EXPECT_NEAR(got.r, want.r, 2e-3f);
+  EXPECT_NEAR(got.g, want.g, 2e-3f);
+  EXPECT_NEAR(got.b, want.b, 2e-3f);
+  EXPECT_NEAR(got.a, want.a, 2e-3f);
+}
+
+class OutfitColorPagesTest : public OutfitShopTest {
+ protected:
+  static void OpenClothesColours() {
+    OpenGarage();
+    ASSERT_TRUE(Tap("PlayerCustomize"));
+    Settle();
+    ASSERT_TRUE(Tap(std::string(kPage) + "ClothesColoursTab"));
+    ASSERT_TRUE(Shown(kClothes));
+    EXPECT_FALSE(Shown("PlayerCustomizationPanel/OwnColours")) << "one group at a time";
+  }
+  // A point of a picker's widget, as fractions of its rectangle from the lower left, on screen.
+  static engine::Vec2 At(const std::string& page, const std::string& widget, float fx, float fy) {
+    const auto corners = engine::RectTransform::Of(*Ui(kClothes + page + "/" + widget))->WorldCorners();
+    return {corners[0].x + (corners[2].x - corners[0].x) * fx, corners[0].y + (corners[2].y - corners[0].y) * fy};
+  }
+  static void Drag(engine::Vec2 from, engine::Vec2 to) {
+    engine::UiTestDriver driver(rt());
+    driver.Down(0, from);
+    for (int step = 1; step <= 4; ++step) driver.Move(0, from + (to - from) * (static_cast<float>(step) / 4));
+    driver.Up(0, to);
+  }
+  static engine::Color Worn(const engine::AssetRef<engine::Material>& material) {
+    return material->GetColor("_DiffuseColor");
+  }
+};
+
+// The top and pants colours dragged out on their pages show on the garage character at once,
+// are kept, and are worn on foot in the city; the next start opens the pages on them, and a
+// black, clear shoe colour in the save opens as white.
+TEST_F(OutfitColorPagesTest, TopAndPantsColoursPickedInTheGarageAreWornInTheCity) {
+  OpenClothesColours();
+  auto* model = Character()->GetComponent<Player_Customize>();
+  ASSERT_NE(model, nullptr);
+  ExpectColor(Worn(model->TopMaterial), OutfitColors::kWhite, "a first run's top");
+
+  Drag(At("TopColorPurchase", "Hue", 0.5f, 0.5f), At("TopColorPurchase", "Hue", 0.5f, 4.f / 6));  // blue
+  Drag(At("TopColorPurchase", "SaturationValue", 0.5f, 0.5f), At("TopColorPurchase", "SaturationValue", 0.8f, 0.7f));
+  Drag(At("PantColorPurchase", "SaturationValue", 0.5f, 0.5f), At("PantColorPurchase", "SaturationValue", 1, 0.5f));
+  const engine::Color top{0.14f, 0.14f, 0.7f, 1}, pants{0.5f, 0, 0, 1};
+  rt().RunFrames(1);
+  ExpectColor(Worn(model->TopMaterial), top, "the top on the garage character");
+  ExpectColor(Worn(model->PantMaterial), pants, "the pants on the garage character");
+  ExpectColor(Worn(model->ShoeMaterial), OutfitColors::kWhite, "the shoes, untouched");
+  ExpectColor(DATA::GetColor(SavedKeys::kPlayerTopColor), top, "the top kept");
+  ExpectColor(DATA::GetColor(SavedKeys::kPlayerPantColor), pants, "the pants kept");
+
+  ASSERT_TRUE(Tap(std::string(kPage) + "OwnColoursTab"));
+  EXPECT_FALSE(Shown(kClothes));
+  EXPECT_TRUE(Shown("PlayerCustomizationPanel/OwnColours"));
+  ASSERT_TRUE(Tap("PlayerCustomizationPanel/BackToGarageFromPlayerCustom"));
+  Settle();
+  rt().GetSystem<OnFootOption>().startOnFoot = true;
+  ASSERT_TRUE(Tap("DownPanel/StartButton"));
+  ASSERT_TRUE(RunUntilScene("City_v2"));
+  rt().RunSeconds(1);
+  auto* player = Character()->GetComponent<Player_Customize>();
+  ASSERT_NE(player, nullptr);
+  ExpectColor(Worn(player->TopMaterial), top, "the top in the city");
+  ExpectColor(Worn(player->PantMaterial), pants, "the pants in the city");
+
+  DATA::SetColor(SavedKeys::kPlayerShoeColor, {0, 0, 0, 0});
+  engine::RuntimeOptions options;
+  options.headless = true;
+  options.dataDir = dataDir().string();
+  engine::Runtime secondRun(options);
+  Install();
+  OpenClothesColours();
+  const auto picked = [](const char* page) { return Ui(kClothes + std::string(page))->GetComponent<CUIColorPicker>()->Color(); };
+  ExpectColor(picked("TopColorPurchase"), top, "the top page opens on the kept colour");
+  ExpectColor(picked("ShoeColorPurchase"), OutfitColors::kWhite, "a black, clear shoe colour reads as missing");
+  model = Character()->GetComponent<Player_Customize>();
+  ExpectColor(Worn(model->TopMaterial), top, "the top after a restart");
+  ExpectColor(Worn(model->ShoeMaterial), OutfitColors::kWhite, "the shoes after a restart");
 }
 
 // The saved outfit as an edited or damaged save may hold it.

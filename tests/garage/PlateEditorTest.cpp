@@ -7,7 +7,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "garage/customization/Customizeation_V3.h"
 #include "garage/shops/PelakPurchase.h"
-#include "shell/flow/SpawnCar.h"
 #include "shell/save/DATA.h"
 #include "tests/garage/GarageRun.h"
 
@@ -101,13 +100,9 @@ TEST_F(PlateEditorTest, ABoughtPlateIsOnBothPlatesInTheCity) {
   ASSERT_TRUE(Tap("CustomizationPanel/BackToButtons"));
   ASSERT_TRUE(Tap("CustomizationPanel/BackToGarage"));
   Settle();
-  ASSERT_TRUE(Tap("DownPanel/StartButton"));
-  ASSERT_TRUE(RunUntilScene("City_v2"));
-  rt().RunSeconds(1);
-  auto* spawner = engine::FindObjectOfType<SpawnCar>();
-  ASSERT_NE(spawner, nullptr);
-  ASSERT_NE(spawner->SpawnedCar(), nullptr);
-  auto& city = *spawner->SpawnedCar()->GetComponent<Customizeation_V3>();
+  engine::GameObject* cityCar = StartCityCar();
+  ASSERT_NE(cityCar, nullptr);
+  auto& city = *cityCar->GetComponent<Customizeation_V3>();
   EXPECT_EQ(Shows(city, false), composed);
   EXPECT_EQ(Shows(city, true), composed);
 }

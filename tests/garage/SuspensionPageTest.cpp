@@ -6,7 +6,6 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/ui/UiTestDriver.h"
 #include "garage/shops/SuspensionPurchase.h"
-#include "shell/flow/SpawnCar.h"
 #include "shell/save/DATA.h"
 #include "tests/garage/GarageRun.h"
 #include "vehicle/car/Dravik_CarControllerV3.h"
@@ -78,13 +77,9 @@ TEST_F(SuspensionPageTest, ALoweredSuspensionBoughtIsTheCarsInTheCity) {
   ASSERT_TRUE(Tap("CustomizationPanel/BackToButtons"));
   ASSERT_TRUE(Tap("CustomizationPanel/BackToGarage"));
   Settle();
-  ASSERT_TRUE(Tap("DownPanel/StartButton"));
-  ASSERT_TRUE(RunUntilScene("City_v2"));
-  rt().RunSeconds(1);
-  auto* spawner = engine::FindObjectOfType<SpawnCar>();
-  ASSERT_NE(spawner, nullptr);
-  ASSERT_NE(spawner->SpawnedCar(), nullptr);
-  auto& car = *spawner->SpawnedCar()->GetComponent<Dravik_CarControllerV3>();
+  engine::GameObject* cityCar = StartCityCar();
+  ASSERT_NE(cityCar, nullptr);
+  auto& car = *cityCar->GetComponent<Dravik_CarControllerV3>();
   EXPECT_NEAR(FrontDistance(car), builtFront * front / 0.5f, 1e-4f);
   EXPECT_NEAR(RearDistance(car), builtRear * rear / 0.5f, 1e-4f);
 }

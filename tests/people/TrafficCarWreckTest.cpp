@@ -1,9 +1,14 @@
 // A traffic car shot with pistol bullets: it smokes from the 15th hit, burns from the 40th,
 // explodes into a wreck at the 50th (one kill), takes no notice of more, and comes out whole
-// when the traffic brings it out again.
+// when the traffic brings it out again. Its blast hurts a player close by, and the police
+// count the wreck like any kill.
+#include "character/combat/DamageReceiver.h"
+#include "character/controller/PlayerAbillitys.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/people/PeopleTest.h"
 #include "world/people/Npc_Car_Function.h"
+#include "world/police/Npc_PoliceMan.h"
+#include "world/police/PoliceChaseV3.h"
 
 namespace {
 
@@ -58,6 +63,40 @@ TEST_F(TrafficCarWreckTest, FiftyHitsWreckACar) {
   EXPECT_FALSE(car.GetComponent<engine::Rigidbody>()->isKinematic);
   for (const auto& part : car.DefaultObj) EXPECT_TRUE(Shown(part.Get()));
   for (const auto& part : car.DestroyedObj) EXPECT_FALSE(Shown(part.Get()));
+}
+
+TEST_F(TrafficCarWreckTest, ABlastWithinEightMetresHurtsThePlayerAndTheWreckCountsWithThePolice) {
+  ASSERT_TRUE(EnterCity());
+  auto* player = engine::FindObjectOfType<game::PlayerAbillitys>();
+  ASSERT_NE(player, nullptr) << "the seated character keeps its health";
+  game::PoliceChaseV3* chase = game::PoliceChaseV3::Find();
+  ASSERT_NE(chase, nullptr);
+  for (int i = 0; i < 4; ++i) chase->KillPeopoleCalled();
+  const auto cars = Spawned<game::Npc_Car_Function>();
+  ASSERT_GE(cars.size(), 2u);
+  struct Case {
+    float metres;  // from the exploding car to the player's car
+    float lost;    // health
+  };
+  const Case cases[] = {{6.f, game::Npc_Car_Function::kBlastDamage}, {9.f, 0.f}};
+  for (size_t i = 0; i < 2; ++i) {
+    game::Npc_Car_Function& car = *cars[i];
+    SCOPED_TRACE(testing::Message() << cases[i].metres << " m");
+    const Vec3 beside = car.transform().Position() + car.transform().Right() * cases[i].metres;
+    Place(*Car(), beside + Vec3(0, 0.5f, 0), 0);
+    runtime().RunFrames(1, kFrame);
+    const float before = player->Health;
+    game::DamageHit hit;
+    hit.kind = game::DamageHit::Kind::Bullet;
+    for (int shot = 0; shot < game::Npc_Car_Function::kExplodeHits; ++shot) game::DeliverHit(car.gameObject(), hit);
+    ASSERT_TRUE(car.IsDestroyed());
+    EXPECT_NEAR(before - player->Health, cases[i].lost, 1e-3f);
+  }
+  EXPECT_EQ(kills, 2);
+  EXPECT_EQ(chase->KilledPoliceCount(), 6);
+  Run(1);
+  EXPECT_EQ(chase->CurrentWantedLevel(), 1) << "the second wreck was the sixth kill";
+  EXPECT_EQ(engine::FindObjectsOfType<game::Npc_PoliceMan>().size(), 3u) << "the first star's patrols";
 }
 
 }  // namespace

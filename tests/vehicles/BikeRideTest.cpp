@@ -3,9 +3,12 @@
 // pedals turning with its speed.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "engine/ui/UiTestDriver.h"
 #include "tests/vehicles/BikeFixture.h"
+#include "vehicle/settings/Dravik_Settings.h"
 #include "vehicles/bike/BikePedal.h"
 
 namespace {
@@ -130,6 +133,66 @@ TEST_F(BikeRideTest, RidesThroughTheGearsToTopSpeedLeansRoundACircleSlidesPopsAW
   EXPECT_TRUE(player->Enabled());
   EXPECT_FALSE(player->transform().IsChildOf(motorbike->transform()));
   EXPECT_LT(math::Distance(player->transform().Position(), motorbike->transform().Position()), 2.f);
+}
+
+// Played by the keyboard the bike's screen has no driving buttons. Played by touch it shows
+// them and the bike rides by them, not by the keys: throttle away, steer right into a turn,
+// brake; a throttle held while getting off is let go. The bicycle has no boost or hand brake.
+TEST_F(BikeRideTest, OnTouchControlsTheHeldButtonsRideTheBike) {
+  ASSERT_TRUE(Build());
+  const auto shown = [](game::BikeControl& bike, const char* button) {
+    engine::Transform* found = bike.transform().Find(std::string("BikeHud/TouchButtons/") + button);
+    return found != nullptr && found->gameObject().ActiveInHierarchy();
+  };
+  GetOn(*motorbike);
+  EXPECT_FALSE(shown(*motorbike, "Throttle")) << "the keyboard rides without them";
+  EXPECT_EQ(motorbike->controlMode, game::BikeControl::simple);
+  GetOff(*motorbike);
+
+  game::Dravik_Settings* settings = game::Dravik_Settings::Instance();
+  ASSERT_NE(settings, nullptr);
+  settings->controllerType = game::Dravik_Settings::ControllerType::Mobile;
+  GetOn(*bicycle);
+  EXPECT_TRUE(shown(*bicycle, "Throttle"));
+  EXPECT_FALSE(shown(*bicycle, "Wheelie") || shown(*bicycle, "HandBrake")) << "a bicycle has neither";
+  GetOff(*bicycle);
+
+  GetOn(*motorbike);
+  ASSERT_TRUE(Riding(*motorbike));
+  EXPECT_EQ(motorbike->controlMode, game::BikeControl::touch);
+  for (const char* button : {"SteerLeft", "SteerRight", "Throttle", "Brake", "Wheelie", "HandBrake"})
+    EXPECT_TRUE(shown(*motorbike, button)) << button;
+  Key(KeyCode::W, true);
+  Run(2);
+  Key(KeyCode::W, false);
+  EXPECT_LT(motorbike->speed, 1) << "the keys do not ride it";
+
+  engine::UiTestDriver driver(runtime(), kFrame);
+  const auto at = [&](const char* button) {
+    return engine::UiTestDriver::ScreenCentre(
+        motorbike->transform().Find(std::string("BikeHud/TouchButtons/") + button)->gameObject());
+  };
+  const auto heading = [&] { return std::atan2(motorbike->transform().Forward().x, motorbike->transform().Forward().z); };
+  driver.Down(0, at("Throttle"));
+  ASSERT_TRUE(RunUntil(20, [&] { return motorbike->speed > 30; })) << "the throttle pulls away";
+  const float straight = heading();
+  driver.Down(1, at("SteerRight"));
+  Run(1.5f);
+  driver.Up(1, at("SteerRight"));
+  EXPECT_GT(std::remainder(heading() - straight, 2 * math::kPi), 0.1f) << "turned right";
+  EXPECT_GT(Upright(*motorbike), 0.99f);
+  driver.Up(0, at("Throttle"));
+  const float cruising = motorbike->speed;
+  driver.Down(0, at("Brake"));
+  Run(1.5f);
+  driver.Up(0, at("Brake"));
+  EXPECT_LT(motorbike->speed, cruising - 10) << "the brake slows it";
+
+  ASSERT_TRUE(RunUntil(30, [&] { return motorbike->speed < 1; }));
+  driver.Down(0, at("Throttle"));
+  GetOff(*motorbike);
+  EXPECT_EQ(motorbike->accelFwd, 0) << "the throttle let go with the screen";
+  settings->controllerType = game::Dravik_Settings::ControllerType::Keyboard;
 }
 
 TEST_F(BikeRideTest, BicyclePedalsTurnWithItsSpeed) {

@@ -1,7 +1,12 @@
 // The police chase on the city map as the player gets it: kills reported the way the
 // city's people and cars report them light the stars on screen and bring the police of
-// the level's table around the player.
+// the level's table around the player; at night their cars come with the lamps on.
+#include <string>
+#include <utility>
+
 #include "engine/ui/Image.h"
+#include "shell/save/DATA.h"
+#include "shell/save/SavedKeys.h"
 #include "tests/world/CityRun.h"
 #include "world/police/Npc_PoliceMan.h"
 #include "world/police/PoliceCarAIV3.h"
@@ -18,6 +23,15 @@ class CityPoliceTest : public CityRun {
       lit += star->color.r > 0.5f ? 1 : 0;
     }
     return lit;
+  }
+  // Police cars with their night lamps on, and all police cars.
+  static std::pair<int, int> CarsLit() {
+    int lit = 0, all = 0;
+    for (const game::PoliceCarAIV3* car : engine::FindObjectsOfType<game::PoliceCarAIV3>()) {
+      ++all;
+      lit += car->NightLights && car->NightLights->ActiveInHierarchy() ? 1 : 0;
+    }
+    return {lit, all};
   }
 };
 
@@ -37,9 +51,22 @@ TEST_F(CityPoliceTest, KillsBringPatrolsThenPoliceCarsAndCalmTakesAStar) {
   EXPECT_EQ(chase->CurrentWantedLevel(), 5);
   EXPECT_EQ(LitStars(), 5);
   EXPECT_GE(engine::FindObjectsOfType<game::PoliceCarAIV3>().size(), 9u);
+  EXPECT_EQ(CarsLit().first, 0) << "no lamps by day";
   Run(60);
   EXPECT_EQ(chase->CurrentWantedLevel(), 4);
   EXPECT_EQ(LitStars(), 4);
+}
+
+TEST_F(CityPoliceTest, AtNightThePoliceCarsComeWithTheirLampsOn) {
+  game::DATA::SetBool(game::SavedKeys::kIsNight, true);
+  ASSERT_TRUE(Enter());
+  game::PoliceChaseV3* chase = game::PoliceChaseV3::Find();
+  ASSERT_NE(chase, nullptr);
+  for (int i = 0; i < 16; ++i) chase->KillPeopoleCalled();
+  Run(1);
+  const auto [lit, all] = CarsLit();
+  EXPECT_GE(all, 3);
+  EXPECT_EQ(lit, all);
 }
 
 }  // namespace

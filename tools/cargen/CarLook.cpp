@@ -460,9 +460,12 @@ void BuildLook(const CarModel& s, int index, SceneNode& root, scenekit::Material
     plate.Scaled({0.52f, 0.12f, 0.01f});
     scenekit::AddMesh(plate, "Cube", kPlate, false);
     for (int g = 0; g < 8; ++g) {
-      // Glyph 0 sits at the left as the plate is read; 2 is the letter.
-      const float x = -0.34f + 0.095f * static_cast<float>(g);
-      Shape(plate, "Glyph" + std::to_string(g), "Quad", {x, -0.05f, -0.6f}, {0.085f, 0.75f, 1}, kGlyph);
+      // Glyph 0 sits at the left as the plate is read; 2 is the letter, in a wider slot
+      // (its picture is wider than a digit's) that pushes the last five digits right.
+      constexpr float kLetterExtra = 0.075f;
+      const float x = -0.34f + 0.095f * static_cast<float>(g) + (g == 2 ? kLetterExtra * 0.5f : g > 2 ? kLetterExtra : 0);
+      Shape(plate, "Glyph" + std::to_string(g), "Quad", {x, -0.05f, -0.6f}, {g == 2 ? 0.085f + kLetterExtra : 0.085f, 0.75f, 1},
+            kGlyph);
     }
   }
 

@@ -95,15 +95,19 @@ Picture GlyphPicture(const Glyph& glyph) {
   return p;
 }
 
-// A plate letter from the UI font, white on clear like the digits and as tall, drawn finer.
-bool LetterPicture(const std::filesystem::path& fontFile, int i, Picture& picture, std::string& error) {
-  constexpr int kWidth = 48, kHeight = 64, kMargin = 5;
-  std::vector<uint8_t> coverage;
-  if (!DrawPlateLetter(fontFile, PlateLetters()[static_cast<size_t>(i)], kWidth, kHeight, kMargin, coverage, error))
-    return false;
-  picture = Picture(kWidth, kHeight);
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) picture.Set(x, y, {255, 255, 255, coverage[static_cast<size_t>(y * kWidth + x)]});
+// The plate letters from the UI font, white on clear like the digits and as tall, drawn finer.
+// Wider than a digit, as the plate's letter slot is: the widest letters (sin, sad) then fit at
+// the height of the tallest.
+bool LetterPictures(const std::filesystem::path& fontFile, std::vector<Picture>& pictures, std::string& error) {
+  constexpr int kWidth = 80, kHeight = 64, kMargin = 5;
+  std::vector<std::vector<uint8_t>> coverages;
+  if (!DrawPlateLetters(fontFile, kWidth, kHeight, kMargin, coverages, error)) return false;
+  pictures.clear();
+  for (const std::vector<uint8_t>& coverage : coverages) {
+    Picture& picture = pictures.emplace_back(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) picture.Set(x, y, {255, 255, 255, coverage[static_cast<size_t>(y * kWidth + x)]});
+  }
   return true;
 }
 
@@ -340,11 +344,14 @@ bool WriteLookTextures(const std::filesystem::path& root, std::string& error) {
     return true;
   };
   const std::filesystem::path font = root / "fonts" / "NotoSansArabic-Regular.ttf";
-  for (size_t i = 0; i < names.letters.size(); ++i) {
-    Picture letter(1, 1);
-    if (!LetterPicture(font, static_cast<int>(i), letter, error) || !letter.Write(file(names.letters[i]), error))
-      return false;
+  std::vector<Picture> letters;
+  if (!LetterPictures(font, letters, error)) return false;
+  if (letters.size() != names.letters.size()) {
+    error = "the plate's letter table and its pictures differ in length";
+    return false;
   }
+  for (size_t i = 0; i < letters.size(); ++i)
+    if (!letters[i].Write(file(names.letters[i]), error)) return false;
   return write(names.digits, [](int i) { return GlyphPicture(kDigits[static_cast<size_t>(i)]); }) &&
          write(names.frames, FramePicture) && write(names.decals, DecalPicture) && write(names.emoji, EmojiPicture) &&
          write(names.stickers, StickerPicture) && write(names.cubes, CubeStrip) &&

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include <tiny_gltf.h>
 
-#include "tools/scenekit/DataWriter.h"
 #include "tools/scenekit/GltfAccessor.h"
 
 namespace cargen {
@@ -108,25 +105,7 @@ bool WritePanelGlb(const std::filesystem::path& root, const std::string& name, c
   model.scenes.push_back(scene);
   model.defaultScene = 0;
 
-  std::ostringstream stream;
-  tinygltf::TinyGLTF writer;
-  if (!writer.WriteGltfSceneToStream(&model, stream, false, true)) {
-    error = "cannot encode " + name;
-    return false;
-  }
-  const std::filesystem::path file = root / "meshes" / (name + ".glb");
-  std::filesystem::create_directories(file.parent_path());
-  const std::string part = file.string() + ".part";
-  {
-    std::ofstream out(part, std::ios::binary);
-    const std::string bytes = stream.str();
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-      error = "cannot write " + part;
-      return false;
-    }
-  }
-  return scenekit::MoveIntoPlace(part, file, error);
+  return scenekit::WriteGlb(model, root / "meshes" / (name + ".glb"), name, error);
 }
 
 }  // namespace cargen

@@ -17,6 +17,7 @@ const std::string kWindow = "Materials/Cars/Police/Window";
 const std::string kCharred = "Materials/Cars/Police/Charred";
 const std::string kRed = "Materials/Cars/Police/Red";
 const std::string kBlue = "Materials/Cars/Police/Blue";
+const std::string kLamp = "Materials/Cars/Police/Lamp";
 const std::string kSmokeMaterial = "Materials/Cars/Look/Smoke";
 const std::string kFireMaterial = "Materials/Cars/Look/Fire";
 const std::string kTyreMaterial = "Materials/Cars/Tyre";
@@ -69,6 +70,18 @@ void LightBar(SceneNode& root) {
                                    {"BlueLights", nlohmann::json::array({ObjectRef(blue)})}};
 }
 
+// Headlamps and their beam, switched on at night in the city.
+SceneNode& NightLights(SceneNode& root) {
+  SceneNode& lights = root.Add("NightLights").Inactive();
+  for (const float side : {-0.6f, 0.6f}) {
+    SceneNode& lamp = lights.Add(side < 0 ? "LampLeft" : "LampRight").At({side, 0.6f, 2.26f}).Scaled({0.3f, 0.12f, 0.02f});
+    scenekit::AddMesh(lamp, "Cube", kLamp, false);
+  }
+  scenekit::AddLight(lights.Add("Beam").At({0, 0.6f, 2.4f}).Rotated({8, 0, 0}), scenekit::LightKind::Spot,
+                     {1, 0.95f, 0.8f, 1}, 2, 25, 60);
+  return lights;
+}
+
 SceneNode& Effect(SceneNode& root, const std::string& name, const std::string& material, const scenekit::Color& color,
                   float size) {
   SceneNode& fx = root.Add(name).At({0, 1.1f, 1.4f}).Inactive();
@@ -91,6 +104,7 @@ void BuildPoliceCar(SceneNode& root, scenekit::MaterialSet& materials) {
   materials[kCharred] = {"Standard", {0.09f, 0.08f, 0.07f, 1}, {0, 0, 0, 1}, 0.05f, "", 1};
   materials[kRed] = {"Standard", {1, 0.1f, 0.1f, 1}, {0.9f, 0.05f, 0.05f, 1}, 0.5f, "", 1};
   materials[kBlue] = {"Standard", {0.1f, 0.25f, 1, 1}, {0.05f, 0.15f, 0.9f, 1}, 0.5f, "", 1};
+  materials[kLamp] = {"Standard", {1, 0.97f, 0.85f, 1}, {1, 0.95f, 0.8f, 1}, 0.5f, "", 1};
 
   root.Tagged("Police");
   scenekit::AddBoxCollider(root, {0, 0.75f, 0}, {1.8f, 0.9f, 4.5f});
@@ -104,6 +118,7 @@ void BuildPoliceCar(SceneNode& root, scenekit::MaterialSet& materials) {
   Wreck(wreck);
   SceneNode& wreckRest = root.Add("WreckRest");
   LightBar(root);
+  SceneNode& lights = NightLights(root);
   SceneNode& radio = root.Add("Radio").At({0, 1, 0});
   radio.Component("AudioSource") = {
       {"clip", scenekit::AssetRef("police_radio")}, {"loop", true}, {"playOnAwake", true}, {"spatialBlend", 1}, {"volume", 0.4f}};
@@ -146,6 +161,7 @@ void BuildPoliceCar(SceneNode& root, scenekit::MaterialSet& materials) {
                                      {"ExplosionTemplate", {{"template", kExplosion}}},
                                      {"ExlosSmoke", ObjectRef(smoke)},
                                      {"ExplosFlamor", ObjectRef(flames)},
+                                     {"NightLights", ObjectRef(lights)},
                                      {"DestroyedObj", nlohmann::json::array({ObjectRef(wreck)})},
                                      {"DefaultPosition", nlohmann::json::array({ObjectRef(wreckRest)})},
                                      {"DefaultObj", nlohmann::json::array({ObjectRef(body)})},

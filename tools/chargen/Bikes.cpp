@@ -121,8 +121,49 @@ SceneNode& Readout(SceneNode& parent, const std::string& name, json position, in
   return text;
 }
 
+// A held touch button: pressing sends `message` with `pressed` to `target`, letting go `released`.
+// Float messages carry a value, bool ones (hand brake, boost) carry true while held.
+SceneNode& HoldButton(SceneNode& parent, const std::string& name, const std::string& text, json anchor, json size,
+                      json position, const SceneNode& target, const std::string& message, float pressed) {
+  SceneNode& b = Element(parent, name, std::move(anchor), std::move(size), std::move(position));
+  Fill(b, {0.1f, 0.12f, 0.16f, 0.6f}, true);
+  Label(b, text, 24);
+  const bool flag = message == "BikeHandBrake" || message == "BikeShift";
+  const auto call = [&](float value) {
+    json c = {{"target", scenekit::ObjectRef(target)}, {"method", message}};
+    if (flag) {
+      c["argument"] = 4;  // bool
+      c["boolArgument"] = value != 0;
+    } else {
+      c["argument"] = 2;  // float
+      c["floatArgument"] = value;
+    }
+    return json{{"persistentCalls", json::array({c})}};
+  };
+  b.Component("BikeHoldButton") = {{"onPress", call(pressed)}, {"onRelease", call(0)}};
+  return b;
+}
+
+// The touch driving buttons, shown only when the game is played by touch: steering on the
+// left, throttle and brake on the right, and on the motorbike the boost (wheelie) and the
+// hand brake above them.
+void TouchButtons(SceneNode& canvas, const SceneNode& root, bool motorbike, json& behaviour) {
+  SceneNode& buttons = Stretched(canvas, "TouchButtons");
+  HoldButton(buttons, "SteerLeft", "<", Vec2(0, 0), Vec2(120, 120), Vec2(90, 250), canvas, "BikeSteer", -1);
+  HoldButton(buttons, "SteerRight", ">", Vec2(0, 0), Vec2(120, 120), Vec2(230, 250), canvas, "BikeSteer", 1);
+  HoldButton(buttons, "Throttle", "GAS", Vec2(1, 0), Vec2(120, 150), Vec2(-90, 260), canvas, "BikeAccelForward", 1);
+  HoldButton(buttons, "Brake", "BRAKE", Vec2(1, 0), Vec2(120, 120), Vec2(-230, 245), canvas, "BikeAccelBack", -1);
+  if (motorbike) {
+    behaviour["WheeleBTN"] = ObjectRef(HoldButton(buttons, "Wheelie", "BOOST", Vec2(1, 0), Vec2(120, 64),
+                                                  Vec2(-90, 390), canvas, "BikeShift", 1));
+    behaviour["HandBrakeBTN"] = ObjectRef(HoldButton(buttons, "HandBrake", "HAND", Vec2(1, 0), Vec2(120, 64),
+                                                     Vec2(-230, 360), canvas, "BikeHandBrake", 1));
+  }
+  canvas.Component("BikeTouchControls") = {{"Bike", ObjectRef(root)}, {"Buttons", ObjectRef(buttons)}};
+}
+
 // The bike's screen, shown while riding: the dial with the tachometer needle, the speed
-// and gear in its middle, the get-off button and the bike's own buttons.
+// and gear in its middle, the get-off button, the bike's own buttons and its touch buttons.
 struct Hud {
   SceneNode* canvas;
   SceneNode* exit;
@@ -157,6 +198,7 @@ Hud BikeHud(SceneNode& root, bool motorbike) {
     Label(light, "LIGHT", 20);
     behaviour["HeadlightBTN"] = ObjectRef(light);
   }
+  TouchButtons(canvas, root, motorbike, behaviour);
   canvas.Component("BikeBehaviorControl") = behaviour;
   return {&canvas, &exit};
 }
@@ -166,10 +208,12 @@ void Controller(SceneNode& root, const Parts& p, const json& sounds, const json&
                 const json& extra) {
   scenekit::AddBoxCollider(root, {0, 0.8f - kOrigin, 0}, {2.4f, 1.6f, 2.8f}, true);
   SceneNode& cameraView = root.Add("CameraView").At({0, 1.8f - kOrigin, -4.2f}).Rotated({12, 0, 0});
-  // The rider's view: behind and above, carried by the frame, which never rolls.
-  SceneNode& camera = root.Add("RideCamera").At({0, 1.8f - kOrigin, -4.2f}).Rotated({12, 0, 0}).Inactive();
-  camera.Component("Camera") = {{"fieldOfView", 62}, {"nearClipPlane", 0.1f}, {"farClipPlane", 800}};
-  camera.Component("AudioListener");
+  // The rider's view: the follow rig, which leaves the bike for the world when it is shown.
+  SceneNode& camera = root.Add("RideCamera").At({0, 1.8f - kOrigin, -4.2f}).Inactive();
+  camera.Component("ChopperCamera") = json::object();
+  SceneNode& lens = camera.Add("Camera");
+  lens.Component("Camera") = {{"fieldOfView", 62}, {"nearClipPlane", 0.1f}, {"farClipPlane", 800}};
+  lens.Component("AudioListener");
   const Hud hud = BikeHud(root, rider == std::string(kMotorbikeRider));
   SceneNode& enterCanvas = Canvas(root, "BikeEnterCanvas", 7);
   SceneNode& enter = Element(enterCanvas, "MotorbikeEnterButton", Vec2(1, 0.5f), Vec2(170, 64), Vec2(-120, 60)).Inactive();

@@ -1,13 +1,10 @@
 #include "tools/chargen/GltfWriter.h"
 
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include <tiny_gltf.h>
 
 #include "tools/chargen/Skeleton.h"
-#include "tools/scenekit/DataWriter.h"
 #include "tools/scenekit/GltfAccessor.h"
 
 namespace chargen {
@@ -93,24 +90,7 @@ bool WriteSkinnedGlb(const std::filesystem::path& file, const std::string& meshN
   model.scenes.push_back(scene);
   model.defaultScene = 0;
 
-  std::ostringstream stream;
-  tinygltf::TinyGLTF writer;
-  if (!writer.WriteGltfSceneToStream(&model, stream, false, true)) {
-    error = "cannot encode " + meshName;
-    return false;
-  }
-  std::filesystem::create_directories(file.parent_path());
-  const std::string part = file.string() + ".part";
-  {
-    std::ofstream out(part, std::ios::binary);
-    const std::string bytes = stream.str();
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-      error = "cannot write " + part;
-      return false;
-    }
-  }
-  return scenekit::MoveIntoPlace(part, file, error);
+  return scenekit::WriteGlb(model, file, meshName, error);
 }
 
 }  // namespace chargen

@@ -2,6 +2,7 @@
 
 #include "tools/chargen/Body.h"
 #include "tools/chargen/CharacterTemplate.h"
+#include "tools/chargen/HudKit.h"
 #include "tools/chargen/PlayerTemplate.h"
 #include "tools/chargen/Weapons.h"
 #include "tools/scenekit/Components.h"
@@ -11,6 +12,30 @@ namespace {
 
 constexpr int kUniformLook = 5;        // navy shirt and trousers, a cap and gloves
 constexpr int kPoliceIconKind = 2;     // the minimap's police mark
+constexpr float kHealth = 40;
+
+// A bar over his head, a world-space canvas 1 m wide. The pivot turns to face the player;
+// the canvas inside is turned round so that its face, not its back, is toward him.
+scenekit::SceneNode& HealthBar(scenekit::SceneNode& root) {
+  scenekit::SceneNode& pivot = root.Add("HealthPivot").At({0, 2.15f, 0});
+  pivot.Component("Npc_HealthLookAtCamera");
+  scenekit::SceneNode& canvas = pivot.Add("HealthBar").OnLayer(kUiLayer).Rotated({0, 180, 0}).Scaled({0.01f, 0.01f, 0.01f});
+  canvas.Component("Canvas") = {{"renderMode", 2}};
+  canvas.Component("RectTransform") = {{"sizeDelta", Vec2(100, 12)}};
+  Fill(canvas, {0.05f, 0.06f, 0.08f, 0.7f});
+  scenekit::SceneNode& area = Stretched(canvas, "Fill Area");
+  scenekit::SceneNode& fill = Stretched(area, "Fill");
+  Fill(fill, {0.9f, 0.15f, 0.15f, 1});
+  canvas.Component("Slider") = {{"fillRect", scenekit::ObjectRef(fill)}, {"minValue", 0}, {"maxValue", kHealth},
+                                {"value", kHealth}, {"interactable", false}};
+  return canvas;
+}
+
+nlohmann::json Clips(std::initializer_list<const char*> names) {
+  nlohmann::json list = nlohmann::json::array();
+  for (const char* n : names) list.push_back(scenekit::AssetRef(n));
+  return list;
+}
 
 }  // namespace
 
@@ -43,7 +68,8 @@ void BuildPoliceman(scenekit::SceneNode& root) {
   p["startLifetime"] = 0.05f;
   p["startColor"] = scenekit::ToJson(scenekit::Color{1, 0.8f, 0.3f, 1});
 
-  root.Component("Npc_PoliceMan") = {{"Health", 40},
+  scenekit::SceneNode& health = HealthBar(root);
+  root.Component("Npc_PoliceMan") = {{"Health", kHealth},
                                      {"DecraseHealth", 5},
                                      {"DistanceToGone", 150},
                                      {"TimeBurestShoot", 1},
@@ -53,7 +79,9 @@ void BuildPoliceman(scenekit::SceneNode& root) {
                                      {"FlashGun", scenekit::ObjectRef(flash)},
                                      {"Npc_Bullet", {{"template", kPoliceBulletTemplate}}},
                                      {"ShootPos", scenekit::ObjectRef(muzzle)},
-                                     {"GunShot", scenekit::AssetRef("shot_pistol")}};
+                                     {"HealthSlider", scenekit::ObjectRef(health)},
+                                     {"GunShot", scenekit::AssetRef("shot_pistol")},
+                                     {"ScreamSoundsMan", Clips({"scream_man_1", "scream_man_2"})}};
 }
 
 void BuildPoliceBullet(scenekit::SceneNode& root) {

@@ -30,11 +30,24 @@ struct Accessory {
 constexpr std::array<Accessory, 5> kAccessories{{
     {"Necklace", "Necklace"}, {"Watch", "Watch"}, {"Glass", "Glasses"}, {"Glove", "Gloves"}, {"Cyber", "Cyber eye"}}};
 
+// The colour pickers along the right, in two groups behind tabs: the newer page's (a key
+// prefix of PlayerCustomizeHandlerV2) and the three older colour pages (a page component each).
 struct Colour {
-  const char* prefix;
+  const char* name;
   const char* label;
 };
-constexpr std::array<Colour, 3> kColours{{{"HAAIRCOLOR_", "Hair"}, {"BEEAREDCOLOR_", "Beard"}, {"JACKTSCOLOR_", "Jacket colour"}}};
+constexpr std::array<Colour, 3> kOwnColours{{{"HAAIRCOLOR_", "Hair"}, {"BEEAREDCOLOR_", "Beard"}, {"JACKTSCOLOR_", "Jacket colour"}}};
+constexpr std::array<Colour, 3> kClothesColours{
+    {{"TopColorPurchase", "Top colour"}, {"PantColorPurchase", "Pants colour"}, {"ShoeColorPurchase", "Shoe colour"}}};
+
+// A picker of the right side's slot `i`: two down the right edge, the third beside the first,
+// clear of the character.
+SceneNode& SlotPicker(SceneNode& group, const std::string& name, const char* label, size_t i) {
+  const float x = i == 2 ? -340.f : -24.f, y = i == 1 ? -196.f : 150.f;
+  SceneNode& picker = ColorPicker(group, name, x, y);
+  Label(Element(picker, "Caption", kTopLeft, 300, 28, 0, 30), "Label", label, 20, kLightText, 3);
+  return picker;
+}
 
 }  // namespace
 
@@ -76,15 +89,25 @@ SceneNode& BuildOutfitPage(SceneNode& ui, const SceneNode& model, const SceneNod
     const float x = i % 2 == 0 ? -80.f : 80.f, y = -160 - static_cast<float>(i / 2) * 52;
     fields[kAccessories[i].field] = ObjectRef(CheckBox(left, kAccessories[i].field, kAccessories[i].label, x, y));
   }
-  for (size_t i = 0; i < kColours.size(); ++i) {
-    const std::string prefix = kColours[i].prefix;
-    // Two down the right edge, the third beside the first, clear of the character.
-    const float x = i == 2 ? -340.f : -24.f, y = i == 1 ? -196.f : 150.f;
-    SceneNode& picker = ColorPicker(page, prefix + "Picker", x, y);
-    Label(Element(picker, "Caption", kTopLeft, 300, 28, 0, 30), "Label", kColours[i].label, 20, kLightText, 3);
+  SceneNode& own = Fill(page, "OwnColours");
+  for (size_t i = 0; i < kOwnColours.size(); ++i) {
+    const std::string prefix = kOwnColours[i].name;
+    SceneNode& picker = SlotPicker(own, prefix + "Picker", kOwnColours[i].label, i);
     fields[prefix + "Result"] = ObjectRef(*picker.Find("Result"));
     fields[prefix + "CUI"] = ObjectRef(picker);
   }
+  // Each older colour page is its picker's panel, so it stores only while its group shows.
+  SceneNode& clothes = Fill(page, "ClothesColours").Inactive();
+  for (size_t i = 0; i < kClothesColours.size(); ++i) {
+    SceneNode& picker = SlotPicker(clothes, kClothesColours[i].name, kClothesColours[i].label, i);
+    picker.Component(kClothesColours[i].name) = {{"FindPlayerByCameraGarage", ObjectRef(camera)},
+                                                 {"Result", ObjectRef(*picker.Find("Result"))},
+                                                 {"CUI", ObjectRef(picker)}};
+  }
+  SceneNode& ownTab = Button(left, "OwnColoursTab", "HAIR, JACKET", kBottom, 150, 38, -78, 6, 15);
+  SceneNode& clothesTab = Button(left, "ClothesColoursTab", "TOP, PANTS, SHOES", kBottom, 150, 38, 78, 6, 15);
+  page.Component("OutfitColorTabs") = {{"Tabs", json::array({ObjectRef(ownTab), ObjectRef(clothesTab)})},
+                                       {"Groups", json::array({ObjectRef(own), ObjectRef(clothes)})}};
   page.Component("PlayerCustomizeHandlerV2") = std::move(fields);
   return page;
 }

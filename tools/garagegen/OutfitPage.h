@@ -1,7 +1,8 @@
 #pragma once
 // The player-customise screen: the outfit page over the garage's character model, with
-// the jacket, pants, shoes, tattoo, hat and mask carousels and the accessory toggles on the left and
-// the hair, beard and jacket colour pickers along the right.
+// the jacket, pants, shoes, tattoo, hat and mask carousels and the accessory toggles on the left, and
+// along the right the hair, beard and jacket colour pickers or, behind the second tab, the top,
+// pants and shoe colour pages.
 #include "tools/scenekit/SceneNode.h"
 
 namespace garagegen {

@@ -14,9 +14,10 @@ using scenekit::ObjectRef;
 using scenekit::SceneNode;
 
 constexpr int kSlots = 8;
-constexpr float kGlyphW = 48, kGlyphH = 64;  // px: a digit picture is 24 x 32, a letter 48 x 64
+constexpr float kGlyphW = 48, kGlyphH = 64;  // px: a digit picture is 24 x 32
+constexpr float kLetterW = 80;                // px: a letter picture is 80 x 64
 constexpr float kPitch = 58;                  // px between slot centres
-constexpr float kLetterGap = 14;              // px either side of the letter
+constexpr float kLetterGap = 22;              // px either side of the letter
 
 // Where slot `slot` sits across the plate, from its centre: two digits, the letter set a
 // little apart, then five digits.
@@ -42,7 +43,8 @@ void BuildPlatePage(SceneNode& page, SceneNode& bar, SceneNode& shops, const Sho
   json images = json::array(), buttons = json::array();
   for (int slot = 0; slot < kSlots; ++slot) {
     const std::string n = std::to_string(slot + 1);
-    SceneNode& glyph = Element(plate, "img" + n, kCentre, kGlyphW, kGlyphH, SlotX(slot) + 12, 0);
+    const float width = slot == 2 ? kLetterW : kGlyphW;
+    SceneNode& glyph = Element(plate, "img" + n, kCentre, width, kGlyphH, SlotX(slot) + 12, 0);
     glyph.Component("Image") = {{"color", scenekit::ToJson(kDarkText)}, {"raycastTarget", false}};
     images.push_back(ObjectRef(glyph));
     buttons.push_back(ObjectRef(Button(bar, "Button" + n, "+", kCentre, 48, 40, SlotX(slot) + 12, 4, 26)));

@@ -107,6 +107,10 @@ void BikeControl::OnDisable() {
     }
   }
   motorTorque_ = 0;
+  // The rider's screen hides with the ride; its buttons cannot let go of what they held, so
+  // the next rider must not find the throttle or the brakes still on.
+  accelFwd = accelBack = steerAmount = 0;
+  brake = shift = false;
   if (engine::Rigidbody* body = rigid_.Get()) body->constraints = engine::FreezeRotationX | engine::FreezeRotationZ;
 }
 

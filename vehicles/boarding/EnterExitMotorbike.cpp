@@ -8,6 +8,7 @@
 #include "vehicles/bike/BikeControl.h"
 #include "vehicles/boarding/BoardingSteps.h"
 #include "vehicles/boarding/EnterMotobikeButton.h"
+#include "vehicles/flight/ChopperCamera.h"
 
 namespace game {
 
@@ -56,6 +57,13 @@ void EnterExitMotorbike::EntredMotobike() {
   engine::GameObject* character = Player.Get();
   if (character == nullptr || !boarding::MayBoard(*character, Zelmar.Get())) return;
   boarding::Show(BlobShadowPlayer.Get(), false);
+  // The follow rig keeps its full distance while riding: no pull-in at walls.
+  if (auto* camera = Choper_Camera ? Choper_Camera->GetComponent<ChopperCamera>() : nullptr) {
+    camera->useOcclusion = false;
+    camera->TPSDistance = DistanceCamera;
+    camera->TPSHeight = HeightCamera;
+    camera->SetTarget(&gameObject());
+  }
   SetButtonController(MotorbikeExitButton.Get());
 
   if (auto* bike = GetComponent<BikeControl>()) {
@@ -86,6 +94,7 @@ void EnterExitMotorbike::ExitedMotobike() {
   engine::GameObject* character = Player.Get();
   if (character == nullptr || !ridden_) return;
   boarding::Show(BlobShadowPlayer.Get(), true);
+  if (auto* camera = Choper_Camera ? Choper_Camera->GetComponent<ChopperCamera>() : nullptr) camera->useOcclusion = true;
   if (auto* bike = GetComponent<BikeControl>()) {
     bike->activeControl = false;
     bike->SetEnabled(false);

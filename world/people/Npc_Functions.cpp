@@ -9,7 +9,6 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/traffic/TrafficSpawner.h"
 #include "shell/save/DATA.h"
@@ -55,7 +54,7 @@ void Npc_Functions::DeadWithBulletTank() {
   PlayScreamSound();
   StartCoroutine(DisableWalkerAfterDeath());
   CityKills::Report();
-  PanicNearbyPedestrians();
+  PedestrianController::PanicAround(transform().Position());
 }
 
 void Npc_Functions::PlayScreamSound() {
@@ -66,12 +65,6 @@ void Npc_Functions::PlayScreamSound() {
   Invoke("Scream", kScreamDelay, [audio = engine::Ref<engine::AudioSource>(audio)] {
     if (engine::AudioSource* a = audio.Get()) a->Play();
   });
-}
-
-void Npc_Functions::PanicNearbyPedestrians() {
-  for (engine::Collider* collider : engine::Physics::OverlapSphere(transform().Position(), kPanicRadius))
-    if (auto* controller = collider->gameObject().GetComponent<PedestrianController>())
-      controller->speedMultiplier = PedestrianController::kPanicMultiplier;
 }
 
 engine::Routine Npc_Functions::DisableWalkerAfterDeath() {

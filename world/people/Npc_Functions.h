@@ -16,7 +16,6 @@ class Npc_Functions final : public engine::Component, public DamageReceiver {
   ENGINE_COMPONENT(Npc_Functions)
 
  public:
-  static constexpr float kPanicRadius = 50.f;     // m
   static constexpr float kRunOverSpeed = 5.f;     // m/s
   static constexpr float kScreamDelay = 0.5f;     // s
   static constexpr float kBodyStaysSeconds = 4.f;
@@ -48,7 +47,6 @@ class Npc_Functions final : public engine::Component, public DamageReceiver {
  private:
   void SetRagdoll(bool on);
   void PlayScreamSound();
-  void PanicNearbyPedestrians();
   engine::Routine DisableWalkerAfterDeath();
 
   bool dead_ = false;

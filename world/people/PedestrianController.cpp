@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 
 namespace game {
 namespace {
@@ -22,6 +24,12 @@ void PedestrianController::Start() {
     });
     walker->SetVelocitySource([this] { return GetLocalVelocity(); });
   }
+}
+
+void PedestrianController::PanicAround(const engine::Vec3& centre) {
+  for (engine::Collider* collider : engine::Physics::OverlapSphere(centre, kPanicRadius))
+    if (auto* controller = collider->gameObject().GetComponent<PedestrianController>())
+      controller->speedMultiplier = kPanicMultiplier;
 }
 
 void PedestrianController::OnAIUpdate(float steering, float brake, float throttle, bool) {

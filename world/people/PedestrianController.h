@@ -22,6 +22,7 @@ class PedestrianController final : public engine::Component, public engine::Anim
  public:
   static constexpr float kWalkMultiplier = 1.5f;
   static constexpr float kPanicMultiplier = 5.f;
+  static constexpr float kPanicRadius = 50.f;  // m round a death in which people run
 
   engine::Ref<engine::Animator> animator;  // none: this object's
   float speedMultiplier = kWalkMultiplier;
@@ -35,6 +36,8 @@ class PedestrianController final : public engine::Component, public engine::Anim
   void OnAIUpdate(float steering, float brake, float throttle, bool upsideDown);
   // The person's velocity in its own axes.
   engine::Vec3 GetLocalVelocity() const;
+  // Everyone within `kPanicRadius` of `centre` runs until brought out again.
+  static void PanicAround(const engine::Vec3& centre);
   float Speed() const { return speed_; }
   float Direction() const { return direction_; }
 

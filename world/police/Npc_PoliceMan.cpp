@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "shell/save/DATA.h"
 #include "shell/save/SavedKeys.h"
+#include "world/people/PedestrianController.h"
 #include "world/police/PoliceChaseV3.h"
 
 namespace game {
@@ -158,6 +159,7 @@ void Npc_PoliceMan::DeadWithPlayer() {
   if (auto* own = gameObject().GetComponent<engine::Collider>()) own->isTrigger = true;
   if (Anim_) Anim_->SetEnabled(false);
   PlayScreamSound();
+  PedestrianController::PanicAround(transform().Position());
   if (auto* chase = PoliceChaseV3::Find()) {
     chase->Forget(gameObject());
     chase->KillPeopoleCalled();

@@ -2,8 +2,9 @@
 // A policeman on foot. He runs to the player on the navigation mesh and, once within his
 // agent's stopping distance, turns to the player and fires bursts, reloading between them.
 // Bullets and punches cost him health; being shot down, blown up or run over kills him:
-// he goes limp, screams, leaves the chase, reports one kill and is gone 3 s later. A dead
-// man takes no more hits, so a corpse is never counted twice.
+// he goes limp, screams, sends the pedestrians within 50 m running, leaves the chase, reports
+// one kill and is gone 3 s later. A dead man takes no more hits, so a corpse is never
+// counted twice.
 #include <vector>
 
 #include "character/combat/DamageReceiver.h"
