@@ -50,6 +50,15 @@ void MergeInto(std::vector<Component*>& list, const std::vector<Component*>& fre
 }
 
 bool Gone(const Component* c) { return !DispatcherAccess::Live(c); }
+
+// Drops from the sorted `list` the entries no longer live, all of which are in `removed`.
+void DropRemoved(std::vector<Component*>& list, const std::vector<Component*>& removed) {
+  auto first = list.end();
+  for (const Component* c : removed) {
+    if (Gone(c)) first = std::min(first, std::lower_bound(list.begin(), first, c, RunsBefore));
+  }
+  list.erase(std::remove_if(first, list.end(), Gone), list.end());
+}
 }  // namespace
 
 void Dispatcher::Add(Component* component) {
@@ -61,7 +70,7 @@ void Dispatcher::Add(Component* component) {
 
 void Dispatcher::Remove(Component* component) {
   component->live_ = false;
-  removed_ = true;
+  removed_.push_back(component);
 }
 
 void Dispatcher::QueueStart(Component* component) {
@@ -85,14 +94,15 @@ void Dispatcher::RunPendingStarts() {
 }
 
 void Dispatcher::Merge() {
-  if (removed_) {
-    for (auto* list : {&live_, &fixedUpdates_, &updates_, &lateUpdates_, &pending_}) std::erase_if(*list, Gone);
+  if (!removed_.empty()) {
+    for (auto* list : {&live_, &fixedUpdates_, &updates_, &lateUpdates_}) DropRemoved(*list, removed_);
+    std::erase_if(pending_, Gone);
     std::erase_if(startQueue_, [](Component* c) {
       if (c->live_) return false;
       c->startQueued_ = false;
       return true;
     });
-    removed_ = false;
+    removed_.clear();
   }
   if (pending_.empty()) return;
   // A component may have been removed and re-added before a merge.
@@ -109,10 +119,7 @@ void Dispatcher::Merge() {
 }
 
 void Dispatcher::Compact() {
-  if (!passing_) {
-    removed_ = true;
-    Merge();
-  }
+  if (!passing_) Merge();
 }
 
 template <class F>

@@ -39,7 +39,9 @@ class Dispatcher {
   std::vector<Component*> lateUpdates_;
   std::vector<Component*> pending_;
   std::vector<Component*> startQueue_;
-  bool removed_ = false;
+  // Removed since the last merge; the merge looks for them only from where the first of
+  // them would sit, as what is removed is mostly what was added last.
+  std::vector<Component*> removed_;
   bool passing_ = false;
   uint64_t nextSequence_ = 1;
 };

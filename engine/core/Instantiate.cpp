@@ -1,10 +1,11 @@
 #include "engine/core/Instantiate.h"
 
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTape.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -18,39 +19,14 @@ struct InstantiateAccess {
 
 namespace {
 
-// In-memory codec: references travel as addresses and are remapped into the copy.
-class CloneCodec final : public ReferenceCodec {
- public:
-  std::unordered_map<const Object*, Object*> remap;
-
-  nlohmann::json EncodeReference(Object* target) override {
-    if (target == nullptr) return nullptr;
-    return nlohmann::json{{"address", reinterpret_cast<uintptr_t>(target)}};
-  }
-  Object* DecodeReference(const nlohmann::json& value, std::string&) override {
-    auto* original = reinterpret_cast<Object*>(value.at("address").get<uintptr_t>());
-    const auto it = remap.find(original);
-    return it != remap.end() ? it->second : original;
-  }
-  nlohmann::json EncodeAsset(const std::shared_ptr<Asset>& asset) override {
-    if (!asset) return nullptr;
-    assets_.push_back(asset);
-    return assets_.size() - 1;
-  }
-  std::shared_ptr<Asset> DecodeAsset(const nlohmann::json& value, const std::type_info&, std::string&) override {
-    return assets_.at(value.get<size_t>());
-  }
-
- private:
-  std::vector<std::shared_ptr<Asset>> assets_;
-};
+using Remap = std::unordered_map<const Object*, Object*>;
 
 // Each original component with its copy, whose fields are filled once the whole tree exists.
 using ComponentPairs = std::vector<std::pair<const Component*, Component*>>;
 
 // Fills `copy` (already made in the copy's scene) with the original's state, components
 // and, below it, copies of its children.
-void CopyTree(const GameObject& original, GameObject& copy, ComponentPairs& components, CloneCodec& codec) {
+void CopyTree(const GameObject& original, GameObject& copy, ComponentPairs& components, Remap& remap) {
   copy.SetTag(original.Tag());
   copy.SetLayer(original.Layer());
   copy.SetActive(original.ActiveSelf());
@@ -58,28 +34,27 @@ void CopyTree(const GameObject& original, GameObject& copy, ComponentPairs& comp
   copy.transform().SetLocalPosition(from.LocalPosition());
   copy.transform().SetLocalRotation(from.LocalRotation());
   copy.transform().SetLocalScale(from.LocalScale());
-  codec.remap[&original] = &copy;
+  remap[&original] = &copy;
   for (const auto& component : original.Components()) {
     if (component->IsDestroyed()) continue;
     auto fresh = component->NewSameType();
     fresh->SetEnabled(component->Enabled());
     Component* attached = copy.AttachComponent(std::move(fresh));
-    codec.remap[component.get()] = attached;
+    remap[component.get()] = attached;
     components.emplace_back(component.get(), attached);
   }
   for (const Transform* child : from.Children()) {
     const GameObject& childOriginal = child->gameObject();
-    CopyTree(childOriginal, *copy.GetScene()->CreateObject(childOriginal.Name(), &copy), components, codec);
+    CopyTree(childOriginal, *copy.GetScene()->CreateObject(childOriginal.Name(), &copy), components, remap);
   }
 }
 
-void CopyFieldsWith(const Component& from, Component& to, ReferenceCodec& codec) {
-  nlohmann::json values;
-  JsonSaveVisitor save(values, codec);
-  const_cast<Component&>(from).Fields(save);
-  JsonLoadVisitor load(values, codec, from.TypeName());
-  to.Fields(load);
-  for (const auto& error : load.Errors()) Log::Error(Str("Copying ", from.TypeName(), ": ", error));
+void CopyFieldsWith(const Component& from, Component& to, const FieldTape::Remap& remap) {
+  FieldTape tape;
+  tape.Record(const_cast<Component&>(from));
+  std::vector<std::string> errors;
+  tape.Play(to, remap, errors);
+  for (const auto& error : errors) Log::Error(Str("Copying ", from.TypeName(), ": ", error));
 }
 
 }  // namespace
@@ -89,14 +64,18 @@ GameObject* Instantiate(const GameObject& original, const Vec3& position, const 
   Scene& scene = parent != nullptr && parent->gameObject().GetScene() != nullptr ? *parent->gameObject().GetScene()
                                                                                    : rt.ActiveScene();
   ComponentPairs components;
-  CloneCodec codec;
+  Remap remap;
   GameObject* root = nullptr;
   {
     const ActivationPause pause;
     root = scene.CreateObject(original.Name() + "(Clone)");
     try {
-      CopyTree(original, *root, components, codec);
-      for (const auto& [from, to] : components) CopyFieldsWith(*from, *to, codec);
+      CopyTree(original, *root, components, remap);
+      const FieldTape::Remap into = [&remap](Object* target) {
+        const auto it = remap.find(target);
+        return it != remap.end() ? it->second : target;
+      };
+      for (const auto& [from, to] : components) CopyFieldsWith(*from, *to, into);
       if (parent != nullptr) root->transform().SetParent(parent, false);
       root->transform().SetPositionAndRotation(position, rotation);
     } catch (...) {
@@ -140,8 +119,7 @@ Component* detail::CopyOf(const GameObject& original, const Component& component
 }
 
 void CopyFields(const Component& from, Component& to) {
-  CloneCodec codec;
-  CopyFieldsWith(from, to, codec);
+  CopyFieldsWith(from, to, [](Object* target) { return target; });
 }
 
 }  // namespace engine

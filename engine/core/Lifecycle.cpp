@@ -6,6 +6,7 @@
 #include "engine/core/Dispatcher.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 
 namespace engine {
@@ -57,6 +58,7 @@ void ObjectLifecycle::DestroyComponentNow(Component& c) {
   if (c.awoken_) CallSafely(c, "OnDestroy", [&c] { c.OnDestroy(); });
   rt.Routines().StopAll(c);
   c.MarkDestroyed();
+  if (Scene* scene = c.owner_->scene_) scene->Released(*c.owner_);
   rt.purgeDue_ = true;
 }
 
@@ -90,7 +92,10 @@ void ObjectLifecycle::DestroyObjectNow(GameObject& root) {
     parent->RemoveChild(&root.transform());
     root.transform().parent_ = nullptr;
   }
-  for (GameObject* o : tree) o->MarkDestroyed();
+  for (GameObject* o : tree) {
+    o->MarkDestroyed();
+    if (o->scene_ != nullptr) o->scene_->Released(*o);
+  }
   rt.purgeDue_ = true;
 }
 

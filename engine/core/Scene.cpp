@@ -58,12 +58,46 @@ const std::vector<GameObject*>* Scene::Tagged(std::string_view tag) const {
   return it == tagged_.end() ? nullptr : &it->second;
 }
 
+void Scene::Released(GameObject& object) { released_.push_back(object.weak_from_this()); }
+
 void Scene::ReleaseDestroyed() {
-  for (auto& o : objects_) {
+  // Only what was noted is looked at, so a purge costs as little in a big scene as in a
+  // small one.
+  std::vector<std::shared_ptr<Object>> noted;
+  noted.reserve(released_.size());
+  for (const auto& weak : released_)
+    if (auto object = weak.lock()) noted.push_back(std::move(object));
+  released_.clear();
+  std::vector<GameObject*> dead;
+  for (const auto& object : noted) {
+    auto* o = static_cast<GameObject*>(object.get());
     std::erase_if(o->components_, [](const std::shared_ptr<Component>& c) { return c->IsDestroyed(); });
-    if (o->IsDestroyed()) UnindexTag(*o);
+    if (!o->IsDestroyed()) continue;
+    if (o->scene_ == this) {
+      dead.push_back(o);
+    } else if (o->scene_ != nullptr) {
+      o->scene_->Released(*o);  // moved to another scene since
+    }
   }
-  std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->IsDestroyed(); });
+  if (dead.empty()) return;
+  std::sort(dead.begin(), dead.end(), PlacedBefore);
+  dead.erase(std::unique(dead.begin(), dead.end()), dead.end());
+  for (GameObject* o : dead) UnindexTag(*o);
+  // The list keeps creation order, so nothing before the first of the dead goes; what is
+  // destroyed soon after it is made (shots, effects) lies near the end.
+  const auto first = std::lower_bound(
+      objects_.begin(), objects_.end(), dead.front(),
+      [](const std::shared_ptr<GameObject>& o, const GameObject* d) { return PlacedBefore(o.get(), d); });
+  // Both lists are in creation order: the dead are met one after another, without a look
+  // at the live objects in between.
+  auto next = dead.begin();
+  objects_.erase(std::remove_if(first, objects_.end(),
+                                [&](const std::shared_ptr<GameObject>& o) {
+                                  if (next == dead.end() || o.get() != *next) return false;
+                                  ++next;
+                                  return true;
+                                }),
+                 objects_.end());
 }
 
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {

@@ -12,6 +12,7 @@
 namespace engine {
 
 class GameObject;
+class Object;
 
 class Scene {
  public:
@@ -39,7 +40,10 @@ class Scene {
   void AdoptTree(GameObject& root);
   // Makes the scene live and runs the activation callbacks of its objects.
   void GoLive();
-  // Drops destroyed objects and components, whose memory goes with them.
+  // Notes an object of the scene destroyed, or one of whose components was.
+  void Released(GameObject& object);
+  // Drops the destroyed objects and components noted since the last call, whose memory
+  // goes with them.
   void ReleaseDestroyed();
   void Append(std::shared_ptr<GameObject> object);
   void IndexTag(GameObject& object);
@@ -57,6 +61,7 @@ class Scene {
   // Each object's place in objects_ rises with this, so the tag lists keep that order.
   uint64_t nextPlace_ = 0;
   std::unordered_map<std::string, std::vector<GameObject*>, TextHash, std::equal_to<>> tagged_;
+  std::vector<std::weak_ptr<Object>> released_;
 };
 
 }  // namespace engine

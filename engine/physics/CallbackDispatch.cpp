@@ -1,6 +1,9 @@
 #include "engine/physics/CallbackDispatch.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <span>
 #include <utility>
 
 #include "engine/core/Component.h"
@@ -14,13 +17,28 @@ namespace engine {
 namespace {
 
 template <class F>
-void DeliverTo(GameObject& object, const char* what, F call) {
-  // Copy: a callback may add or remove components.
-  const std::vector<std::shared_ptr<Component>> components = object.Components();
+void DeliverOver(std::span<const std::shared_ptr<Component>> components, const char* what, F& call) {
   for (const auto& c : components) {
     if (c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
     CallSafely(*c, what, [&] { call(*c); });
   }
+}
+
+template <class F>
+void DeliverTo(GameObject& object, const char* what, F call) {
+  // Over a copy, as a callback may add or remove components; an object's few fit on the
+  // stack, so an event costs no allocation.
+  constexpr size_t kOnStack = 16;
+  const auto& live = object.Components();
+  const size_t count = live.size();
+  if (count > kOnStack) {
+    const std::vector<std::shared_ptr<Component>> copy = live;
+    DeliverOver(std::span(copy), what, call);
+    return;
+  }
+  std::array<std::shared_ptr<Component>, kOnStack> held;
+  std::copy(live.begin(), live.end(), held.begin());
+  DeliverOver(std::span(held.data(), count), what, call);
 }
 
 // Calls `call` on the components of the collider's object and, when its body sits on

@@ -47,6 +47,51 @@ class Fragile : public engine::Component {
   }
 };
 
+// One field of every kind a copy must carry.
+class AllKinds : public engine::Component {
+  ENGINE_COMPONENT(AllKinds)
+
+ public:
+  enum class Mode { Off, Slow, Fast };
+  struct Stop {
+    engine::Vec3 at{0.f};
+    engine::Ref<engine::GameObject> marker;
+    std::vector<float> waits;
+    void Fields(engine::FieldVisitor& v) {
+      FIELD(v, at);
+      FIELD(v, marker);
+      FIELD(v, waits);
+    }
+  };
+  bool flag = false;
+  int count = 0;
+  float speed = 0;
+  double total = 0;
+  std::string text;
+  Mode mode = Mode::Off;
+  engine::Quat turn = engine::math::Identity();
+  engine::Color tint;
+  std::vector<bool> switches;
+  std::vector<Stop> stops;
+  std::vector<engine::Ref<Recorder>> peers;
+  engine::Ref<engine::GameObject> unset;
+
+  void Fields(engine::FieldVisitor& v) override {
+    FIELD(v, flag);
+    FIELD(v, count);
+    FIELD(v, speed);
+    FIELD(v, total);
+    FIELD(v, text);
+    FIELD(v, mode);
+    FIELD(v, turn);
+    FIELD(v, tint);
+    FIELD(v, switches);
+    FIELD(v, stops);
+    FIELD(v, peers);
+    FIELD(v, unset);
+  }
+};
+
 // Overrides one phase only.
 class LateOnly : public engine::Component {
   ENGINE_COMPONENT(LateOnly)
@@ -230,6 +275,72 @@ TEST_F(LifecycleTest, InstantiatedCopyRemapsInnerReferencesAndKeepsOuterOnes) {
   EXPECT_THAT(Journal(), ElementsAre("Body.Awake", "Body.OnEnable", "Wheel.Awake", "Wheel.OnEnable"));
   runtime().Tick(0.01f);
   EXPECT_THAT(Of("Body."), ::testing::Contains("Body.Start"));
+}
+
+TEST_F(LifecycleTest, ACopyCarriesEveryKindOfField) {
+  auto* outside = GameObject::Create("Outside");
+  GameObject* templ = runtime().TemplateStore().CreateObject("Bus");
+  GameObject* stop = runtime().TemplateStore().CreateObject("Stop", templ);
+  auto* peer = stop->AddComponent<Recorder>();
+  auto* all = templ->AddComponent<AllKinds>();
+  all->flag = true;
+  all->count = -7;
+  all->speed = 0.1f;
+  all->total = 1e300;
+  all->text = "\u0627\u062A\u0648\u0628\u0648\u0633";
+  all->mode = AllKinds::Mode::Fast;
+  all->turn = engine::math::Euler(10, 20, 30);
+  all->tint = {0.1f, 0.2f, 0.3f, 0.4f};
+  all->switches = {true, false, true};
+  all->stops = {{{1, 2, 3}, stop, {0.5f, 2.f}}, {{4, 5, 6}, outside, {}}};
+  all->peers = {peer, nullptr};
+
+  GameObject* copy = engine::Instantiate(*templ, engine::Vec3(0), engine::math::Identity());
+  const auto* got = copy->GetComponent<AllKinds>();
+  GameObject* copyStop = &copy->transform().Find("Stop")->gameObject();
+  ASSERT_NE(got, nullptr);
+  EXPECT_TRUE(got->flag);
+  EXPECT_EQ(got->count, -7);
+  EXPECT_EQ(got->speed, 0.1f);
+  EXPECT_EQ(got->total, 1e300);
+  EXPECT_EQ(got->text, all->text);
+  EXPECT_EQ(got->mode, AllKinds::Mode::Fast);
+  EXPECT_EQ(got->turn, all->turn);
+  EXPECT_EQ(got->tint, all->tint);
+  EXPECT_THAT(got->switches, ElementsAre(true, false, true));
+  ASSERT_EQ(got->stops.size(), 2u);
+  EXPECT_EQ(got->stops[0].at, engine::Vec3(1, 2, 3));
+  EXPECT_EQ(got->stops[0].marker.Get(), copyStop) << "inside the copied tree: the copy's";
+  EXPECT_THAT(got->stops[0].waits, ElementsAre(0.5f, 2.f));
+  EXPECT_EQ(got->stops[1].marker.Get(), outside) << "outside it: the same";
+  EXPECT_TRUE(got->stops[1].waits.empty());
+  ASSERT_EQ(got->peers.size(), 2u);
+  EXPECT_EQ(got->peers[0].Get(), copyStop->GetComponent<Recorder>());
+  EXPECT_EQ(got->peers[1].Get(), nullptr);
+  EXPECT_EQ(got->unset.Get(), nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyedObjectsLeaveTheSceneWhereverTheyStand) {
+  std::vector<GameObject*> made;
+  for (const char* name : {"A", "B", "C", "D", "E", "F"}) made.push_back(GameObject::Create(name));
+  auto* kept = GameObject::Create("Kept");
+  engine::DontDestroyOnLoad(*kept);
+  engine::Destroy(made[4]);
+  engine::Destroy(made[1]);
+  engine::Destroy(made[5]->AddComponent<Recorder>());
+  engine::Destroy(kept);
+  runtime().Tick(0.01f);
+  std::vector<std::string> names;
+  for (const auto& o : runtime().ActiveScene().Objects()) names.push_back(o->Name());
+  EXPECT_THAT(names, ElementsAre("A", "C", "D", "F"));
+  EXPECT_TRUE(made[5]->Components().empty()) << "its destroyed component is released";
+  EXPECT_TRUE(runtime().PersistentScene().Objects().empty());
+  EXPECT_EQ(GameObject::Find("B"), nullptr);
+  // A tag leaves its index with the object.
+  made[2]->SetTag("Player");
+  engine::Destroy(made[2]);
+  runtime().Tick(0.01f);
+  EXPECT_EQ(runtime().ActiveScene().Tagged("Player"), nullptr);
 }
 
 TEST_F(LifecycleTest, ACopyThatThrowsLeavesNothingBehindAndLaterObjectsWake) {

@@ -148,6 +148,7 @@ void BuildPoliceCar(SceneNode& root, scenekit::MaterialSet& materials) {
                              {"backRight", wheelRefs[3]}, {"wheelFL", modelRefs[0]},    {"wheelFR", modelRefs[1]},
                              {"wheelBL", modelRefs[2]},   {"wheelBR", modelRefs[3]},    {"carFront", ObjectRef(front)},
                              {"MaxRPM", 300}};
+  root.Component("controllingCarAI") = {{"carAI", ObjectRef(root)}};
   // Holds the car while a traffic car stands in the way ahead.
   SceneNode& sensor = root.Add("Sensor").At({0, 0.8f, 4.5f});
   scenekit::AddBoxCollider(sensor, {}, {1.6f, 1.2f, 3.5f}, true);

@@ -69,6 +69,8 @@ void BuildPoliceman(scenekit::SceneNode& root) {
   p["startColor"] = scenekit::ToJson(scenekit::Color{1, 0.8f, 0.3f, 1});
 
   scenekit::SceneNode& health = HealthBar(root);
+  root.Component("Npc_Human_Action");
+  root.Component("Npc_Human_Shooting");
   root.Component("Npc_PoliceMan") = {{"Health", kHealth},
                                      {"DecraseHealth", 5},
                                      {"DistanceToGone", 150},
