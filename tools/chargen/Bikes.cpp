@@ -71,7 +71,9 @@ SceneNode& Wheel(SceneNode& body, const std::string& name, float z, const Frame&
 Parts BuildFrame(SceneNode& root, const Frame& f) {
   const float rear = -f.wheelbase * 0.5f, front = f.wheelbase * 0.5f;
   scenekit::AddRigidbody(root, f.mass, 0.02f, 1.f);
-  scenekit::AddBoxCollider(root, {0, f.seatHeight * 0.6f - kOrigin, 0}, {0.3f, f.seatHeight * 0.6f, f.wheelbase * 0.8f});
+  // Its own node: the root's box is the zone's trigger, and a node holds one box.
+  scenekit::AddBoxCollider(root.Add("BodyCollider"), {0, f.seatHeight * 0.6f - kOrigin, 0},
+                           {0.3f, f.seatHeight * 0.6f, f.wheelbase * 0.8f});
   SceneNode& pivot = root.Add("Body").At({0, -kOrigin, rear});
   SceneNode& body = pivot.Add("Frame").At({0, 0, -rear});
   Parts p{};
