@@ -1,6 +1,7 @@
 // The real tank's gun, switched on as boarding does with its camera and screen up: the
-// turret follows the orbit camera's aim within its rate, the barrel keeps to its limits,
-// a shot wrecks a parked car, and the reload holds the next shot for 3 s.
+// turret follows the orbit camera's aim within its rate with the barrel's collider on it,
+// the barrel keeps to its limits, a shot wrecks a parked car, and the reload holds the next
+// shot for 3 s.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -71,6 +72,11 @@ TEST_F(TankGunTest, TheTurretFollowsTheOrbitAimWithinItsRate) {
   EXPECT_LE(fastest, gun->maximumAngularVelocity + 0.01f);
   EXPECT_GT(fastest, 1.f) << "the turret never got going";
   EXPECT_NEAR(gun->turretAngle(), 90, 8);
+  // The barrel's collider rides on the hull's body but stays on the turned barrel.
+  const engine::Transform* tube = tank->transform().Find("GunColliders/BarrelCollider");
+  ASSERT_NE(tube, nullptr);
+  EXPECT_LT(engine::math::Distance(tube->Position(), gun->barrel->transform().Position()), 0.01f);
+  EXPECT_LT(engine::math::Angle(tube->Rotation(), gun->barrel->transform().Rotation()), 0.5f);
   camera->orbitX = -45;
   Run(4);
   EXPECT_NEAR(gun->turretAngle(), -45, 8);
