@@ -22,6 +22,7 @@
 #include "vehicles/tank/Tormund_Settings.h"
 #include "vehicles/tank/Tormund_UIDragController.h"
 #include "vehicles/tank/Tormund_UIJoystickController.h"
+#include "vehicles/tankgun/Tormund_TankGunController.h"
 
 namespace {
 
@@ -78,10 +79,14 @@ class TankBoardingTest : public TankFixture {
 TEST_F(TankBoardingTest, GetsInThroughTheZoneAndOutOnlyOnceStopped) {
   ASSERT_TRUE(Crew());
   ASSERT_FALSE(tank->Enabled()) << "a parked tank's controller is off";
+  auto* gun = tank->GetComponent<game::Tormund_TankGunController>();
+  ASSERT_NE(gun, nullptr);
+  EXPECT_FALSE(gun->Enabled()) << "and so is its gun";
   ASSERT_TRUE(zone->TankEnterButton->ActiveSelf()) << "the enter button shows in the zone";
   Button(true)->Press();
   Run(0.2f);
   ASSERT_TRUE(Inside());
+  EXPECT_TRUE(gun->Enabled());
   EXPECT_FALSE(zone->TankEnterButton->ActiveSelf());
   EXPECT_TRUE(zone->Tank_Ui->ActiveSelf());
   EXPECT_FALSE(player->transform().Find("Body")->gameObject().ActiveSelf()) << "hidden inside the hull";
@@ -104,6 +109,7 @@ TEST_F(TankBoardingTest, GetsInThroughTheZoneAndOutOnlyOnceStopped) {
   Run(0.2f);
   EXPECT_FALSE(canvas->EnteredTank);
   EXPECT_FALSE(tank->Enabled());
+  EXPECT_FALSE(gun->Enabled());
   EXPECT_TRUE(player->Enabled());
   EXPECT_FALSE(player->transform().IsChildOf(tank->transform()));
   EXPECT_TRUE(player->transform().Find("Body")->gameObject().ActiveSelf());

@@ -1,6 +1,6 @@
 // The tank in City_v2 through the real window: the character walks up to it in the
 // parking lot, gets in through its zone and drives off under its orbit camera with the
-// tank's screen up. Needs a display (run under scripts/with-display.sh); skipped without
+// tank's screen up, and then fires its gun down the lot. Needs a display (run under scripts/with-display.sh); skipped without
 // one. RENDER_TEST_PICTURES=<folder> keeps the picture.
 #include <gtest/gtest.h>
 
@@ -13,7 +13,9 @@
 #include "tests/support/PictureTest.h"
 #include "vehicles/boarding/EnterChoperButton.h"
 #include "vehicles/boarding/EnterExitTank.h"
+#include "vehicles/tank/Tormund_MainCamera.h"
 #include "vehicles/tank/Tormund_TankController.h"
+#include "vehicles/tankgun/Tormund_TankGunController.h"
 #include "world/map/HintForVehicleLoaction.h"
 
 namespace {
@@ -25,6 +27,23 @@ class TankCityPictureTest : public PictureTest<> {
   TankCityPictureTest() : PictureTest("tank", 960, 540) {}
   void Key(engine::KeyCode key, bool down) {
     runtime().GetSystem<engine::InputSystem>().Push(engine::InputEvent::Key(key, down));
+  }
+  // City_v2 with the character on foot put in the tank through its zone; none when it fails.
+  game::EnterExitTank* Board() {
+    game::GameSetup::Install(runtime());
+    game::FirstRunDefaults::WriteIfFirstRun();
+    runtime().GetSystem<game::OnFootOption>().startOnFoot = true;
+    if (!runtime().Scenes().LoadScene("City_v2")) return nullptr;
+    runtime().RunSeconds(4, kStep);
+    auto* zone = engine::FindObjectOfType<game::EnterExitTank>();
+    if (zone == nullptr || zone->Player.Get() == nullptr) return nullptr;
+    zone->Player->transform().SetPosition(zone->GetOutPos->transform().Position());
+    runtime().RunSeconds(0.5f, kStep);
+    if (!zone->TankEnterButton->ActiveSelf()) return nullptr;
+    zone->TankEnterButton->GetComponent<game::EnterChoperButton>()->Press();
+    runtime().RunSeconds(0.5f, kStep);
+    if (auto* hint = engine::FindObjectOfType<game::HintForVehicleLoaction>()) hint->OkIAgree();
+    return zone->Occupied() ? zone : nullptr;
   }
 };
 
@@ -58,3 +77,24 @@ TEST_F(TankCityPictureTest, TheTankDrivesOffFromTheParkingLotWithItsScreenUp) {
 }
 
 }  // namespace
+
+TEST_F(TankCityPictureTest, TheTankFiresDownTheLot) {
+  if (!Opened()) return;
+  game::EnterExitTank* zone = Board();
+  ASSERT_NE(zone, nullptr);
+  auto* gun = zone->GetComponent<game::Tormund_TankGunController>();
+  ASSERT_TRUE(gun != nullptr && gun->Enabled());
+  // The view swung a little to the side, so the shot crosses the picture.
+  auto* camera = zone->Tank_Camera->GetComponent<game::Tormund_MainCamera>();
+  camera->orbitX -= 30;
+  camera->orbitY = 6;
+  runtime().RunSeconds(3.5f, kStep);
+  ASSERT_FALSE(gun->reloading());
+  const int ammo = gun->currentAmmo;
+  Key(engine::KeyCode::Mouse0, true);
+  runtime().RunSeconds(kStep, kStep);
+  Key(engine::KeyCode::Mouse0, false);
+  runtime().RunSeconds(0.2f, kStep);
+  EXPECT_EQ(gun->currentAmmo, ammo - 1);
+  EXPECT_NE(Picture("tank_firing.png"), nullptr);
+}

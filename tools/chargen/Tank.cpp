@@ -97,6 +97,28 @@ SceneNode& Turret(SceneNode& root) {
   return barrel.Add("GunCamera").At({0.45f, 0.35f, 0.2f});
 }
 
+// The gun, switched on by the boarding zone, and the barrel's collider, which rides on the
+// hull's body and is kept on the barrel as it turns and tips.
+void Gun(SceneNode& root, const SceneNode& camera) {
+  const SceneNode& turret = *root.Find("Turret");
+  const SceneNode& barrel = *root.Find("Turret/Barrel");
+  SceneNode& colliders = root.Add("GunColliders").At(turret.position);
+  // Short of the muzzle, so a shell leaves clear of it.
+  SceneNode& tube = colliders.Add("BarrelCollider");
+  scenekit::AddBoxCollider(tube, {0, 0, 1.9f}, {0.2f, 0.2f, 3.6f});
+  colliders.Component("Tormund_TankGunColliders") = {
+      {"mainGun", ObjectRef(turret)}, {"barrel", ObjectRef(barrel)}, {"barrelCollider", ObjectRef(tube)}};
+  root.Component("Tormund_TankGunController") = {{"hullRigid", ObjectRef(root)},
+                                                 {"mainGunRigid", ObjectRef(turret)},
+                                                 {"tankController", ObjectRef(root)},
+                                                 {"tankCamera", ObjectRef(camera)},
+                                                 {"mainGun", ObjectRef(turret)},
+                                                 {"barrel", ObjectRef(barrel)},
+                                                 {"barrelOut", ObjectRef(*root.Find("Turret/Barrel/BarrelOut"))},
+                                                 {"fireSoundClip", scenekit::AssetRef("tank_fire")}};
+  root.Disable("Tormund_TankGunController");
+}
+
 void Lights(SceneNode& root, json& lights) {
   for (const float x : {-1.1f, 1.1f}) {
     SceneNode& head = root.Add(x < 0 ? "HeadLightLeft" : "HeadLightRight").At({x, 1.45f, 3.12f});
@@ -169,10 +191,29 @@ Hud TankHud(SceneNode& root) {
     SceneNode& b = Button(panel, p.name, p.text, Vec2(1, 0), Vec2(p.x, p.y));
     b.Component("Tormund_UIDashboardButton") = {{"_buttonType", type}};
   }
+  // The gun's readouts: the shell's name over the ammunition count, the turret's turn against
+  // the hull, and the crosshair, which the dashboard moves to where the barrel points.
+  SceneNode& readout = Element(panel, "GunReadout", Vec2(0, 1), Vec2(220, 120), Vec2(130, -80));
+  Fill(readout, {0.05f, 0.06f, 0.08f, 0.45f});
+  SceneNode& shellName = Element(readout, "ProjectileName", Vec2(0.5f, 1), Vec2(140, 36), Vec2(35, -24));
+  SceneNode& ammo = Element(readout, "CurrentAmmo", Vec2(0.5f, 0), Vec2(140, 48), Vec2(35, 34));
+  for (SceneNode* text : {&shellName, &ammo})
+    text->Component("Text") = {{"text", ""}, {"fontSize", text == &ammo ? 30 : 20}, {"alignment", 4},
+                               {"color", scenekit::ToJson(scenekit::Color{1, 1, 1, 0.9f})}};
+  SceneNode& dial = Element(readout, "TurretDial", Vec2(0, 0.5f), Vec2(64, 64), Vec2(42, 0));
+  Fill(dial, {0.33f, 0.37f, 0.24f, 0.8f});
+  SceneNode& turn = Element(dial, "TankRotation", Vec2(0.5f, 0.5f), Vec2(8, 30), Vec2(0, 0), Vec2(0.5f, 0));
+  Fill(turn, {0.9f, 0.9f, 0.85f, 0.95f});
+  SceneNode& crosshair = Element(panel, "Crosshair", Vec2(0.5f, 0.5f), Vec2(6, 6), Vec2(0, 0));
+  Fill(crosshair, {1, 0.3f, 0.2f, 0.95f});
+  Fill(Element(crosshair, "Across", Vec2(0.5f, 0.5f), Vec2(40, 3), Vec2(0, 0)), {1, 0.3f, 0.2f, 0.8f});
+  Fill(Element(crosshair, "Up", Vec2(0.5f, 0.5f), Vec2(3, 40), Vec2(0, 0)), {1, 0.3f, 0.2f, 0.8f});
   SceneNode& sticks = Stretched(panel, "MobileControllers");
   SceneNode& control = Stick(sticks, "ControlStick", Vec2(0, 0), Vec2(180, 180), 0);
   SceneNode& aim = Stick(sticks, "AimStick", Vec2(1, 0), Vec2(-400, 180), 1);
-  canvas.Component("Tormund_UIDashboard") = {{"UIRoot", ObjectRef(panel)}, {"mobileControllers", ObjectRef(sticks)}};
+  canvas.Component("Tormund_UIDashboard") = {{"UIRoot", ObjectRef(panel)},       {"mobileControllers", ObjectRef(sticks)},
+                                             {"projectileName", ObjectRef(shellName)}, {"currentAmmo", ObjectRef(ammo)},
+                                             {"crosshair", ObjectRef(crosshair)},     {"tankRotation", ObjectRef(turn)}};
   canvas.Component("Tormund_UIMobileButtons") = {{"mobileControllers", ObjectRef(sticks)},
                                                  {"controllingJoystick", ObjectRef(control)},
                                                  {"aimingJoystick", ObjectRef(aim)},
@@ -237,6 +278,8 @@ void BuildTank(SceneNode& root) {
                        {"RF", ObjectRef(seat)}, {"LF", ObjectRef(seat)}};
   Zone(root, hud, camera, points);
   sight.Component("Tormund_GunCamera");
+  Gun(root, camera);
+  hud.canvas->Component("Tormund_UIDashboard")["mainCamera"] = ObjectRef(*camera.Find("Camera"));
   json curve = {{"keys", json::array({{{"time", 0}, {"value", 1}, {"inTangent", 0}, {"outTangent", -1.f / 60}},
                                       {{"time", 60}, {"value", 0}, {"inTangent", -1.f / 60}, {"outTangent", 0}}})}};
   root.Component("Tormund_TankController") = {{"COM", ObjectRef(com)},

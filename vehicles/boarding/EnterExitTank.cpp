@@ -8,6 +8,7 @@
 #include "vehicles/boarding/EnterChoperButton.h"
 #include "vehicles/tank/Tormund_MainCamera.h"
 #include "vehicles/tank/Tormund_TankController.h"
+#include "vehicles/tankgun/Tormund_TankGunController.h"
 
 namespace game {
 
@@ -71,6 +72,7 @@ void EnterExitTank::Update() {
 
 void EnterExitTank::SwitchControllers(bool on) {
   if (auto* tank = GetComponent<Tormund_TankController>()) tank->SetEnabled(on);
+  if (auto* gun = GetComponent<Tormund_TankGunController>()) gun->SetEnabled(on);
 }
 
 void EnterExitTank::EntredTank() {
