@@ -30,9 +30,7 @@ Runtime::Runtime(RuntimeOptions options)
 }
 
 Runtime::~Runtime() {
-  for (Scene* scene : {active_.get(), persistent_.get()}) {
-    for (GameObject* root : scene->RootObjects()) ObjectLifecycle::DestroyObjectNow(*root);
-  }
+  for (Scene* scene : {active_.get(), persistent_.get()}) DestroyRootsOf(*scene);
   dispatcher_->Compact();
   scheduler_->Clear();
   active_.reset();
@@ -163,8 +161,18 @@ void Runtime::DontDestroyOnLoad(GameObject& object) {
   persistent_->AdoptTree(root);
 }
 
+void Runtime::DestroyRootsOf(Scene& scene) {
+  // What an OnDestroy destroys in turn may be a root the loop has still to reach: while it
+  // runs, such destructions only wait, so nothing is freed under it.
+  const bool wasInFrame = inFrame_;
+  inFrame_ = true;
+  for (GameObject* root : scene.RootObjects()) ObjectLifecycle::DestroyObjectNow(*root);
+  inFrame_ = wasInFrame;
+}
+
 void Runtime::SwitchTo(std::unique_ptr<Scene> scene) {
-  for (GameObject* root : active_->RootObjects()) ObjectLifecycle::DestroyObjectNow(*root);
+  DestroyRootsOf(*active_);
+  if (!inFrame_) DestroyPending();
   dispatcher_->Compact();
   active_ = std::move(scene);
   time_.timeSinceLevelLoad = 0;

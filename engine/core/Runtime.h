@@ -110,6 +110,8 @@ class Runtime {
   // Releases destroyed objects and components from the scenes and the dispatcher.
   void Purge();
   void SwitchTo(std::unique_ptr<Scene> scene);
+  // Destroys every root of `scene`, holding back what their OnDestroy destroys in turn.
+  void DestroyRootsOf(Scene& scene);
 
   RuntimeOptions options_;
   TimeState time_;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "engine/core/Find.h"
@@ -24,6 +25,17 @@ class Counter : public engine::Component {
   void FixedUpdate() override {
     ++steps;
     seenDelta = engine::Time::DeltaTime();
+  }
+};
+
+// Takes another object down with it, as a component that made helper objects of its own does.
+class Companion : public engine::Component {
+  ENGINE_COMPONENT(Companion)
+
+ public:
+  engine::Ref<GameObject> other;
+  void OnDestroy() override {
+    if (GameObject* o = other.Get()) engine::Destroy(o);
   }
 };
 
@@ -362,6 +374,24 @@ TEST_F(LifecycleTest, ACopyThatThrowsLeavesNothingBehindAndLaterObjectsWake) {
   std::vector<std::string> names;
   for (const auto& o : runtime().ActiveScene().Objects()) names.push_back(o->Name());
   EXPECT_THAT(names, ElementsAre("Later", "Car(Clone)", "Wheel")) << "the failed copy is released";
+}
+
+TEST_F(LifecycleTest, ARuntimeGoesDownWhileItsObjectsDestroyOthersOnTheWay) {
+  engine::RuntimeOptions options;
+  options.headless = true;
+  options.dataDir = dataDir().string();
+  auto inner = std::make_unique<engine::Runtime>(options);
+  // Each root's child takes a later root down with it from its OnDestroy.
+  for (int i = 0; i < 4; ++i) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* first = GameObject::Create("First");
+    first->transform().SetParent(&root->transform(), false);
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject::Create("Later")->transform().SetParent(&holder->transform(), false);
+    first->AddComponent<Companion>()->other = holder;
+  }
+  inner.reset();
+  EXPECT_EQ(&engine::Runtime::Current(), &runtime());
 }
 
 TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {

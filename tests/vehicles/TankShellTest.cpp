@@ -29,6 +29,23 @@ class Recorder final : public engine::Component, public game::DamageReceiver {
   void ReceiveHit(const game::DamageHit& hit) override { hits.push_back(hit.kind); }
 };
 
+// Sets the shell off twice in one frame, as two contacts in one physics step would.
+class TwiceInOneFrame final : public engine::Component {
+  ENGINE_COMPONENT(TwiceInOneFrame)
+
+ public:
+  engine::Ref<game::Tormund_Projectile> shell;
+
+ protected:
+  void Update() override {
+    if (game::Tormund_Projectile* s = shell.Get()) {
+      s->Explode();
+      s->Explode();
+    }
+    shell = nullptr;
+  }
+};
+
 class TankShellTest : public VehicleTest {
  protected:
   void SetUp() override {
@@ -158,9 +175,8 @@ TEST_F(TankShellTest, TheBlastReachesBodiesWithinFiveMetresOnce) {
   game::Tormund_Projectile* shell = Fire({0, 20, 0}, {0, 20, 1}, 0);
   ASSERT_NE(shell, nullptr);
   Frames(2);
-  shell->Explode();
-  shell->Explode();
-  Frames(2);
+  engine::GameObject::Create("Trigger")->AddComponent<TwiceInOneFrame>()->shell = shell;
+  Frames(3);
   for (size_t i = 0; i < recorders.size(); ++i) {
     EXPECT_EQ(static_cast<int>(recorders[i]->hits.size()), targets[i].hits) << "target " << i;
     for (const auto kind : recorders[i]->hits) EXPECT_EQ(kind, game::DamageHit::Kind::Shell);
