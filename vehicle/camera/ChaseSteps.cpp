@@ -50,11 +50,29 @@ Vec3 Place(engine::Transform& rig, engine::Camera* cam, engine::Transform* pivot
   return stand;
 }
 
-void SettleOrbit(float& orbitX, float& orbitY, float& resetTimer, float speed, float dt) {
-  if (speed > 10.f && std::fabs(orbitX) > 1.f) resetTimer += dt;
+void Orbit::Drag(const engine::Vec2& delta, float xSpeed, float ySpeed) {
+  x += delta.x * xSpeed * 0.02f;
+  y -= delta.y * ySpeed * 0.02f;
+  resetTimer = 0;
+}
+
+void Orbit::Settle(float speed, float dt) {
+  if (speed > 10.f && std::fabs(x) > 1.f) resetTimer += dt;
   if (speed > 10.f && resetTimer >= 2.f) {
-    orbitX = orbitY = 0;
+    x = y = 0;
     resetTimer = 0;
+  }
+}
+
+void ResetView(engine::Camera* cam, engine::Transform* pivot) {
+  if (cam != nullptr) {
+    cam->transform().SetLocalPosition(Vec3(0.f));
+    cam->transform().SetLocalRotation(math::Identity());
+    cam->orthographic = false;
+  }
+  if (pivot != nullptr) {
+    pivot->SetLocalPosition(Vec3(0.f));
+    pivot->SetLocalRotation(math::Identity());
   }
 }
 

@@ -2,8 +2,8 @@
 // The steps the chase views of the car rig and of the flight rig take alike: the view's
 // rotation eased behind the vehicle, the lean with its sideways speed, the pull-in with its
 // speed, the rig stood behind and above it looking at it, the widening field of view, the
-// orbit's return behind the vehicle at speed, and the first obstacle between the vehicle
-// and the camera.
+// touch orbit and its return behind the vehicle at speed, the camera and pivot reset to the
+// rig, and the first obstacle between the vehicle and the camera.
 #include <cstdint>
 
 #include "engine/core/Math.h"
@@ -38,8 +38,18 @@ struct Pose {
 engine::Vec3 Place(engine::Transform& rig, engine::Camera* cam, engine::Transform* pivot, const engine::Vec3& target,
            const engine::Quat& rotation, const Pose& pose, float dt);
 
-// After two seconds orbited aside at `speed` over 10, the orbit returns behind the vehicle.
-void SettleOrbit(float& orbitX, float& orbitY, float& resetTimer, float speed, float dt);
+// The view dragged round the vehicle by touch.
+struct Orbit {
+  float x = 0, y = 0;    // degrees
+  float resetTimer = 0;  // s
+
+  void Drag(const engine::Vec2& delta, float xSpeed, float ySpeed);
+  // After two seconds orbited aside at `speed` over 10, the view returns behind the vehicle.
+  void Settle(float speed, float dt);
+};
+
+// The camera and the pivot holding it back on the rig, the camera in perspective.
+void ResetView(engine::Camera* cam, engine::Transform* pivot);
 
 // The first hit on the segment from `from` to `to` that is neither a trigger nor part of
 // `vehicle`.

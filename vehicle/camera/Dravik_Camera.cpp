@@ -229,28 +229,17 @@ void Dravik_Camera::ResetCarPos() {
 }
 
 void Dravik_Camera::OnDrag(const engine::PointerEventData& data) {
-  orbitX_ += data.delta.x * orbitXSpeed * 0.02f;
-  orbitY_ -= data.delta.y * orbitYSpeed * 0.02f;
-  orbitResetTimer_ = 0;
+  orbit_.Drag(data.delta, orbitXSpeed, orbitYSpeed);
 }
 
 void Dravik_Camera::ResetCamera() {
   if (fixedCam_) fixedCam_->canTrackNow = false;
   tiltAngle_ = 0;
-  engine::Camera* cam = thisCam_.Get();
-  if (cam != nullptr) {
-    cam->transform().SetLocalPosition(Vec3(0.f));
-    cam->transform().SetLocalRotation(math::Identity());
-  }
-  if (engine::Transform* p = PivotTransform()) {
-    p->SetLocalPosition(Vec3(0.f));
-    p->SetLocalRotation(math::Identity());
-  }
+  chase::ResetView(thisCam_.Get(), PivotTransform());
   lastCameraPosition_ = transform().Position();
   lastTargetPosition_ = targetPosition_;
-  orbitX_ = orbitY_ = 0;
+  orbit_.x = orbit_.y = 0;
   occlusionLift_ = 0;
-  if (cam != nullptr) cam->orthographic = false;
 
   const auto mountAt = [this](engine::Transform* mount) {
     transform().SetParent(mount, false);
@@ -304,10 +293,10 @@ void Dravik_Camera::UpdateTPS() {
   const engine::Transform& car = playerCar_->transform();
   const float dt = engine::Time::DeltaTime();
   // Looking back leaves no room for the orbit.
-  if (IsRearCar) orbitX_ = orbitY_ = 0;
+  if (IsRearCar) orbit_.x = orbit_.y = 0;
 
-  const float yaw = (IsRearCar ? 180.f : 0.f) + (useOrbitInTPSCameraMode ? orbitX_ : 0.f);
-  const float pitch = useOrbitInTPSCameraMode ? orbitY_ : 0.f;
+  const float yaw = (IsRearCar ? 180.f : 0.f) + (useOrbitInTPSCameraMode ? orbit_.x : 0.f);
+  const float pitch = useOrbitInTPSCameraMode ? orbit_.y : 0.f;
   Quat wantedRotation = car.Rotation() * math::AngleAxis(yaw, math::Up()) * math::AngleAxis(pitch, math::Right());
   const Dravik_Settings* settings = Dravik_Settings::Instance();
   if (settings != nullptr && engine::Input::GetKey(settings->lookBackKB)) {
@@ -328,9 +317,9 @@ void Dravik_Camera::UpdateTPS() {
 }
 
 void Dravik_Camera::UpdateOrbit() {
-  orbitY_ = math::Clamp(orbitY_, minOrbitY, maxOrbitY);
-  orbitRotation_ = math::Euler(orbitY_, orbitX_, 0.f);
-  chase::SettleOrbit(orbitX_, orbitY_, orbitResetTimer_, playerSpeed_, engine::Time::DeltaTime());
+  orbit_.y = math::Clamp(orbit_.y, minOrbitY, maxOrbitY);
+  orbitRotation_ = math::Euler(orbit_.y, orbit_.x, 0.f);
+  orbit_.Settle(playerSpeed_, engine::Time::DeltaTime());
 }
 
 void Dravik_Camera::UpdateHood() {

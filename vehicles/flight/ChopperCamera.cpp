@@ -102,25 +102,14 @@ void ChopperCamera::ChangeCamera() {
 }
 
 void ChopperCamera::OnDrag(const engine::PointerEventData& data) {
-  orbitX_ += data.delta.x * orbitXSpeed * 0.02f;
-  orbitY_ -= data.delta.y * orbitYSpeed * 0.02f;
-  orbitResetTimer_ = 0;
+  orbit_.Drag(data.delta, orbitXSpeed, orbitYSpeed);
 }
 
 void ChopperCamera::ResetCamera() {
   if (fixedCamera_) fixedCamera_->canTrackNow = false;
   tiltAngle_ = 0;
-  if (engine::Transform* p = PivotTransform()) {
-    p->SetLocalPosition(Vec3(0.f));
-    p->SetLocalRotation(math::Identity());
-  }
-  engine::Camera* cam = thisCam_.Get();
-  if (cam != nullptr) {
-    cam->transform().SetLocalPosition(Vec3(0.f));
-    cam->transform().SetLocalRotation(math::Identity());
-    cam->orthographic = false;
-  }
-  orbitX_ = orbitY_ = 0;
+  chase::ResetView(thisCam_.Get(), PivotTransform());
+  orbit_.x = orbit_.y = 0;
   const auto mountAt = [this](engine::Transform& mount) {
     transform().SetParent(&mount, false);
     transform().SetLocalPosition(Vec3(0.f));
@@ -184,9 +173,9 @@ void ChopperCamera::UpdateTPS() {
   const engine::Transform& target = playerCar->transform();
   const float dt = engine::Time::DeltaTime();
   const bool orbit = useOrbitInTPSCameraMode;
-  const float yaw = (direction == 1 ? 0.f : 180.f) + (orbit ? orbitX_ : 0.f);
+  const float yaw = (direction == 1 ? 0.f : 180.f) + (orbit ? orbit_.x : 0.f);
   Quat wantedRotation =
-      target.Rotation() * math::AngleAxis(yaw, math::Up()) * math::AngleAxis(orbit ? orbitY_ : 0.f, math::Right());
+      target.Rotation() * math::AngleAxis(yaw, math::Up()) * math::AngleAxis(orbit ? orbit_.y : 0.f, math::Right());
   if (engine::Input::GetKey(lookBackKB)) wantedRotation = wantedRotation * math::AngleAxis(180.f, math::Up());
   currentRotation_ = chase::Ease(currentRotation_, wantedRotation, TPSRotationDamping, dt);
   tiltAngle_ = chase::Tilt(localVelocity_.x, TPSTiltMultiplier, TPSTiltMaximum);
@@ -201,8 +190,8 @@ void ChopperCamera::UpdateTPS() {
 }
 
 void ChopperCamera::UpdateOrbit() {
-  orbitY_ = math::Clamp(orbitY_, minOrbitY, maxOrbitY);
-  chase::SettleOrbit(orbitX_, orbitY_, orbitResetTimer_, cameraSpeed_, engine::Time::DeltaTime());
+  orbit_.y = math::Clamp(orbit_.y, minOrbitY, maxOrbitY);
+  orbit_.Settle(cameraSpeed_, engine::Time::DeltaTime());
 }
 
 namespace {
