@@ -78,11 +78,11 @@ struct Hud {
   SceneNode* exit;
 };
 
-// The flight screen: the throttle lever up the right side, the stick at the lower left and
-// the get-out button at the top right.
+// The flight screen: the throttle lever up the right side, left of the map's minimap in the
+// lower right corner, the stick at the lower left and the get-out button at the top right.
 Hud PilotHud(SceneNode& root) {
   SceneNode& canvas = Canvas(root, "PilotHud", 6).Inactive();
-  SceneNode& track = Element(canvas, "Accselaration", Vec2(1, 0), Vec2(90, 360), Vec2(-110, 250));
+  SceneNode& track = Element(canvas, "Accselaration", Vec2(1, 0), Vec2(90, 360), Vec2(-300, 250));
   Fill(track, {0.05f, 0.06f, 0.08f, 0.6f}, true);
   SceneNode& area = Stretched(track, "Sliding Area");
   SceneNode& handle = Stretched(area, "Handle");
@@ -91,7 +91,8 @@ Hud PilotHud(SceneNode& root) {
   SceneNode& caption = Element(track, "Caption", Vec2(0.5f, 0), Vec2(160, 30), Vec2(0, -24));
   Label(caption, "THROTTLE", 18);
   AddFlightStick(canvas);
-  SceneNode& exit = Element(canvas, "PilotExitButton", Vec2(1, 1), Vec2(160, 60), Vec2(-110, -120));
+  // Below the map's pause button in the corner.
+  SceneNode& exit = Element(canvas, "PilotExitButton", Vec2(1, 1), Vec2(160, 60), Vec2(-110, -130));
   Fill(exit, {0.1f, 0.12f, 0.16f, 0.7f}, true);
   Label(exit, "GET OUT", 22);
   exit.Component("EnterPilotButton") = {{"Enter", false}, {"Controller", ObjectRef(root)}};
