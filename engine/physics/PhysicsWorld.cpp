@@ -88,6 +88,9 @@ PhysicsWorld::PhysicsWorld()
   world_->setGravity(ToBt(gravity_));
   // Static colliders update their bounds when they move; the rest is done by Bullet.
   world_->setForceUpdateAllAabbs(false);
+  // Pairs of what moved are found once per step, tree against tree, rather than by a walk
+  // of both trees for each moved object (a cloud of bullets in flight moves every step).
+  static_cast<btDbvtBroadphase&>(*broadphase_).m_deferedcollide = true;
   gContactAddedCallback = &PhysicsWorld::OnContactAdded;
 }
 
