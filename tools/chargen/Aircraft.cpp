@@ -78,11 +78,11 @@ struct Hud {
   SceneNode* exit;
 };
 
-// The flight screen: the throttle lever up the right side, left of the map's minimap in the
-// lower right corner, the stick at the lower left and the get-out button at the top right.
+// The flight screen: the throttle lever up the right side, the stick at the lower left and
+// the get-out button at the top right.
 Hud PilotHud(SceneNode& root) {
   SceneNode& canvas = Canvas(root, "PilotHud", 6).Inactive();
-  SceneNode& track = Element(canvas, "Accselaration", Vec2(1, 0), Vec2(90, 360), Vec2(-300, 250));
+  SceneNode& track = Element(canvas, "Accselaration", Vec2(1, 0), Vec2(90, 360), Vec2(-110, 250));
   Fill(track, {0.05f, 0.06f, 0.08f, 0.6f}, true);
   SceneNode& area = Stretched(track, "Sliding Area");
   SceneNode& handle = Stretched(area, "Handle");
