@@ -165,7 +165,7 @@ void BuildAircraft(SceneNode& root) {
   enter.Component("EnterPilotButton") = {{"Enter", true}, {"Controller", ObjectRef(root)}};
   // The follow rig, which leaves the aircraft for the world when it is shown.
   SceneNode& camera = root.Add("FlightCamera").At({0, 4, -14}).Inactive();
-  camera.Component("ChopperCamera") = json::object();
+  camera.Component("ChopperCamera") = {{"useFixedCameraMode", true}, {"useCinematicCameraMode", true}};
   SceneNode& lens = camera.Add("Camera");
   lens.Component("Camera") = {{"fieldOfView", 60}, {"nearClipPlane", 0.2f}, {"farClipPlane", 1500}};
   lens.Component("AudioListener");
