@@ -23,6 +23,7 @@ constexpr float kPressSeconds = 3.f;    // asking to go without moving before it
 constexpr float kReverseSeconds = 2.f;  // of backing off
 constexpr float kReverseThrottle = 0.5f;
 constexpr float kClearBehind = 4.f;     // m behind the rear bumper that must be free to back off
+constexpr float kBackMargin = 0.5f;     // m it keeps its rear off the road's edge and its lane's start
 constexpr float kCreepSpeed = 2.f;      // m/s below which it brakes hard for the last of a stop
 constexpr float kMovingSpeed = 1.f;     // m/s above which what is ahead counts as moving off
 constexpr float kClaimSeconds = 2.f;    // waiting at its line before it claims its turn
@@ -56,16 +57,34 @@ void CarWalker::Replan() {
   waitingSince_ = kNotWaiting;
 }
 
+bool CarWalker::RoomToBack(float speed) const {
+  // Behind its own lane's start lies the junction it came out of; behind a path through a
+  // junction, the stop line it crossed.
+  float behind = along_ - halfLength;
+  if (pieces_[0].connection) {
+    const TrafficLane& from = graph_->lanes[static_cast<size_t>(graph_->connections[static_cast<size_t>(pieces_[0].id)].fromLane)];
+    behind += from.path.Length() - from.stopAt;
+  }
+  const float travel = kBackMargin + std::fabs(speed) * 0.3f;
+  if (behind < travel) return false;
+  return graph_->OnRoad(transform().Position() - transform().Forward() * (halfLength + travel));
+}
+
 bool CarWalker::BackOff(float speed, float dt, float steering) {
   if (reverseLeft_ > 0) {
-    reverseLeft_ -= dt;
-    Output(-steering, 0, kReverseThrottle);
+    reverseLeft_ = RoomToBack(speed) ? reverseLeft_ - dt : 0.f;
+    if (reverseLeft_ > 0) {
+      Output(-steering, 0, kReverseThrottle);
+      return true;
+    }
+    Output(steering, 1, 0);
     return true;
   }
   // Asked to go at the last step, or giving way nose to nose, and still standing.
   pressing_ = (Throttle() > 0.2f || giveWay_) && std::fabs(speed) < kStoppedSpeed ? pressing_ + dt : 0.f;
   if (pressing_ < kPressSeconds) return false;
   pressing_ = 0;
+  if (!RoomToBack(speed)) return false;
   RaycastHit hit;
   const Vec3 origin = transform().Position() - transform().Forward() * (halfLength - 0.6f) + transform().Up() * 0.3f;
   if (Physics::SphereCast(origin, halfWidth * 0.8f, -transform().Forward(), hit, kClearBehind + 0.6f,

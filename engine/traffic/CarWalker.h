@@ -9,7 +9,7 @@
 // its path; its pedals hold the speed that lets it stop in time. A car that asks to go but
 // stands pressed against something, or that meets another nose to nose where each waits for
 // the other and it came later, backs off a car's length, steering the other way, when
-// nothing is close behind; its driver reads
+// nothing is close behind and its rear stays on the road and its lane; its driver reads
 // Reversing() and turns the throttle into reverse torque.
 #include <deque>
 #include <limits>
@@ -96,8 +96,10 @@ class CarWalker final : public LaneWalker {
   LanePath Ahead(float length) const;
   // `standing`: m from the front to the nearest thing standing on its way.
   float StopLineLimit(float speed, float standing);
-  // Starts or goes on backing off; true while it does.
+  // Starts or goes on backing off; true while it does. It backs only while its rear stays
+  // on the road and short of the start of its lane.
   bool BackOff(float speed, float dt, float steering);
+  bool RoomToBack(float speed) const;
 
   const LaneGraph* graph_ = nullptr;
   std::deque<Piece> pieces_;  // [0] is where the centre is

@@ -1,7 +1,13 @@
 // Cars at a junction with lights on the city's lanes: one standing at its line keeps to it
-// when its light turns amber, and a car turning across an oncoming queue gets its turn before
-// the queued cars behind the first.
+// when its light turns amber, a car turning across an oncoming queue gets its turn before
+// the queued cars behind the first, and one backing off from what it is pressed against
+// keeps out of the junction it came from.
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/physics/BoxCollider.h"
 
 #include "tests/traffic/CityTraffic.h"
 
@@ -102,6 +108,57 @@ TEST_F(Junction, ATurningCarGoesBeforeTheOncomingQueueBehindTheFirst) {
   }
   ASSERT_GE(turnedAt, 0);
   EXPECT_TRUE(queuedAt < 0 || turnedAt < queuedAt) << "turned at frame " << turnedAt << ", queued car went at " << queuedAt;
+}
+
+TEST_F(Junction, ACarBackingOffKeepsOutOfTheJunctionBehindIt) {
+  RemovePlayerCar();
+  struct Case {
+    std::string name;
+    float rearPastStart;  // m from the lane's start to the car's rear bumper
+    bool backs;           // there is room to back off a little
+  };
+  const std::vector<Case> cases = {{"rear at the lane's start", 0.8f, false}, {"room behind", 8.f, true}};
+  // Long lanes of different roads, one per case.
+  std::vector<int> lanes;
+  for (const auto& l : Graph().lanes)
+    if (l.path.Length() > 80 && lanes.size() < cases.size() &&
+        std::none_of(lanes.begin(), lanes.end(), [&](int o) {
+          return engine::math::Distance(Graph().lanes[static_cast<size_t>(o)].path.points[0], l.path.points[0]) < 200;
+        }))
+      lanes.push_back(l.id);
+  ASSERT_EQ(lanes.size(), cases.size());
+  std::vector<engine::CarWalker*> cars;
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const auto& path = Graph().lanes[static_cast<size_t>(lanes[i])].path;
+    const float along = cases[i].rearPastStart + 2.3f;
+    cars.push_back(CarOnLane(lanes[i], along, static_cast<int>(i)));
+    // A wall it drives against and does not see: it presses, then backs off.
+    const float wallAt = along + cars[i]->halfLength + 0.8f;
+    engine::GameObject* wall = engine::GameObject::Create("Wall");
+    wall->transform().SetPositionAndRotation(path.PointAt(wallAt) + engine::Vec3(0, 1, 0),
+                                             engine::math::LookRotation(path.DirectionAt(wallAt)));
+    wall->AddComponent<engine::BoxCollider>()->size = {4, 2, 0.4f};
+  }
+  std::vector<float> start(cases.size()), minRear(cases.size(), 1e9f), backed(cases.size(), 0);
+  std::vector<bool> left(cases.size(), false);
+  runtime().RunFrames(1);
+  for (size_t i = 0; i < cases.size(); ++i) start[i] = cars[i]->Along();
+  for (int frame = 0; frame < 60 * 20; ++frame) {
+    runtime().RunFrames(1);
+    for (size_t i = 0; i < cases.size(); ++i) {
+      if (cars[i]->CurrentLane() != lanes[i]) left[i] = true;
+      minRear[i] = std::min(minRear[i], cars[i]->Along() - cars[i]->halfLength);
+      backed[i] = std::max(backed[i], start[i] - cars[i]->Along());
+    }
+  }
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    EXPECT_FALSE(left[i]);
+    EXPECT_GT(minRear[i], 0.f);
+    if (cases[i].backs) {
+      EXPECT_GT(backed[i], 1.f);
+    }
+  }
 }
 
 }  // namespace
