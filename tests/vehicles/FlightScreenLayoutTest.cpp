@@ -3,8 +3,7 @@
 // the rest), cover none of their controls.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
+#include <vector>
 
 #include "engine/core/Find.h"
 #include "engine/ui/Canvas.h"
@@ -13,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "shell/ui/KeyButton.h"
-#include "tests/character/OnFootTest.h"
+#include "tests/vehicles/MapFlightTest.h"
 #include "vehicles/boarding/EnterExitChoper.h"
 #include "vehicles/boarding/EnterExitJectpack.h"
 #include "vehicles/boarding/EnterExitPilot.h"
@@ -31,24 +30,8 @@ struct Box {
   bool Meets(const Box& o) const { return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y; }
 };
 
-class FlightScreenLayoutTest : public OnFootTest {
+class FlightScreenLayoutTest : public MapFlightTest {
  protected:
-  void Tap(engine::GameObject& object) {
-    const auto corners = engine::RectTransform::Of(object)->WorldCorners();
-    const engine::Vec2 centre((corners[0] + corners[2]) * 0.5f);
-    input().Push(engine::InputEvent::Touch(engine::InputEventType::TouchDown, 1, centre));
-    Run(kFrame);
-    input().Push(engine::InputEvent::Touch(engine::InputEventType::TouchUp, 1, centre));
-    Run(kFrame);
-  }
-  // Stands the character beside `craft` and taps the enter button its zone then shows.
-  void Board(engine::GameObject& craft, float side, engine::GameObject& enter) {
-    player->transform().SetPosition(craft.transform().Position() - craft.transform().Right() * side);
-    Run(0.5f);
-    ASSERT_TRUE(enter.ActiveInHierarchy()) << craft.Name();
-    Tap(enter);
-    Run(0.5f);
-  }
   // Every control of `screen` (its pad keys, lever and exit button) against every drawn
   // element of the canvases sorted above it.
   static void ExpectUncovered(engine::GameObject& screen, engine::GameObject& exit) {
@@ -67,17 +50,6 @@ class FlightScreenLayoutTest : public OnFootTest {
               << control->Name() << " under " << canvas->gameObject().Name() << "/" << drawn->gameObject().Name();
       }
     }
-  }
-  static engine::GameObject* Craft(const std::string& path) {
-    engine::GameObject* root = engine::GameObject::Find(path.substr(0, path.find('/')));
-    if (root == nullptr || path.find('/') == std::string::npos) return root;
-    engine::Transform* t = root->transform().Find(path.substr(path.find('/') + 1));
-    return t ? &t->gameObject() : nullptr;
-  }
-  void AnswerHint() {
-    engine::GameObject* ui = engine::GameObject::Find("ActivitiesUI");
-    engine::Transform* ok = ui ? ui->transform().Find("HintPanel/OkButton") : nullptr;
-    if (ok != nullptr && ok->gameObject().ActiveInHierarchy()) Tap(ok->gameObject());
   }
 };
 

@@ -78,11 +78,11 @@ struct Hud {
   SceneNode* exit;
 };
 
-// The flight screen: the throttle lever up the right side, left of the map's minimap in the
-// lower right corner, the stick at the lower left and the get-out button at the top right.
+// The flight screen: the throttle lever up the right side, the stick at the lower left and
+// the get-out button at the top right.
 Hud PilotHud(SceneNode& root) {
   SceneNode& canvas = Canvas(root, "PilotHud", 6).Inactive();
-  SceneNode& track = Element(canvas, "Accselaration", Vec2(1, 0), Vec2(90, 360), Vec2(-300, 250));
+  SceneNode& track = Element(canvas, "Accselaration", Vec2(1, 0), Vec2(90, 360), Vec2(-110, 250));
   Fill(track, {0.05f, 0.06f, 0.08f, 0.6f}, true);
   SceneNode& area = Stretched(track, "Sliding Area");
   SceneNode& handle = Stretched(area, "Handle");
@@ -165,7 +165,7 @@ void BuildAircraft(SceneNode& root) {
   enter.Component("EnterPilotButton") = {{"Enter", true}, {"Controller", ObjectRef(root)}};
   // The follow rig, which leaves the aircraft for the world when it is shown.
   SceneNode& camera = root.Add("FlightCamera").At({0, 4, -14}).Inactive();
-  camera.Component("ChopperCamera") = json::object();
+  camera.Component("ChopperCamera") = {{"useFixedCameraMode", true}, {"useCinematicCameraMode", true}};
   SceneNode& lens = camera.Add("Camera");
   lens.Component("Camera") = {{"fieldOfView", 60}, {"nearClipPlane", 0.2f}, {"farClipPlane", 1500}};
   lens.Component("AudioListener");

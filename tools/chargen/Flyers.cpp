@@ -46,7 +46,8 @@ SceneNode& Sound(SceneNode& root, const std::string& name, const std::string& cl
 // the craft for the world when shown.
 SceneNode& FollowRig(SceneNode& root, float height) {
   SceneNode& rig = root.Add("FlightCamera").At({0, height, -8}).Inactive();
-  rig.Component("ChopperCamera") = {{"useOrbitInTPSCameraMode", true}};
+  rig.Component("ChopperCamera") = {
+      {"useOrbitInTPSCameraMode", true}, {"useFixedCameraMode", true}, {"useCinematicCameraMode", true}};
   SceneNode& lens = rig.Add("Camera");
   lens.Component("Camera") = {{"fieldOfView", 60}, {"nearClipPlane", 0.2f}, {"farClipPlane", 1500}};
   lens.Component("AudioListener");
