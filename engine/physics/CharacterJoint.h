@@ -1,6 +1,8 @@
 #pragma once
 // A ball joint with a cone: twist about `axis` within the twist limits and swing of that
 // axis within swing1 (about swingAxis) and swing2 (about the third axis). Ragdoll limbs.
+#include <LinearMath/btTransform.h>
+
 #include "engine/physics/Joint.h"
 
 namespace engine {
@@ -21,6 +23,11 @@ class CharacterJoint : public Joint {
                                             const btTransform& frameB) override;
   void Configure(btTypedConstraint& constraint) override;
   Vec3 SecondaryAxis() const override { return swingAxis; }
+
+ private:
+  // The frames as built; the connected side's is turned to the middle of the twist limits.
+  btTransform frameA_, frameB_;
+  float builtMiddle_ = 0;  // degrees
 };
 
 }  // namespace engine

@@ -115,6 +115,41 @@ TEST_F(JointTest, CharacterJointKeepsTheLimbInsideItsCone) {
   EXPECT_LT(widest, 24.f);
 }
 
+TEST_F(JointTest, CharacterJointTwistsToEachOfItsTwoLimitsAndNoFurther) {
+  // An elbow-like joint: twisting one way stops near the high limit, the other near the low
+  // one, not at the mirror of the wider.
+  struct Case {
+    float low, high;
+  };
+  for (const Case& c : {Case{-10.f, 60.f}, Case{-60.f, 10.f}, Case{-40.f, 40.f}}) {
+    SCOPED_TRACE(testing::Message() << c.low << ".." << c.high);
+    Rigidbody* limb = DynamicBox("Limb", {0, 9, 0}, {0.2f, 2, 0.2f});
+    limb->useGravity = false;
+    auto* joint = limb->gameObject().AddComponent<CharacterJoint>();
+    joint->anchor = {0, 1, 0};
+    joint->axis = {0, -1, 0};
+    joint->swingAxis = {1, 0, 0};
+    joint->swing1Limit.limit = joint->swing2Limit.limit = 5;
+    joint->lowTwistLimit.limit = c.low;
+    joint->highTwistLimit.limit = c.high;
+    runtime().RunFrames(1, 0.02f);
+    // The limb's turn about the joint's axis, in degrees.
+    const auto twist = [&] {
+      const Quat q = limb->transform().Rotation();
+      return 2 * std::atan2(glm::dot(Vec3(q.x, q.y, q.z), Vec3(0, -1, 0)), q.w) * math::kRad2Deg;
+    };
+    for (const float way : {1.f, -1.f}) {
+      for (int i = 0; i < 100; ++i) {
+        limb->AddTorque(Vec3(0, -1, 0) * (way * 2.f));
+        runtime().RunFrames(1, 0.02f);
+      }
+      EXPECT_NEAR(twist(), way > 0 ? c.high : c.low, 6.f) << (way > 0 ? "twisted forward" : "twisted back");
+    }
+    runtime().Destroy(&limb->gameObject());
+    runtime().RunFrames(1);
+  }
+}
+
 TEST_F(JointTest, JointBreaksWhenItsForcePassesBreakForce) {
   struct Case {
     float breakForce;
