@@ -92,11 +92,7 @@ void ThirdPersonController::DrivingIK() {
                {AvatarIKGoal::LeftFoot, vehicle->LeftFootPositionIK}};
   for (const auto& g : grips) {
     const engine::GameObject* point = g.point.Get();
-    if (point == nullptr) continue;
-    Anim->SetIKPositionWeight(g.goal, 1);
-    Anim->SetIKRotationWeight(g.goal, 1);
-    Anim->SetIKPosition(g.goal, point->transform().Position());
-    Anim->SetIKRotation(g.goal, point->transform().Rotation());
+    if (point != nullptr) Anim->HoldIKGoal(g.goal, point->transform());
   }
   if (HumanoidSpine && MainCamera) {
     Anim->SetLookAtWeight(0.9f, 0, 0.8f);

@@ -265,18 +265,10 @@ void ThirdPersonController::OnAnimatorIK(int layerIndex) {
   if (!WeaponInUse || IsRolling) return;
   using engine::AvatarIKGoal;
   if (IKPositionRightHand) {
-    const engine::Transform& t = IKPositionRightHand->transform();
-    Anim->SetIKPositionWeight(AvatarIKGoal::RightHand, HandIKWeight);
-    Anim->SetIKRotationWeight(AvatarIKGoal::RightHand, HandIKWeight);
-    Anim->SetIKPosition(AvatarIKGoal::RightHand, t.Position());
-    Anim->SetIKRotation(AvatarIKGoal::RightHand, t.Rotation());
+    Anim->HoldIKGoal(AvatarIKGoal::RightHand, IKPositionRightHand->transform(), HandIKWeight);
   }
   if (WeaponInUse->IK_Position_LeftHand && IKPositionLeftHand) {
-    const engine::Transform& t = IKPositionLeftHand->transform();
-    Anim->SetIKPositionWeight(AvatarIKGoal::LeftHand, HandIKWeight);
-    Anim->SetIKRotationWeight(AvatarIKGoal::LeftHand, HandIKWeight);
-    Anim->SetIKPosition(AvatarIKGoal::LeftHand, t.Position());
-    Anim->SetIKRotation(AvatarIKGoal::LeftHand, t.Rotation());
+    Anim->HoldIKGoal(AvatarIKGoal::LeftHand, IKPositionLeftHand->transform(), HandIKWeight);
   }
   if (HumanoidSpine && MainCamera) {
     Anim->SetLookAtWeight(HandIKWeight, HandIKWeight * 0.5f, HandIKWeight);

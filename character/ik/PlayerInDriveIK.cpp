@@ -1,6 +1,7 @@
 #include "character/ik/PlayerInDriveIK.h"
 
 #include "character/ik/PlayerPhoneIK.h"
+#include "character/ik/SeatedPose.h"
 #include "character/phone/MobileScreen.h"
 #include "engine/anim/Animator.h"
 
@@ -19,23 +20,8 @@ void PlayerInDriveIK::OnEnable() {
 void PlayerInDriveIK::OnAnimatorIK(int) {
   engine::Animator* a = animator_.Get();
   if (a == nullptr) return;
-  if (engine::GameObject* spine = IKPoints._Spine.Get()) {
-    a->SetBodyPosition(spine->transform().Position());
-    a->SetBodyRotation(spine->transform().Rotation());
-  }
-  const std::pair<engine::AvatarIKGoal, const engine::Ref<engine::GameObject>*> limbs[] = {
-      {engine::AvatarIKGoal::LeftHand, &IKPoints.leftHand},
-      {engine::AvatarIKGoal::RightHand, &IKPoints.rightHand},
-      {engine::AvatarIKGoal::RightFoot, &IKPoints.rightFoot},
-      {engine::AvatarIKGoal::LeftFoot, &IKPoints.leftFoot}};
-  for (const auto& [goal, point] : limbs) {
-    a->SetIKPositionWeight(goal, 1);
-    a->SetIKRotationWeight(goal, 1);
-    if (engine::GameObject* p = point->Get()) {
-      a->SetIKPosition(goal, p->transform().Position());
-      a->SetIKRotation(goal, p->transform().Rotation());
-    }
-  }
+  HoldSeatedPose(*a, {IKPoints._Spine.Get(), IKPoints.leftHand.Get(), IKPoints.rightHand.Get(),
+                      IKPoints.rightFoot.Get(), IKPoints.leftFoot.Get()});
 }
 
 }  // namespace game

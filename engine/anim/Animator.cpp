@@ -711,6 +711,12 @@ Vec3 Animator::GetIKPosition(AvatarIKGoal goal) const { return goals_[static_cas
 Quat Animator::GetIKRotation(AvatarIKGoal goal) const { return goals_[static_cast<size_t>(goal)].rotation; }
 float Animator::GetIKPositionWeight(AvatarIKGoal goal) const { return goals_[static_cast<size_t>(goal)].positionWeight; }
 float Animator::GetIKRotationWeight(AvatarIKGoal goal) const { return goals_[static_cast<size_t>(goal)].rotationWeight; }
+void Animator::HoldIKGoal(AvatarIKGoal goal, const Transform& target, float weight) {
+  SetIKPositionWeight(goal, weight);
+  SetIKRotationWeight(goal, weight);
+  SetIKPosition(goal, target.Position());
+  SetIKRotation(goal, target.Rotation());
+}
 
 void Animator::SetLookAtPosition(const Vec3& position) { lookAtPosition_ = position; }
 void Animator::SetLookAtWeight(float weight, float body, float head, float eyes, float clamp) {

@@ -120,6 +120,8 @@ class Animator final : public Component {
   Quat GetIKRotation(AvatarIKGoal goal) const;
   float GetIKPositionWeight(AvatarIKGoal goal) const;
   float GetIKRotationWeight(AvatarIKGoal goal) const;
+  // Both weights at `weight` and the goal on `target`'s world pose (a grip, a pedal, a handle).
+  void HoldIKGoal(AvatarIKGoal goal, const Transform& target, float weight = 1);
   void SetLookAtPosition(const Vec3& position);
   // `clamp` 0 lets the head turn all the way round, 1 not at all, 0.5 up to 90 degrees.
   void SetLookAtWeight(float weight, float body = 0, float head = 1, float eyes = 0, float clamp = 0.5f);

@@ -41,14 +41,34 @@ bool SameScale(const Vec3& a, const Vec3& b) { return glm::all(glm::lessThanEqua
 // Synchronisation
 
 void PhysicsWorld::SyncIfStale() {
-  const int64_t frame = Time::FrameCount();
-  if (structureDirty_ || joined_ || frame != syncedFrame_ || steps_ != syncedStep_) Sync();
+  if (structureDirty_ || Time::FrameCount() != syncedFrame_ || steps_ != syncedStep_) {
+    Sync();
+  } else if (changed_) {
+    SyncNewcomers();
+  }
 }
 
 void PhysicsWorld::Prepare(Rigidbody& body) {
-  if (structureDirty_ || joined_ || body.compoundDirty_ || body.MassSettingsChanged() || body.CenterOfMassMoved()) {
+  if (structureDirty_) {
     Sync();
+    return;
   }
+  if (changed_) SyncNewcomers();
+  if (body.compoundDirty_ || body.MassSettingsChanged() || body.CenterOfMassMoved()) Sync();
+}
+
+void PhysicsWorld::SyncNewcomers() {
+  // Everything else was brought up to date earlier in this frame and step; a burst of
+  // spawns, each followed by a query, costs only the spawned.
+  changed_ = false;
+  std::vector<Rigidbody*> bodies = std::exchange(pendingBodies_, {});
+  for (Collider* c : SyncMarked()) {
+    if (c->world_ != this || c->body_ == nullptr) continue;
+    SyncCollider(*c);
+    if (std::find(bodies.begin(), bodies.end(), c->body_) == bodies.end()) bodies.push_back(c->body_);
+  }
+  const float dt = Time::FixedDeltaTime();
+  for (Rigidbody* b : bodies) SyncBody(*b, dt);
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -59,7 +79,8 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::Sync() {
   syncedFrame_ = Time::FrameCount();
   syncedStep_ = steps_;
-  joined_ = false;
+  changed_ = false;
+  pendingBodies_.clear();
   if (structureDirty_) ResolveBodies();
   SyncMarked();
   for (Collider* c : attached_) SyncCollider(*c);
@@ -111,15 +132,16 @@ void PhysicsWorld::Attach(Collider& c, Rigidbody* body) {
   }
 }
 
-void PhysicsWorld::SyncMarked() {
+std::vector<Collider*> PhysicsWorld::SyncMarked() {
   // A sync may mark more (a rebuilt collider is never marked again by its own sync).
-  const std::vector<Collider*> marked = std::exchange(marked_, {});
+  std::vector<Collider*> marked = std::exchange(marked_, {});
   for (Collider* c : marked) c->markedSlot_ = -1;
   for (Collider* c : marked) {
     Resolve(*c);
     if (c->body_ == nullptr) SyncCollider(*c);
   }
   if (marked.size() >= kRebalanceAfter) rebalanceInSteps_ = kStepsToSettle;
+  return marked;
 }
 
 void PhysicsWorld::SyncCollider(Collider& c) {
@@ -224,7 +246,7 @@ void PhysicsWorld::RebuildCompound(Rigidbody& body) {
   for (Collider* c : attached_) {
     if (c->body_ == &body && !c->isTrigger && c->shape_ && c->builtForBody_) list.push_back(c);
   }
-  world_->removeRigidBody(body.body_.get());
+  if (InBullet(body)) world_->removeRigidBody(body.body_.get());
   const Transform& t = body.transform();
   // Child poses relative to the object (rotated frame), before the centre of mass is known.
   std::vector<btTransform> local;
@@ -267,13 +289,11 @@ void PhysicsWorld::RebuildCompound(Rigidbody& body) {
   if (t.Version() != body.syncedVersion_) body.body_->activate(true);
   body.syncedVersion_ = t.Version();
   ApplyMassProperties(body);
+  // Entering afresh, it has no pairs yet, so no contact cached for the old children.
   world_->addRigidBody(body.body_.get());
-  // Contacts cached for the old children would name the wrong shapes.
-  if (body.body_->getBroadphaseHandle()) {
-    world_->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(body.body_->getBroadphaseHandle(),
-                                                                           dispatcher_.get());
-  }
 }
+
+bool PhysicsWorld::InBullet(const Rigidbody& body) { return body.body_ && body.body_->getBroadphaseHandle() != nullptr; }
 
 void PhysicsWorld::ApplyMassProperties(Rigidbody& body) {
   btRigidBody& rb = *body.body_;
@@ -351,7 +371,9 @@ void PhysicsWorld::SyncBody(Rigidbody& body, float dt) {
       rb.activate(true);
     }
   }
-  rb.setGravity(body.useGravity && !body.isKinematic ? ToBt(gravity_) : btVector3(0, 0, 0));
+  // Bullet keeps the weight of the mass it was given; set only on a change.
+  const btVector3 gravity = body.useGravity && !body.isKinematic ? ToBt(gravity_) : btVector3(0, 0, 0);
+  if (rb.getGravity() != gravity) rb.setGravity(gravity);
   const Transform& t = body.transform();
   const uint64_t version = t.Version();
   if (version != body.syncedVersion_) {

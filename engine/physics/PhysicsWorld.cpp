@@ -101,7 +101,7 @@ PhysicsWorld::~PhysicsWorld() {
     c->shape_.reset();
   }
   for (Rigidbody* b : bodies_) {
-    world_->removeRigidBody(b->body_.get());
+    if (InBullet(*b)) world_->removeRigidBody(b->body_.get());
     b->world_ = nullptr;
     b->body_.reset();
     b->compound_.reset();
@@ -159,7 +159,7 @@ void PhysicsWorld::Add(Collider& c) {
   c.syncedVersion_ = ~0ull;
   colliders_.push_back(&c);
   collidersById_[c.id_] = &c;
-  joined_ = true;
+  changed_ = true;
   Mark(c);
 }
 
@@ -200,10 +200,20 @@ void PhysicsWorld::DetachCollider(Collider& c) {
   if (Rigidbody* body = c.body_; body && body->body_) {
     auto& list = bodyColliders_[body];
     if (std::find(list.begin(), list.end(), &c) != list.end()) {
-      // The compound must not keep a pointer to a shape that is going away.
       list.erase(std::remove(list.begin(), list.end(), &c), list.end());
       c.body_ = nullptr;
-      RebuildCompound(*body);
+      if (body->gameObject().ActiveInHierarchy()) {
+        // The compound must not keep a pointer to a shape that is going away.
+        RebuildCompound(*body);
+      } else {
+        // The body's object is being switched off or destroyed, and the body leaves right
+        // after its colliders: its compound keeps the shape until then, and is rebuilt
+        // before any use should a callback switch the object back on meanwhile.
+        if (c.shape_) retiredShapes_.push_back(std::move(c.shape_));
+        body->compoundDirty_ = true;
+        pendingBodies_.push_back(body);
+        changed_ = true;
+      }
     }
   }
   c.body_ = nullptr;
@@ -229,10 +239,13 @@ void PhysicsWorld::Add(Rigidbody& body) {
   body.syncedVersion_ = ~0ull;
   body.currentPosition_ = body.previousPosition_ = t.Position();
   body.currentRotation_ = body.previousRotation_ = t.Rotation();
-  world_->addRigidBody(body.body_.get());
+  // It enters Bullet's world with its compound at the next sync: entering now with an empty
+  // shape, only to leave and enter again once its colliders are known, costs two passes
+  // over the broadphase's pairs.
   bodies_.push_back(&body);
+  pendingBodies_.push_back(&body);
   // The colliders below it may be its own now.
-  joined_ = true;
+  changed_ = true;
   MarkSubtree(body.gameObject());
 }
 
@@ -252,11 +265,12 @@ void PhysicsWorld::Remove(Rigidbody& body) {
   bodyColliders_.erase(&body);
   body.pendingVelocity_ = FromBt(body.body_->getLinearVelocity());
   body.pendingAngularVelocity_ = FromBt(body.body_->getAngularVelocity());
-  world_->removeRigidBody(body.body_.get());
+  if (InBullet(body)) world_->removeRigidBody(body.body_.get());
   body.body_.reset();
   body.compound_.reset();
   body.empty_.reset();
   bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &body), bodies_.end());
+  std::erase(pendingBodies_, &body);
   body.world_ = nullptr;
 }
 

@@ -84,7 +84,7 @@ class PhysicsWorld : public System {
   // What every step does, and once per frame or step the first query: brings bodies,
   // their colliders and the static colliders marked since the last sync up to date.
   void Sync();
-  // Sync unless already done this frame and step.
+  // Sync unless already done this frame and step; then only what joined since.
   void SyncIfStale();
   // Before a force acts on `body`: syncs when the body is new or its settings changed.
   void Prepare(Rigidbody& body);
@@ -144,7 +144,11 @@ class PhysicsWorld : public System {
   bool Resolve(Collider& c);
   void Attach(Collider& c, Rigidbody* body);
   void MarkSubtree(GameObject& root);
-  void SyncMarked();
+  // Syncs the marked colliders; returns them.
+  std::vector<Collider*> SyncMarked();
+  // Within a frame and step already synced: only what joined since, and the bodies
+  // waiting for their compound.
+  void SyncNewcomers();
   void SyncCollider(Collider& c);
   void AddStaticObject(btCollisionObject& object);
   // Takes the collider's own collision object out of Bullet.
@@ -152,7 +156,9 @@ class PhysicsWorld : public System {
   void PlaceStandalone(Collider& c);
   void PoseInBody(const Collider& c, const Rigidbody& body, Vec3& position, Quat& rotation) const;
   void SyncBody(Rigidbody& body, float dt);
+  // Builds the body's compound and puts the body in Bullet's world with it.
   void RebuildCompound(Rigidbody& body);
+  static bool InBullet(const Rigidbody& body);
   void ApplyMassProperties(Rigidbody& body);
   void DetachCollider(Collider& c);
   void StepWheels(float dt);
@@ -177,13 +183,16 @@ class PhysicsWorld : public System {
   std::vector<Collider*> marked_;
   std::unordered_map<int, Collider*> collidersById_;
   std::vector<Rigidbody*> bodies_;
+  // Bodies that joined, or wait for their compound, since the last sync.
+  std::vector<Rigidbody*> pendingBodies_;
   std::unordered_map<const Rigidbody*, std::vector<Collider*>> bodyColliders_;
   std::vector<WheelCollider*> wheels_;
   std::vector<Joint*> joints_;
   std::vector<std::unique_ptr<btCollisionShape>> retiredShapes_;
   int nextId_ = 1;
   bool structureDirty_ = true;
-  bool joined_ = false;  // a collider or body joined since the last sync
+  // A collider or body joined, or a body's compound waits for its rebuild, since the last sync.
+  bool changed_ = false;
   int rebalanceInSteps_ = 0;
   int64_t syncedFrame_ = -1;
   int64_t syncedStep_ = -1;

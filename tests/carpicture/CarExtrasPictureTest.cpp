@@ -13,7 +13,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/assets/Assets.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -22,36 +21,24 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiSystem.h"
-#include "game/GameSetup.h"
 #include "shell/save/DATA.h"
-#include "shell/save/FirstRunDefaults.h"
 #include "shell/save/SavedKeys.h"
-#include "tests/support/PictureTest.h"
+#include "tests/carpicture/CarPictureTest.h"
 #include "tools/cargen/TruckTrailer.h"
 #include "vehicle/car/Dravik_CarControllerV3.h"
 #include "vehicle/car/Dravik_TruckTrailer.h"
-#include "vehicle/registry/Dravik.h"
 #include "vehicle/registry/Dravik_SceneManager.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kWidth = 960;
-constexpr int kHeight = 540;
-constexpr float kStep = 0.02f;
-
-class CarExtrasPictureTest : public PictureTest<> {
+class CarExtrasPictureTest : public CarPictureTest {
  protected:
-  CarExtrasPictureTest() : PictureTest("car extras", kWidth, kHeight) {}
+  CarExtrasPictureTest() : CarPictureTest("car extras", 1000) {}
   void SetUp() override {
-    PictureTest::SetUp();
+    CarPictureTest::SetUp();
     if (!Opened()) return;
-    game::GameSetup::Install(runtime());
-    game::FirstRunDefaults::WriteIfFirstRun();
-    auto* ground = GameObject::Create("Ground");
-    ground->transform().SetPosition({0, -0.5f, 0});
-    ground->AddComponent<BoxCollider>()->size = {1000, 1, 1000};
     // Seen as a grey road surface, 1000 m square.
     ground->transform().SetLocalScale({1000, 1, 1000});
     ground->GetComponent<BoxCollider>()->size = {1, 1, 1};
@@ -59,29 +46,6 @@ class CarExtrasPictureTest : public PictureTest<> {
     auto paint = std::make_shared<Material>("Standard");
     paint->SetColor("_Color", {0.35f, 0.35f, 0.36f, 1});
     ground->AddComponent<MeshRenderer>()->materials = {paint};
-  }
-  void Step(int n) { runtime().RunFrames(n, kStep); }
-  void Sun() {
-    auto* sun = GameObject::Create("Sun");
-    sun->transform().SetRotation(math::Euler(50, -30, 0));
-    sun->AddComponent<Light>()->type = LightType::Directional;
-  }
-  Camera* View(const Vec3& at, const Vec3& lookAt) {
-    auto* view = GameObject::Create("View");
-    view->transform().SetPosition(at);
-    view->transform().SetRotation(math::LookRotation(lookAt - at));
-    Camera* camera = view->AddComponent<Camera>();
-    camera->fieldOfView = 50;
-    return camera;
-  }
-  game::Dravik_CarControllerV3* Spawn(const std::string& name, const Vec3& at) {
-    GameObject* prototype = Templates::Load(name);
-    EXPECT_NE(prototype, nullptr);
-    if (prototype == nullptr) return nullptr;
-    auto* car = game::Dravik::SpawnDravik(*prototype->GetComponent<game::Dravik_CarControllerV3>(), at,
-                                          Quat(1, 0, 0, 0), false, true, true);
-    car->externalController = true;
-    return car;
   }
   // Mean red and overall brightness of a box of the picture (fractions of its size).
   static Color Mean(const Texture& t, float x0, float y0, float x1, float y1) {
@@ -118,7 +82,7 @@ TEST_F(CarExtrasPictureTest, BackfireLightsTheNightBehindTheCar) {
 }
 
 TEST_F(CarExtrasPictureTest, DrivingHudShowsItsGaugesAndTheBoughtGadgets) {
-  Sun();
+  Sun({50, -30, 0});
   game::DATA::SetInt(game::SavedKeys::kCarSelected, 0);
   game::DATA::SetInt("CAR_0_PolicyLightBar", 1);
   game::DATA::SetBool("CAR_0_InstallDoodzaParticle0", true);
@@ -139,7 +103,7 @@ TEST_F(CarExtrasPictureTest, DrivingHudShowsItsGaugesAndTheBoughtGadgets) {
 }
 
 TEST_F(CarExtrasPictureTest, TruckAndTrailerInATurn) {
-  Sun();
+  Sun({50, -30, 0});
   game::Dravik_CarControllerV3* truck = Spawn(cargen::kTruckTemplate, {0, 0.3f, -300});
   ASSERT_NE(truck, nullptr);
   Step(100);

@@ -4,71 +4,39 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
-#include "engine/assets/Assets.h"
-#include "engine/assets/Templates.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
-#include "game/GameSetup.h"
 #include "garage/customization/Customizeation_V3.h"
-#include "shell/save/FirstRunDefaults.h"
-#include "tests/support/PictureTest.h"
+#include "tests/carpicture/CarPictureTest.h"
 #include "vehicle/car/Dravik_CarControllerV3.h"
-#include "vehicle/registry/Dravik.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kWidth = 960;
-constexpr int kHeight = 540;
-constexpr float kStep = 0.02f;
-
-class PlatePictureTest : public PictureTest<> {
+class PlatePictureTest : public CarPictureTest {
  protected:
-  PlatePictureTest() : PictureTest("plate close-up", kWidth, kHeight) {}
+  PlatePictureTest() : CarPictureTest("plate close-up", 200) {}
   void SetUp() override {
-    PictureTest::SetUp();
-    if (!Opened()) return;
-    game::GameSetup::Install(runtime());
-    game::FirstRunDefaults::WriteIfFirstRun();
-    auto* ground = GameObject::Create("Ground");
-    ground->transform().SetPosition({0, -0.5f, 0});
-    ground->AddComponent<BoxCollider>()->size = {200, 1, 200};
-    auto* sun = GameObject::Create("Sun");
-    sun->transform().SetRotation(math::Euler(40, 20, 0));
-    sun->AddComponent<Light>()->type = LightType::Directional;
+    CarPictureTest::SetUp();
+    if (Opened()) Sun({40, 20, 0});
   }
-  void Step(int n) { runtime().RunFrames(n, kStep); }
 };
 
 TEST_F(PlatePictureTest, TheRearPlateReadsCleanlyWithItsPersianLetter) {
-  GameObject* prototype = Templates::Load("Cars/Car0");
-  ASSERT_NE(prototype, nullptr);
-  auto* car = game::Dravik::SpawnDravik(*prototype->GetComponent<game::Dravik_CarControllerV3>(), {0, 0.6f, 0},
-                                        Quat(1, 0, 0, 0), false, true, true);
+  game::Dravik_CarControllerV3* car = Spawn("Cars/Car0", {0, 0.6f, 0});
   ASSERT_NE(car, nullptr);
-  car->externalController = true;
   Step(60);
   auto* look = car->GetComponent<game::Customizeation_V3>();
   ASSERT_NE(look, nullptr);
   ASSERT_TRUE(look->PelakRear);
   look->ChangePelakNumbers(1, 2, 3, 4, 5, 6, 7);
   const Transform& plate = look->PelakRear->transform();
-  auto* view = GameObject::Create("View");
   const Vec3 at = plate.Position() - car->transform().Forward() * 0.75f + Vec3(0, 0.04f, 0);
-  view->transform().SetPosition(at);
-  view->transform().SetRotation(math::LookRotation(plate.Position() - at));
-  Camera* camera = view->AddComponent<Camera>();
-  camera->fieldOfView = 40;
+  Camera* camera = View(at, plate.Position(), 40);
   const auto& glyphs = look->PlateGlyphs(true);
   ASSERT_GE(glyphs.size(), 4u);
   // The rows of dark ink within glyph `g`'s quad (the plate's grey edges lie outside it).

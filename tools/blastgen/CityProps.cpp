@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <map>
-#include <tuple>
 #include <vector>
 
+#include "tools/blastgen/PieceHull.h"
 #include "tools/blastgen/PropShapes.h"
 #include "tools/cargen/PanelMesh.h"
 #include "tools/scenekit/Components.h"
@@ -49,20 +49,10 @@ cargen::PanelMesh ToPanel(const FractureMesh& mesh) {
   return out;
 }
 
-// The piece's corners once each (the convex hull needs no more) and its triangles.
-void ConvexCollider(SceneNode& node, const FractureMesh& mesh) {
-  using Key = std::tuple<float, float, float>;
-  std::map<Key, int> ids;
-  nlohmann::json vertices = nlohmann::json::array(), triangles = nlohmann::json::array();
-  for (const std::vector<int>& submesh : mesh.submeshes) {
-    for (int i : submesh) {
-      const Vec3& p = mesh.vertices[static_cast<size_t>(i)];
-      const auto [it, added] = ids.emplace(Key{p.x, p.y, p.z}, static_cast<int>(ids.size()));
-      if (added) vertices.push_back(scenekit::ToJson(p));
-      triangles.push_back(it->second);
-    }
-  }
-  node.Component("MeshCollider") = {{"convex", true}, {"vertices", vertices}, {"triangles", triangles}};
+void ConvexCollider(SceneNode& node, const PieceHull& hull) {
+  nlohmann::json vertices = nlohmann::json::array();
+  for (const Vec3& v : hull.vertices) vertices.push_back(scenekit::ToJson(v));
+  node.Component("MeshCollider") = {{"convex", true}, {"vertices", vertices}, {"triangles", hull.triangles}};
 }
 
 float Mass(const FractureMesh& mesh, float density) { return std::max(1.f, static_cast<float>(mesh.Volume()) * density); }
@@ -136,7 +126,12 @@ bool WriteCityProps(const std::filesystem::path& root, std::string& error) {
       if (!cargen::WritePanelGlb(root, mesh, ToPanel(pieces.pieces[i].mesh), error)) return false;
       SceneNode& piece = node.Add("Piece" + std::to_string(i)).Inactive();
       scenekit::AddMesh(piece, mesh, spec.material);
-      ConvexCollider(piece, pieces.pieces[i].mesh);
+      const PieceHull hull = PieceHull::Of(pieces.pieces[i].mesh);
+      if (hull.vertices.empty()) {
+        error = mesh + " has no solid hull for its collider";
+        return false;
+      }
+      ConvexCollider(piece, hull);
       scenekit::AddRigidbody(piece, Mass(pieces.pieces[i].mesh, spec.density), 0.1f, 0.1f);
     }
     if (!scenekit::WriteTemplate(root, CityPropTemplate(prop), node, error)) return false;

@@ -14,6 +14,7 @@
 #include "engine/render/QualitySettings.h"
 #include "shell/save/DATA.h"
 #include "shell/save/SavedKeys.h"
+#include "vehicle/camera/ChaseSteps.h"
 #include "vehicle/camera/Dravik_CameraConfig.h"
 #include "vehicle/car/Dravik_CarControllerV3.h"
 #include "vehicle/camera/Dravik_CinematicCamera.h"
@@ -38,24 +39,6 @@ constexpr float kLiftSettleRate = 60.f;   // degrees per second the raised view 
 constexpr float kLiftFullAim = 20.f;      // degrees of lift from which the view looks straight at the car
 
 bool SameVector(const Vec3& a, const Vec3& b) { return math::SqrMagnitude(a - b) < 1e-10f; }
-
-// The first hit along the segment that is neither a trigger nor part of the car.
-bool FirstObstacle(const Vec3& from, const Vec3& to, uint32_t mask, const engine::Transform* car,
-                   engine::RaycastHit* out) {
-  const Vec3 span = to - from;
-  const float length = math::Magnitude(span);
-  if (length <= 0.f) return false;
-  auto hits = engine::PhysicsWorld::Current().RaycastAll(from, span / length, length, mask,
-                                                          engine::QueryTriggerInteraction::Ignore);
-  std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
-  for (const auto& hit : hits) {
-    if (hit.collider == nullptr || hit.collider->isTrigger) continue;
-    if (car != nullptr && hit.collider->transform().IsChildOf(*car)) continue;
-    *out = hit;
-    return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -246,28 +229,17 @@ void Dravik_Camera::ResetCarPos() {
 }
 
 void Dravik_Camera::OnDrag(const engine::PointerEventData& data) {
-  orbitX_ += data.delta.x * orbitXSpeed * 0.02f;
-  orbitY_ -= data.delta.y * orbitYSpeed * 0.02f;
-  orbitResetTimer_ = 0;
+  orbit_.Drag(data.delta, orbitXSpeed, orbitYSpeed);
 }
 
 void Dravik_Camera::ResetCamera() {
   if (fixedCam_) fixedCam_->canTrackNow = false;
   tiltAngle_ = 0;
-  engine::Camera* cam = thisCam_.Get();
-  if (cam != nullptr) {
-    cam->transform().SetLocalPosition(Vec3(0.f));
-    cam->transform().SetLocalRotation(math::Identity());
-  }
-  if (engine::Transform* p = PivotTransform()) {
-    p->SetLocalPosition(Vec3(0.f));
-    p->SetLocalRotation(math::Identity());
-  }
+  chase::ResetView(thisCam_.Get(), PivotTransform());
   lastCameraPosition_ = transform().Position();
   lastTargetPosition_ = targetPosition_;
-  orbitX_ = orbitY_ = 0;
+  orbit_.x = orbit_.y = 0;
   occlusionLift_ = 0;
-  if (cam != nullptr) cam->orthographic = false;
 
   const auto mountAt = [this](engine::Transform* mount) {
     transform().SetParent(mount, false);
@@ -321,62 +293,33 @@ void Dravik_Camera::UpdateTPS() {
   const engine::Transform& car = playerCar_->transform();
   const float dt = engine::Time::DeltaTime();
   // Looking back leaves no room for the orbit.
-  if (IsRearCar) orbitX_ = orbitY_ = 0;
+  if (IsRearCar) orbit_.x = orbit_.y = 0;
 
-  const float yaw = (IsRearCar ? 180.f : 0.f) + (useOrbitInTPSCameraMode ? orbitX_ : 0.f);
-  const float pitch = useOrbitInTPSCameraMode ? orbitY_ : 0.f;
+  const float yaw = (IsRearCar ? 180.f : 0.f) + (useOrbitInTPSCameraMode ? orbit_.x : 0.f);
+  const float pitch = useOrbitInTPSCameraMode ? orbit_.y : 0.f;
   Quat wantedRotation = car.Rotation() * math::AngleAxis(yaw, math::Up()) * math::AngleAxis(pitch, math::Right());
   const Dravik_Settings* settings = Dravik_Settings::Instance();
   if (settings != nullptr && engine::Input::GetKey(settings->lookBackKB)) {
     wantedRotation = wantedRotation * math::AngleAxis(180.f, math::Up());
   }
-  if (engine::Time::Now() < 1.0) {
-    currentRotation_ = wantedRotation;
-  } else {
-    currentRotation_ = math::Lerp(currentRotation_, wantedRotation, TPSRotationDamping * dt);
-  }
-
-  const float vx = playerVelocity_.x;
-  tiltAngle_ = TPSTiltMultiplier * TPSTiltMaximum * math::Clamp(-vx, -1.f, 1.f) * std::min(std::fabs(vx) / 50.f, 1.f);
-
-  const float k = 1.f - 0.25f * std::min(math::Magnitude(playerRigid_->Velocity()) * 3.6f / 100.f, 1.f);
-  const Vec3 carPosition = car.Position();
-  targetPosition_ = carPosition - (currentRotation_ * math::Forward()) * TPSDistance * k + math::Up() * TPSHeight * k;
-  transform().SetPosition(targetPosition_);
-
-  if (engine::Camera* cam = thisCam_.Get()) {
-    cam->transform().SetLocalPosition(
-        math::Lerp(cam->transform().LocalPosition(), Vec3(tiltAngle_ / 10.f, 0.f, 0.f), dt * 3.f));
-  }
-
-  transform().LookAt(carPosition);
-  const Vec3 looked = transform().EulerAngles();
-  const Vec3 current = math::ToEuler(currentRotation_);
-  transform().SetEulerAngles(Vec3(current.x + TPSPitchAngle * k, looked.y,
-                                  TPSYawAngle - math::Clamp(tiltAngle_, -TPSTiltMaximum, TPSTiltMaximum)));
-
+  currentRotation_ = chase::Ease(currentRotation_, wantedRotation, TPSRotationDamping, dt);
+  tiltAngle_ = chase::Tilt(playerVelocity_.x, TPSTiltMultiplier, TPSTiltMaximum);
+  const chase::Pose pose{TPSDistance, TPSHeight, TPSPitchAngle, TPSYawAngle, tiltAngle_, TPSTiltMaximum,
+                         chase::SpeedShrink(math::Magnitude(playerRigid_->Velocity()) * 3.6f)};
+  targetPosition_ = chase::Place(transform(), thisCam_.Get(), PivotTransform(), car.Position(), currentRotation_, pose, dt);
   lastCameraPosition_ = transform().Position();
   lastTargetPosition_ = targetPosition_;
 
-  if (engine::Transform* p = PivotTransform()) {
-    p->SetLocalPosition(math::Lerp(p->LocalPosition(), Vec3(0.f), dt * 10.f));
-    p->SetLocalRotation(math::Lerp(p->LocalRotation(), math::Identity(), dt * 10.f));
-  }
-
   // 55 to 75 degrees with the defaults: 5 above the range the settings name.
-  wantedFOV = TPSMinimumFOV + (TPSMaximumFOV - TPSMinimumFOV) * std::min(std::fabs(playerSpeed_) / 150.f, 1.f) + 5.f;
+  wantedFOV = chase::FieldOfView(TPSMinimumFOV, TPSMaximumFOV, playerSpeed_);
 
   if (useOcclusion) OccludeRay(CarCentre());
 }
 
 void Dravik_Camera::UpdateOrbit() {
-  orbitY_ = math::Clamp(orbitY_, minOrbitY, maxOrbitY);
-  orbitRotation_ = math::Euler(orbitY_, orbitX_, 0.f);
-  if (playerSpeed_ > 10.f && std::fabs(orbitX_) > 1.f) orbitResetTimer_ += engine::Time::DeltaTime();
-  if (playerSpeed_ > 10.f && orbitResetTimer_ >= 2.f) {
-    orbitX_ = orbitY_ = 0;
-    orbitResetTimer_ = 0;
-  }
+  orbit_.y = math::Clamp(orbit_.y, minOrbitY, maxOrbitY);
+  orbitRotation_ = math::Euler(orbit_.y, orbit_.x, 0.f);
+  orbit_.Settle(playerSpeed_, engine::Time::DeltaTime());
 }
 
 void Dravik_Camera::UpdateHood() {
@@ -547,7 +490,7 @@ bool Dravik_Camera::IsOccluded(const Vec3& from) const {
   const int vehicleLayer = settings ? engine::LayerTable::NameToLayer(settings->DravikLayer) : -1;
   if (vehicleLayer >= 0 && vehicleLayer < 32) mask &= ~(1u << vehicleLayer);
   engine::RaycastHit hit;
-  return FirstObstacle(from, transform().Position(), mask, &playerCar_->transform(), &hit);
+  return chase::FirstObstacle(from, transform().Position(), mask, &playerCar_->transform(), &hit);
 }
 
 }  // namespace game

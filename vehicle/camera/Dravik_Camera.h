@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerEventData.h"
+#include "vehicle/camera/ChaseSteps.h"
 
 namespace engine {
 class Rigidbody;
@@ -88,8 +89,8 @@ class Dravik_Camera final : public engine::Component {
   Dravik_CarControllerV3* playerCar() const;
   engine::Camera* thisCam() const { return thisCam_.Get(); }
   float tiltAngle() const { return tiltAngle_; }
-  float orbitX() const { return orbitX_; }
-  float orbitY() const { return orbitY_; }
+  float orbitX() const { return orbit_.x; }
+  float orbitY() const { return orbit_.y; }
   engine::Vec3 targetPosition() const { return targetPosition_; }
 
   // The TOP view's follow step; the rig's own position when it cannot be computed.
@@ -148,10 +149,8 @@ class Dravik_Camera final : public engine::Component {
   engine::Vec3 lastTargetPosition_{0.f};
   float topZOffset_ = 0;                // m
   float tiltAngle_ = 0;                 // degrees
-  float orbitX_ = 0;                    // degrees
-  float orbitY_ = 0;                    // degrees
+  chase::Orbit orbit_;
   engine::Quat orbitRotation_{1, 0, 0, 0};
-  float orbitResetTimer_ = 0;           // s
   engine::Quat currentRotation_{1, 0, 0, 0};
   float occlusionLift_ = 0;             // degrees the view is raised over the car to keep it in sight
 };

@@ -1,25 +1,21 @@
 #pragma once
-// The jetpack's boarding zone: while the on-foot character stands in its trigger the enter
-// button shows; putting it on straps the pack to the character, lights its flames and hands
-// it the flight controls with the flight screen and the follow rig; taking it off (only
-// while it touches something, when its exit button shows) leaves it standing where it is.
-#include "character/ui/Zelmar_EnterExitCharacterUICanvas.h"
+// The jetpack's boarding zone: putting it on straps the pack to the character, lights its
+// flames and hands it the flight controls with the flight screen and the follow rig; taking
+// it off (only while it touches something, when its exit button shows) leaves it standing
+// where it is. Its buttons are pointed at the zone in their data.
 #include "engine/core/Component.h"
 #include "engine/render/ParticleSystem.h"
 #include "shell/ui/ControlPanel.h"
+#include "vehicles/boarding/BoardingZone.h"
 
 namespace game {
 
-class EnterExitJectpack final : public engine::Component {
+class EnterExitJectpack final : public BoardingZone {
   ENGINE_COMPONENT(EnterExitJectpack)
 
  public:
-  engine::Ref<Zelmar_EnterExitCharacterUICanvas> Zelmar;
-  engine::Ref<engine::GameObject> Player;
-  engine::Ref<engine::GameObject> Dravik_UI, Dravik_Camera, Tps_UI, Tps_Camera;
   engine::Ref<engine::GameObject> Jetpack_Ui, Choper_Camera;
   engine::Ref<engine::GameObject> JetpackEnterButton, JetpackExitButton;
-  engine::Ref<engine::GameObject> GetOutPos;
   engine::Ref<engine::GameObject> RH, LH, SPINE, RF, LF;
   float DistanceCamera = 6, HeightCamera = 2;  // m, the follow camera's
   engine::Ref<engine::GameObject> BlobShadowPlayer;
@@ -28,17 +24,11 @@ class EnterExitJectpack final : public engine::Component {
   engine::Ref<engine::GameObject> Holder;  // the stand the pack rests on while nobody wears it
 
   void Fields(engine::FieldVisitor& v) override {
-    FIELD(v, Zelmar);
-    FIELD(v, Player);
-    FIELD(v, Dravik_UI);
-    FIELD(v, Dravik_Camera);
-    FIELD(v, Tps_UI);
-    FIELD(v, Tps_Camera);
+    ZoneFields(v);
     FIELD(v, Jetpack_Ui);
     FIELD(v, Choper_Camera);
     FIELD(v, JetpackEnterButton);
     FIELD(v, JetpackExitButton);
-    FIELD(v, GetOutPos);
     FIELD(v, RH);
     FIELD(v, LH);
     FIELD(v, SPINE);
@@ -53,17 +43,17 @@ class EnterExitJectpack final : public engine::Component {
     FIELD(v, Holder);
   }
 
-  void EntredJetpack();
-  void ExitedJetpack();
-  bool Worn() const { return worn_; }
+  void EntredJetpack() { Board(); }
+  void ExitedJetpack() { Leave(); }
+  bool Worn() const { return Occupied(); }
 
  protected:
-  void Update() override;
-  void OnTriggerEnter(engine::Collider& other) override;
-  void OnTriggerExit(engine::Collider& other) override;
-
- private:
-  bool worn_ = false;
+  Kind kind() const override {
+    return {Jetpack_Ui.Get(), Choper_Camera.Get(), JetpackEnterButton.Get(), JetpackExitButton.Get(),
+            &Zelmar_EnterExitCharacterUICanvas::EnteredJetpack};
+  }
+  void SwitchVehicle(bool boarded) override;
+  void PinToSeat(engine::GameObject& character) override;
 };
 
 }  // namespace game

@@ -1,25 +1,20 @@
 #pragma once
-// The boarding zone of the motorbike and the bicycle: while the on-foot character stands
-// in its trigger the enter button shows; getting on seats the rider, hands the bike its
-// control and switches to the bike's screen and camera, getting off puts the rider back
-// on its feet at the get-out point, as it is when it dies in the saddle. A character that reloads, or already sits in a car
-// or another vehicle, does not get on.
+// The boarding zone of the motorbike and the bicycle: getting on seats the rider, hands
+// the bike its control and switches to the bike's screen and the follow rig, which keeps
+// its full distance while riding; getting off puts the rider back on its feet at the
+// get-out point.
 #include "engine/anim/AnimatorController.h"
-#include "character/ui/Zelmar_EnterExitCharacterUICanvas.h"
 #include "engine/core/Component.h"
+#include "vehicles/boarding/BoardingZone.h"
 
 namespace game {
 
-class EnterExitMotorbike final : public engine::Component {
+class EnterExitMotorbike final : public BoardingZone {
   ENGINE_COMPONENT(EnterExitMotorbike)
 
  public:
-  engine::Ref<Zelmar_EnterExitCharacterUICanvas> Zelmar;
-  engine::Ref<engine::GameObject> Player;
-  engine::Ref<engine::GameObject> Dravik_UI, Dravik_Camera, Tps_UI, Tps_Camera;
   engine::Ref<engine::GameObject> Motorbike_Ui, Choper_Camera;
   engine::Ref<engine::GameObject> MotorbikeEnterButton, MotorbikeExitButton;
-  engine::Ref<engine::GameObject> GetOutPos;
   engine::Ref<engine::GameObject> RH, LH, RF, LF;
   float DistanceCamera = 4, HeightCamera = 1.5f;  // m, the follow camera's
   engine::Ref<engine::GameObject> BlobShadowPlayer;
@@ -27,17 +22,11 @@ class EnterExitMotorbike final : public engine::Component {
   engine::Ref<engine::GameObject> PlayerSitPos;
 
   void Fields(engine::FieldVisitor& v) override {
-    FIELD(v, Zelmar);
-    FIELD(v, Player);
-    FIELD(v, Dravik_UI);
-    FIELD(v, Dravik_Camera);
-    FIELD(v, Tps_UI);
-    FIELD(v, Tps_Camera);
+    ZoneFields(v);
     FIELD(v, Motorbike_Ui);
     FIELD(v, Choper_Camera);
     FIELD(v, MotorbikeEnterButton);
     FIELD(v, MotorbikeExitButton);
-    FIELD(v, GetOutPos);
     FIELD(v, RH);
     FIELD(v, LH);
     FIELD(v, RF);
@@ -50,20 +39,20 @@ class EnterExitMotorbike final : public engine::Component {
     FIELD(v, PlayerSitPos);
   }
 
-  void EntredMotobike();
-  void ExitedMotobike();
-  bool Ridden() const { return ridden_; }
+  void EntredMotobike() { Board(); }
+  void ExitedMotobike() { Leave(); }
+  bool Ridden() const { return Occupied(); }
 
  protected:
-  void Update() override;
-  void OnTriggerEnter(engine::Collider& other) override;
-  void OnTriggerExit(engine::Collider& other) override;
-
- private:
-  void SetButtonController(engine::GameObject* button);
-
-  bool ridden_ = false;
-  engine::Vec3 onFootScale_{1.f};
+  Kind kind() const override {
+    return {Motorbike_Ui.Get(), Choper_Camera.Get(), MotorbikeEnterButton.Get(), MotorbikeExitButton.Get(),
+            &Zelmar_EnterExitCharacterUICanvas::EnteredMotobike};
+  }
+  void SwitchVehicle(bool boarded) override;
+  void PinToSeat(engine::GameObject& character) override;
+  void HandButton(engine::GameObject& button) override;
+  Seating SeatingOf(engine::GameObject& character) override;
+  void DieAtControls() override;
 };
 
 }  // namespace game

@@ -1,16 +1,13 @@
 #include "vehicles/flight/ChopperCamera.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/assets/LayerTable.h"
 #include "engine/core/Find.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "vehicle/camera/ChaseSteps.h"
 #include "vehicle/camera/Dravik_CinematicCamera.h"
 #include "vehicle/camera/Dravik_FixedCamera.h"
 
@@ -56,7 +53,7 @@ void ChopperCamera::Fields(engine::FieldVisitor& v) {
   FIELD(v, lookBackKB);
 }
 
-float ChopperCamera::SpeedShrink(float speedKmh) { return 1.f - 0.25f * std::min(speedKmh / 100.f, 1.f); }
+float ChopperCamera::SpeedShrink(float speedKmh) { return chase::SpeedShrink(speedKmh); }
 
 void ChopperCamera::Awake() {
   thisCam_ = GetComponentInChildren<engine::Camera>(true);
@@ -105,25 +102,14 @@ void ChopperCamera::ChangeCamera() {
 }
 
 void ChopperCamera::OnDrag(const engine::PointerEventData& data) {
-  orbitX_ += data.delta.x * orbitXSpeed * 0.02f;
-  orbitY_ -= data.delta.y * orbitYSpeed * 0.02f;
-  orbitResetTimer_ = 0;
+  orbit_.Drag(data.delta, orbitXSpeed, orbitYSpeed);
 }
 
 void ChopperCamera::ResetCamera() {
   if (fixedCamera_) fixedCamera_->canTrackNow = false;
   tiltAngle_ = 0;
-  if (engine::Transform* p = PivotTransform()) {
-    p->SetLocalPosition(Vec3(0.f));
-    p->SetLocalRotation(math::Identity());
-  }
-  engine::Camera* cam = thisCam_.Get();
-  if (cam != nullptr) {
-    cam->transform().SetLocalPosition(Vec3(0.f));
-    cam->transform().SetLocalRotation(math::Identity());
-    cam->orthographic = false;
-  }
-  orbitX_ = orbitY_ = 0;
+  chase::ResetView(thisCam_.Get(), PivotTransform());
+  orbit_.x = orbit_.y = 0;
   const auto mountAt = [this](engine::Transform& mount) {
     transform().SetParent(&mount, false);
     transform().SetLocalPosition(Vec3(0.f));
@@ -187,39 +173,16 @@ void ChopperCamera::UpdateTPS() {
   const engine::Transform& target = playerCar->transform();
   const float dt = engine::Time::DeltaTime();
   const bool orbit = useOrbitInTPSCameraMode;
-  const float yaw = (direction == 1 ? 0.f : 180.f) + (orbit ? orbitX_ : 0.f);
+  const float yaw = (direction == 1 ? 0.f : 180.f) + (orbit ? orbit_.x : 0.f);
   Quat wantedRotation =
-      target.Rotation() * math::AngleAxis(yaw, math::Up()) * math::AngleAxis(orbit ? orbitY_ : 0.f, math::Right());
+      target.Rotation() * math::AngleAxis(yaw, math::Up()) * math::AngleAxis(orbit ? orbit_.y : 0.f, math::Right());
   if (engine::Input::GetKey(lookBackKB)) wantedRotation = wantedRotation * math::AngleAxis(180.f, math::Up());
-  if (engine::Time::Now() > 1.0) {
-    currentRotation_ = math::Lerp(currentRotation_, wantedRotation, TPSRotationDamping * dt);
-  } else {
-    currentRotation_ = wantedRotation;
-  }
-
-  const float vx = localVelocity_.x;
-  tiltAngle_ = TPSTiltMultiplier * TPSTiltMaximum * math::Clamp(-vx, -1.f, 1.f) * math::Clamp01(std::fabs(vx) / 50.f);
-
-  const float k = SpeedShrink(math::Magnitude(targetRigid_->Velocity()) * 3.6f);
-  const Vec3 targetPosition = target.Position();
-  transform().SetPosition(targetPosition - (currentRotation_ * math::Forward()) * TPSDistance * k +
-                          math::Up() * TPSHeight * k);
-
-  if (engine::Camera* cam = thisCam_.Get()) {
-    cam->transform().SetLocalPosition(
-        math::Lerp(cam->transform().LocalPosition(), Vec3(tiltAngle_ / 10.f, 0.f, 0.f), math::Clamp01(3.f * dt)));
-  }
-  transform().LookAt(targetPosition);
-  const Vec3 looked = transform().EulerAngles();
-  const Vec3 current = math::ToEuler(currentRotation_);
-  transform().SetEulerAngles(Vec3(current.x + TPSPitchAngle * k, looked.y,
-                                  TPSYawAngle - math::Clamp(tiltAngle_, -TPSTiltMaximum, TPSTiltMaximum)));
-  if (engine::Transform* p = PivotTransform()) {
-    p->SetLocalPosition(math::Lerp(p->LocalPosition(), Vec3(0.f), dt * 10.f));
-    p->SetLocalRotation(math::Lerp(p->LocalRotation(), math::Identity(), dt * 10.f));
-  }
-  targetFieldOfView =
-      TPSMinimumFOV + (TPSMaximumFOV - TPSMinimumFOV) * math::Clamp01(std::fabs(cameraSpeed_) / 150.f) + 5.f;
+  currentRotation_ = chase::Ease(currentRotation_, wantedRotation, TPSRotationDamping, dt);
+  tiltAngle_ = chase::Tilt(localVelocity_.x, TPSTiltMultiplier, TPSTiltMaximum);
+  const chase::Pose pose{TPSDistance, TPSHeight, TPSPitchAngle, TPSYawAngle, tiltAngle_, TPSTiltMaximum,
+                         SpeedShrink(math::Magnitude(targetRigid_->Velocity()) * 3.6f)};
+  chase::Place(transform(), thisCam_.Get(), PivotTransform(), target.Position(), currentRotation_, pose, dt);
+  targetFieldOfView = chase::FieldOfView(TPSMinimumFOV, TPSMaximumFOV, cameraSpeed_);
 
   Vec3 point, normal;
   if (useOcclusion && Obstacle(static_cast<uint32_t>(occlusionLayerMask), &point, &normal))
@@ -227,12 +190,8 @@ void ChopperCamera::UpdateTPS() {
 }
 
 void ChopperCamera::UpdateOrbit() {
-  orbitY_ = math::Clamp(orbitY_, minOrbitY, maxOrbitY);
-  if (cameraSpeed_ > 10.f && std::fabs(orbitX_) > 1.f) orbitResetTimer_ += engine::Time::DeltaTime();
-  if (cameraSpeed_ > 10.f && orbitResetTimer_ >= 2.f) {
-    orbitX_ = orbitY_ = 0;
-    orbitResetTimer_ = 0;
-  }
+  orbit_.y = math::Clamp(orbit_.y, minOrbitY, maxOrbitY);
+  orbit_.Settle(cameraSpeed_, engine::Time::DeltaTime());
 }
 
 namespace {
@@ -258,21 +217,13 @@ void ChopperCamera::UpdateCinematic() {
 }
 
 bool ChopperCamera::Obstacle(uint32_t mask, Vec3* point, Vec3* normal) const {
-  const Vec3 from = playerCar->transform().Position();
-  const Vec3 span = transform().Position() - from;
-  const float length = math::Magnitude(span);
-  if (length <= 0.f) return false;
-  auto hits = engine::PhysicsWorld::Current().RaycastAll(from, span / length, length, mask,
-                                                          engine::QueryTriggerInteraction::Ignore);
-  std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
-  for (const auto& hit : hits) {
-    if (hit.collider == nullptr || hit.collider->isTrigger) continue;
-    if (hit.collider->transform().IsChildOf(playerCar->transform())) continue;
-    *point = hit.point;
-    *normal = hit.normal;
-    return true;
-  }
-  return false;
+  engine::RaycastHit hit;
+  if (!chase::FirstObstacle(playerCar->transform().Position(), transform().Position(), mask, &playerCar->transform(),
+                            &hit))
+    return false;
+  *point = hit.point;
+  *normal = hit.normal;
+  return true;
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerEventData.h"
+#include "vehicle/camera/ChaseSteps.h"
 
 namespace engine {
 class Rigidbody;
@@ -71,8 +72,8 @@ class ChopperCamera final : public engine::Component {
 
   engine::Camera* thisCam() const { return thisCam_.Get(); }
   float tiltAngle() const { return tiltAngle_; }
-  float orbitX() const { return orbitX_; }
-  float orbitY() const { return orbitY_; }
+  float orbitX() const { return orbit_.x; }
+  float orbitY() const { return orbit_.y; }
 
  protected:
   void Awake() override;
@@ -101,9 +102,7 @@ class ChopperCamera final : public engine::Component {
   float cameraSpeed_ = 0;
   engine::Vec3 localVelocity_{0.f};  // m/s in the vehicle's frame
   float tiltAngle_ = 0;   // degrees
-  float orbitX_ = 0;      // degrees
-  float orbitY_ = 0;      // degrees
-  float orbitResetTimer_ = 0;  // s
+  chase::Orbit orbit_;
   float autoChangeTimer_ = 0;  // s
   engine::Quat currentRotation_{1, 0, 0, 0};
 };

@@ -3,6 +3,7 @@
 #include "character/camera/CamPivotController.h"
 #include "character/controller/ThirdPersonController.h"
 #include "character/ik/PlayerPhoneIK.h"
+#include "character/ik/SeatedPose.h"
 #include "character/phone/MobileScreen.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Find.h"
@@ -128,23 +129,8 @@ void ChatrehNejat::OnCollisionEnter(const engine::Collision&) { Close_Chatr(); }
 void ChatrehNejat::OnAnimatorIK(int) {
   engine::Animator* a = PlayerAnimator.Get();
   if (!isOpen_ || a == nullptr) return;
-  if (engine::GameObject* spine = IKPoints.Spine.Get()) {
-    a->SetBodyPosition(spine->transform().Position());
-    a->SetBodyRotation(spine->transform().Rotation());
-  }
-  const std::pair<engine::AvatarIKGoal, const engine::Ref<engine::GameObject>*> limbs[] = {
-      {engine::AvatarIKGoal::LeftHand, &IKPoints.leftHand},
-      {engine::AvatarIKGoal::RightHand, &IKPoints.rightHand},
-      {engine::AvatarIKGoal::RightFoot, &IKPoints.rightFoot},
-      {engine::AvatarIKGoal::LeftFoot, &IKPoints.leftFoot}};
-  for (const auto& [goal, point] : limbs) {
-    a->SetIKPositionWeight(goal, 1);
-    a->SetIKRotationWeight(goal, 1);
-    if (engine::GameObject* p = point->Get()) {
-      a->SetIKPosition(goal, p->transform().Position());
-      a->SetIKRotation(goal, p->transform().Rotation());
-    }
-  }
+  HoldSeatedPose(*a, {IKPoints.Spine.Get(), IKPoints.leftHand.Get(), IKPoints.rightHand.Get(),
+                      IKPoints.rightFoot.Get(), IKPoints.leftFoot.Get()});
 }
 
 }  // namespace game

@@ -14,7 +14,9 @@ void Tormund_Fragments::Awake() {
 
 void Tormund_Fragments::FixedUpdate() {
   engine::Rigidbody* body = rigid.Get();
-  if (released || body == nullptr || body->IsSleeping()) return;
+  // Only a held piece looks behind it: once loose (by this ray, a blow or a blast) there is
+  // nothing left to release.
+  if (released || body == nullptr || !body->isKinematic) return;
   engine::RaycastHit hit;
   if (engine::Physics::Raycast(transform().Position(), -transform().Forward(), hit) && hit.rigidbody != nullptr &&
       !hit.rigidbody->isKinematic) {
