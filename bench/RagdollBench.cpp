@@ -1,7 +1,8 @@
 // 30 generated humanoids lying limp under their ragdoll controllers: one 50 Hz frame (one
 // physics step with their 330 bones, the controllers' ground and facing rays) while the
 // bodies tumble. Every two seconds the bodies are tossed again, outside the timing, so
-// that they never come to rest and sleep.
+// that they never come to rest and sleep. The second case times them once they lie still,
+// as dead bodies waiting for the map to reload do.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -25,14 +26,21 @@ using namespace engine;
 
 constexpr int kRagdolls = 30;
 
-void BM_Ragdolls30FixedStep(benchmark::State& state) {
+struct Scene {
   Runtime runtime;
+  std::vector<game::AdvancedRagdollController*> ragdolls;
+};
+
+// The ground, the characters and their controllers, already limp.
+std::unique_ptr<Scene> LimpRagdolls() {
+  auto scene = std::make_unique<Scene>();
+  Runtime& runtime = scene->runtime;
+  std::vector<game::AdvancedRagdollController*>& ragdolls = scene->ragdolls;
   game::GameSetup::Install(runtime);
   GameObject* ground = GameObject::Create("Ground");
   ground->transform().SetPosition({0, -0.5f, 0});
   ground->AddComponent<BoxCollider>()->size = {60, 1, 60};
   GameObject* prototype = Templates::Load("Characters/Humanoid0");
-  std::vector<game::AdvancedRagdollController*> ragdolls;
   for (int i = 0; i < kRagdolls; ++i) {
     GameObject* c = Instantiate(*prototype, {static_cast<float>(i % 6) * 3 - 7.5f, 0, static_cast<float>(i / 6) * 3 - 6}, math::Euler(0, 37.f * i, 0));
     auto* body = c->AddComponent<Rigidbody>();
@@ -49,6 +57,13 @@ void BM_Ragdolls30FixedStep(benchmark::State& state) {
     r->TimeToGetUp = 900;
     r->State = game::AdvancedRagdollController::Ragdolled;
   }
+  return scene;
+}
+
+void BM_Ragdolls30FixedStep(benchmark::State& state) {
+  const std::unique_ptr<Scene> scene = LimpRagdolls();
+  Runtime& runtime = scene->runtime;
+  const std::vector<game::AdvancedRagdollController*>& ragdolls = scene->ragdolls;
   const auto toss = [&] {
     int i = 0;
     for (auto* r : ragdolls) {
@@ -74,5 +89,18 @@ void BM_Ragdolls30FixedStep(benchmark::State& state) {
   state.counters["bodies"] = static_cast<double>(kRagdolls * ragdolls.front()->GetComponent<Ragdoll>()->Bodies().size());
 }
 BENCHMARK(BM_Ragdolls30FixedStep)->Unit(benchmark::kMillisecond);
+
+void BM_Ragdolls30LyingStill(benchmark::State& state) {
+  const std::unique_ptr<Scene> scene = LimpRagdolls();
+  Runtime& runtime = scene->runtime;
+  runtime.RunFrames(400, 0.02f);
+  for (auto _ : state) runtime.RunFrames(1, 0.02f);
+  // Limbs rocking on the ground keep most bodies from ever sleeping.
+  int asleep = 0;
+  for (auto* r : scene->ragdolls)
+    for (Rigidbody* b : r->GetComponent<Ragdoll>()->Bodies()) asleep += b->IsSleeping() ? 1 : 0;
+  state.counters["asleep"] = asleep;
+}
+BENCHMARK(BM_Ragdolls30LyingStill)->Unit(benchmark::kMillisecond);
 
 }  // namespace

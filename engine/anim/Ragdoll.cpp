@@ -1,5 +1,7 @@
 #include "engine/anim/Ragdoll.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -16,6 +18,32 @@ void Ragdoll::Fields(FieldVisitor& v) {
 }
 
 void Ragdoll::Start() { Build(); }
+
+namespace {
+// Principal moments of a bone's shape in its frame (a capsule taken as a cylinder). A slim
+// limb barely resists a spin about its own length, and the joint solver then keeps it
+// shivering about that axis; no moment is let below a share of the largest.
+constexpr float kLeastInertiaShare = 1.f / 3;
+
+Vec3 BoneInertia(const RagdollBone& b) {
+  Vec3 moments(0.f);
+  switch (b.shape) {
+    case RagdollShape::Capsule: {
+      const float r2 = b.radius * b.radius;
+      moments = Vec3(b.mass * (3 * r2 + b.height * b.height) / 12);
+      moments[math::Clamp(b.direction, 0, 2)] = 0.5f * b.mass * r2;
+      break;
+    }
+    case RagdollShape::Box: {
+      const Vec3 s2 = b.size * b.size;
+      moments = b.mass / 12 * Vec3(s2.y + s2.z, s2.x + s2.z, s2.x + s2.y);
+      break;
+    }
+    case RagdollShape::Sphere: moments = Vec3(0.4f * b.mass * b.radius * b.radius); break;
+  }
+  return glm::max(moments, Vec3(std::max({moments.x, moments.y, moments.z}) * kLeastInertiaShare));
+}
+}  // namespace
 
 Animator* Ragdoll::Humanoid() const { return animator ? animator.Get() : GetComponent<Animator>(); }
 
@@ -37,6 +65,8 @@ bool Ragdoll::Build() {
     auto* body = go.AddComponent<Rigidbody>();
     body->mass = entry.mass;
     body->isKinematic = true;
+    const float scale = bone->LossyScale().x;  // the character's height, the same on every axis
+    body->SetInertiaTensor(BoneInertia(entry) * (scale * scale));
     switch (entry.shape) {
       case RagdollShape::Capsule: {
         auto* c = go.AddComponent<CapsuleCollider>();
@@ -77,6 +107,7 @@ bool Ragdoll::Build() {
     joint->highTwistLimit.limit = entry.highTwist;
     joint->swing1Limit.limit = entry.swing1;
     joint->swing2Limit.limit = entry.swing2;
+    joint->solverIterations = entry.solverIterations;
   }
   return Built();
 }

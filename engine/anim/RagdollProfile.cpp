@@ -18,6 +18,7 @@ void RagdollBone::Fields(FieldVisitor& v) {
   FIELD(v, highTwist);
   FIELD(v, swing1);
   FIELD(v, swing2);
+  FIELD(v, solverIterations);
 }
 
 }  // namespace engine

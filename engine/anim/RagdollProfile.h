@@ -29,6 +29,9 @@ struct RagdollBone {
   float highTwist = 20;   // degrees
   float swing1 = 30;      // degrees
   float swing2 = 30;      // degrees
+  // Solver passes over the joint per step: a limb hanging from its parent holds together
+  // with fewer than the world's default, and the ragdoll's joints dominate its solve.
+  int solverIterations = 6;
   void Fields(FieldVisitor& v);
 };
 

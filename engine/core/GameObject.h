@@ -123,7 +123,9 @@ class GameObject final : public Object {
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (T* c : GetComponents<T>()) out.push_back(c);
+    for (const auto& c : components_) {
+      if (auto* typed = detail::ComponentAs<T>(c.get()); typed && !IsGone(c.get())) out.push_back(typed);
+    }
     for (Transform* child : transform_.Children()) child->gameObject().CollectInChildren(out, includeInactive);
   }
   // A template so that it is inline although Component is not complete here.

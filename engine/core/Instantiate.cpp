@@ -49,8 +49,7 @@ void CopyTree(const GameObject& original, GameObject& copy, ComponentPairs& comp
   }
 }
 
-void CopyFieldsWith(const Component& from, Component& to, const FieldTape::Remap& remap) {
-  FieldTape tape;
+void CopyFieldsWith(const Component& from, Component& to, const FieldTape::Remap& remap, FieldTape& tape) {
   tape.Record(const_cast<Component&>(from));
   std::vector<std::string> errors;
   tape.Play(to, remap, errors);
@@ -75,7 +74,9 @@ GameObject* Instantiate(const GameObject& original, const Vec3& position, const 
         const auto it = remap.find(target);
         return it != remap.end() ? it->second : target;
       };
-      for (const auto& [from, to] : components) CopyFieldsWith(*from, *to, into);
+      // One tape for the whole tree, so that it grows only once.
+      FieldTape tape;
+      for (const auto& [from, to] : components) CopyFieldsWith(*from, *to, into, tape);
       if (parent != nullptr) root->transform().SetParent(parent, false);
       root->transform().SetPositionAndRotation(position, rotation);
     } catch (...) {
@@ -119,7 +120,8 @@ Component* detail::CopyOf(const GameObject& original, const Component& component
 }
 
 void CopyFields(const Component& from, Component& to) {
-  CopyFieldsWith(from, to, [](Object* target) { return target; });
+  FieldTape tape;
+  CopyFieldsWith(from, to, [](Object* target) { return target; }, tape);
 }
 
 }  // namespace engine

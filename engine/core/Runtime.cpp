@@ -53,8 +53,10 @@ Runtime& Runtime::Current() {
 
 Runtime* Runtime::TryCurrent() { return CurrentRuntime(); }
 
-void Runtime::AddSystem(std::type_index type, std::unique_ptr<System> system) {
-  systemsByType_[type] = system.get();
+void Runtime::AddSystem(int slot, std::unique_ptr<System> system) {
+  const auto at = static_cast<size_t>(slot);
+  if (systemsBySlot_.size() <= at) systemsBySlot_.resize(at + 1, nullptr);
+  systemsBySlot_[at] = system.get();
   systems_.push_back(std::move(system));
   std::stable_sort(systems_.begin(), systems_.end(),
                    [](const auto& a, const auto& b) { return a->Order() < b->Order(); });

@@ -13,14 +13,13 @@
 #include <memory>
 #include <random>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/System.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeSlot.h"
 
 namespace engine {
 
@@ -75,13 +74,13 @@ class Runtime {
     if (S* existing = FindSystem<S>()) return *existing;
     auto system = std::make_unique<S>();
     S& ref = *system;
-    AddSystem(std::type_index(typeid(S)), std::move(system));
+    AddSystem(detail::TypeSlot<S>(), std::move(system));
     return ref;
   }
   template <class S>
   S* FindSystem() const {
-    const auto it = systemsByType_.find(std::type_index(typeid(S)));
-    return it == systemsByType_.end() ? nullptr : static_cast<S*>(it->second);
+    const auto slot = static_cast<size_t>(detail::TypeSlot<S>());
+    return slot < systemsBySlot_.size() ? static_cast<S*>(systemsBySlot_[slot]) : nullptr;
   }
 
   // Destruction happens at the end of the frame, or after `delaySeconds` of scaled time.
@@ -97,7 +96,7 @@ class Runtime {
   friend class SceneManager;
   friend class ActivationPause;
   friend struct ObjectLifecycle;
-  void AddSystem(std::type_index type, std::unique_ptr<System> system);
+  void AddSystem(int slot, std::unique_ptr<System> system);
   // Over the systems present when the phase began: one made during it (the physics world,
   // at the first body) joins from the next phase on.
   template <class F>
@@ -127,7 +126,7 @@ class Runtime {
   // The systems in call order, replaced (never changed) when one is added, so a phase
   // keeps the list it began with without copying it.
   std::shared_ptr<const std::vector<System*>> systemOrder_ = std::make_shared<const std::vector<System*>>();
-  std::unordered_map<std::type_index, System*> systemsByType_;
+  std::vector<System*> systemsBySlot_;  // by the type's slot (TypeSlot.h); null where none
   double fixedAccumulator_ = 0;
   bool inFrame_ = false;
   int activationPauses_ = 0;

@@ -12,6 +12,7 @@ void TransformListener::Listen(Transform& transform) {
   StopListening();
   listened_ = &transform;
   transform.listeners_.push_back(this);
+  transform.MarkObserved();
 }
 
 void TransformListener::StopListening() {
@@ -25,9 +26,10 @@ Transform::~Transform() {
 }
 
 void Transform::Invalidate() {
+  if (worldDirty_ && !observed_) return;
   worldDirty_ = true;
+  observed_ = false;
   ++version_;
-  hasChanged = true;
   for (TransformListener* listener : listeners_) listener->OnTransformChanged();
   for (Transform* child : children_) child->Invalidate();
 }

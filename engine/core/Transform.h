@@ -14,9 +14,11 @@ class Transform;
 
 enum class Space { World, Self };
 
-// Told whenever the world pose of the transform it listens to changes (its own move, an
+// Told when the world pose of the transform it listens to changes (its own move, an
 // ancestor's, a new parent), so that a system can index things that rarely move instead
 // of checking every one of them each frame. A listener follows one transform at a time.
+// Further changes before the pose or Version() is read again add nothing to what it was
+// told, and are not told: a listener marks the transform for a later look, which reads it.
 class TransformListener {
  public:
   virtual void OnTransformChanged() = 0;
@@ -102,9 +104,11 @@ class Transform {
   void DetachChildren();
 
   // Bumped on every change of this transform's world pose, including changes of an
-  // ancestor; systems compare it to notice moves they did not make.
-  uint64_t Version() const { return version_; }
-  bool hasChanged = false;  // set on change, cleared by whoever consumes it
+  // ancestor, since it was last read; systems compare it to notice moves they did not make.
+  uint64_t Version() const {
+    MarkObserved();
+    return version_;
+  }
 
  private:
   friend class GameObject;
@@ -113,6 +117,10 @@ class Transform {
   friend struct ObjectLifecycle;
   void Invalidate();
   void UpdateWorld() const;
+  // Notes that the version was read (or a listener joined), here and up the chain.
+  void MarkObserved() const {
+    for (const Transform* t = this; t != nullptr && !t->observed_; t = t->parent_) t->observed_ = true;
+  }
   void RemoveChild(Transform* child);
 
   GameObject& owner_;
@@ -124,7 +132,12 @@ class Transform {
   Vec3 localScale_{1.f};
   uint64_t version_ = 0;
 
+  // A stale pose whose version nobody has read since it went stale has nothing more to tell
+  // on a further change, nor has anything below it: each change of a moving hierarchy then
+  // stops at the first such transform instead of walking every descendant. Kept so that a
+  // read transform's ancestors are read ones and a stale one's descendants stale ones.
   mutable bool worldDirty_ = true;
+  mutable bool observed_ = false;
   mutable Vec3 worldPosition_{0.f};
   mutable Quat worldRotation_{1, 0, 0, 0};
   mutable Vec3 worldScale_{1.f};

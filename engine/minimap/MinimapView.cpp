@@ -92,6 +92,10 @@ Vec2 MinimapView::ToView(const Vec3& world) const {
   Vec3 at;
   float yaw = 0;
   if (!Centre(at, yaw) || radius <= 0) return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+  return ToView(world, r, at, yaw);
+}
+
+Vec2 MinimapView::ToView(const Vec3& world, const Rect& r, const Vec3& at, float yaw) const {
   const float scale = std::min(r.width, r.height) * 0.5f / radius;
   const float dx = world.x - at.x, dz = world.z - at.z;
   const float c = std::cos(yaw), s = std::sin(yaw);
@@ -122,14 +126,16 @@ void MinimapView::Populate(const GraphicDrawContext& context, const StencilState
     if (road.maxX < at.x - reach - 200 || road.minX > at.x + reach + 200 || road.maxZ < at.z - reach - 200 ||
         road.minZ > at.z + reach + 200)
       continue;
-    const std::vector<Vec2> corners = {ToView({road.minX, 0, road.minZ}), ToView({road.minX, 0, road.maxZ}),
-                                       ToView({road.maxX, 0, road.maxZ}), ToView({road.maxX, 0, road.minZ})};
+    const std::vector<Vec2> corners = {ToView({road.minX, 0, road.minZ}, r, at, yaw),
+                                       ToView({road.minX, 0, road.maxZ}, r, at, yaw),
+                                       ToView({road.maxX, 0, road.maxZ}, r, at, yaw),
+                                       ToView({road.maxX, 0, road.minZ}, r, at, yaw)};
     fan(Clip(corners, lo, hi), roadColor);
   }
   const float unit = std::min(r.width, r.height) / 200.f;  // icon sizes are for a 200 px map
   for (const MinimapIcon* icon : Runtime::Current().Registered().All<MinimapIcon>()) {
     if (!icon->Shown()) continue;
-    const Vec2 p = ToView(icon->transform().Position());
+    const Vec2 p = ToView(icon->transform().Position(), r, at, yaw);
     const float h = icon->size * 0.5f * unit;
     std::vector<Vec2> shape;
     if (icon->kind == MinimapIconKind::Player) {

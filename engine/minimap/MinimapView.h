@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 
@@ -42,6 +43,8 @@ class MinimapView final : public Graphic {
 
  private:
   bool Centre(Vec3& position, float& yaw) const;
+  // ToView for a centre found once, as a whole map of points shares it.
+  Vec2 ToView(const Vec3& world, const Rect& r, const Vec3& at, float yaw) const;
 
   std::vector<RoadRect> roads_;
 };

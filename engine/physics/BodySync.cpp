@@ -331,6 +331,11 @@ void PhysicsWorld::ApplyMassProperties(Rigidbody& body) {
       body.inertia_ = FromBt(inertia);
     }
     rb.setMassProps(mass, inertia);
+    // A body that turns alike about every axis (a ball, a bullet) has no gyroscopic torque:
+    // spare it Bullet's solve for one each step.
+    const bool even = inertia.x() == inertia.y() && inertia.y() == inertia.z();
+    rb.setFlags(even ? rb.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY
+                     : rb.getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     if (rb.getActivationState() == DISABLE_DEACTIVATION) rb.forceActivationState(ACTIVE_TAG);
   }
   rb.updateInertiaTensor();

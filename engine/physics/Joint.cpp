@@ -46,6 +46,7 @@ void Joint::Fields(FieldVisitor& v) {
   FIELD(v, breakForce);
   FIELD(v, breakTorque);
   FIELD(v, enableCollision);
+  FIELD(v, solverIterations);
 }
 
 void Joint::OnEnable() {
@@ -78,7 +79,7 @@ void Joint::Sync(PhysicsWorld& world) {
   const size_t hash = SettingsHash();
   const bool unchanged = attempted_ && own == builtBody_ && other == builtConnected_ && hash == builtHash_;
   if (unchanged) {
-    if (constraint_) Configure(*constraint_);
+    if (constraint_) Apply(*constraint_);
     return;
   }
   Detach();
@@ -113,10 +114,15 @@ void Joint::Sync(PhysicsWorld& world) {
   feedback_ = std::make_unique<btJointFeedback>();
   constraint_->setJointFeedback(feedback_.get());
   constraint_->enableFeedback(true);
-  Configure(*constraint_);
+  Apply(*constraint_);
   world.Bullet().addConstraint(constraint_.get(), !enableCollision);
   a.activate(true);
   if (other) b.activate(true);
+}
+
+void Joint::Apply(btTypedConstraint& constraint) {
+  Configure(constraint);
+  constraint.setOverrideNumSolverIterations(solverIterations > 0 ? solverIterations : -1);
 }
 
 void Joint::BeforeStep(float dt) {

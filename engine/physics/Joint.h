@@ -4,6 +4,8 @@
 // autoConfigureConnectedAnchor the connected side is placed where the joint is when it is
 // built. A joint whose force or torque passes breakForce / breakTorque breaks: it sends
 // the message "OnJointBreak" (the force, as float) to its object and is destroyed.
+// solverIterations below the world's lets the solver leave the joint out of its last
+// passes; above it, the joint alone gets the extra passes.
 #include <limits>
 #include <memory>
 
@@ -37,6 +39,9 @@ class Joint : public Component {
   float breakForce = std::numeric_limits<float>::infinity();   // N
   float breakTorque = std::numeric_limits<float>::infinity();  // N·m
   bool enableCollision = false;
+  // Solver passes over this joint each step; 0 takes the world's. A loose chain of limbs
+  // needs fewer than a car's suspension does.
+  int solverIterations = 0;
 
   // Force and torque the joint applied during the last step (N, N·m).
   Vec3 CurrentForce() const;
@@ -60,6 +65,8 @@ class Joint : public Component {
  private:
   friend class PhysicsWorld;
   void Sync(PhysicsWorld& world);
+  // Configure and the settings every joint shares.
+  void Apply(btTypedConstraint& constraint);
   void BeforeStep(float dt);
   void CheckBreak();
   void Detach();

@@ -31,6 +31,8 @@ class PhysicsWorld::Filter : public btOverlapFilterCallback {
     const auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
     const Side a = Describe(o0), b = Describe(o1);
     if (!a.valid || !b.valid) return false;
+    // First the layers: bullets flying together meet each other here all the time.
+    if (((world_.CollisionMask(a.layer) >> b.layer) & 1u) == 0) return false;
     if (a.body != nullptr && a.body == b.body) return false;
     // A body nested below another (a ragdoll's bones inside the character's capsule) never
     // touches it.
@@ -42,7 +44,7 @@ class PhysicsWorld::Filter : public btOverlapFilterCallback {
     } else if (a.body == nullptr && b.body == nullptr) {
       return false;
     }
-    return (world_.CollisionMask(a.layer) >> b.layer) & 1u;
+    return true;
   }
 
  private:
@@ -86,6 +88,9 @@ PhysicsWorld::PhysicsWorld()
   world_->setGravity(ToBt(gravity_));
   // Static colliders update their bounds when they move; the rest is done by Bullet.
   world_->setForceUpdateAllAabbs(false);
+  // Pairs of what moved are found once per step, tree against tree, rather than by a walk
+  // of both trees for each moved object (a cloud of bullets in flight moves every step).
+  static_cast<btDbvtBroadphase&>(*broadphase_).m_deferedcollide = true;
   gContactAddedCallback = &PhysicsWorld::OnContactAdded;
 }
 
@@ -253,15 +258,14 @@ void PhysicsWorld::Remove(Rigidbody& body) {
   if (body.world_ != this) return;
   for (Joint* j : joints_) j->OnBodyRemoved(body);
   for (Collider* c : bodyColliders_[&body]) c->body_ = nullptr;
-  const std::vector<Collider*> attached = attached_;
-  for (Collider* c : attached) {
-    if (c->body_ != &body && c->body_ != nullptr) continue;
+  std::erase_if(attached_, [&](Collider* c) {
+    if (c->body_ != &body && c->body_ != nullptr) return false;
     // Static from now on, or part of a body further up: found at the next sync.
     if (c->builtForBody_) c->builtHash_ = 0;
     c->body_ = nullptr;
-    std::erase(attached_, c);
     Mark(*c);
-  }
+    return true;
+  });
   bodyColliders_.erase(&body);
   body.pendingVelocity_ = FromBt(body.body_->getLinearVelocity());
   body.pendingAngularVelocity_ = FromBt(body.body_->getAngularVelocity());

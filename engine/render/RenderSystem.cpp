@@ -179,8 +179,9 @@ Light* RenderSystem::Sun() const {
   return sun;
 }
 
-RenderFrame RenderSystem::BuildFrame() {
-  FileMoved();
+RenderFrame RenderSystem::Build(bool draws) {
+  // Renderers that moved are filed when the index is next looked at.
+  if (draws) FileMoved();
   RenderFrame frame;
   const QualityLevel& quality = QualitySettings::Current();
   frame.environment = environment;
@@ -196,11 +197,12 @@ RenderFrame RenderSystem::BuildFrame() {
     lights.push_back(l->ToCommand());
   }
   int index = 0;
-  for (Camera* camera : Cameras()) BuildCamera(frame, *camera, index++, lights);
+  for (Camera* camera : Cameras()) BuildCamera(frame, *camera, index++, lights, draws);
   return frame;
 }
 
-void RenderSystem::BuildCamera(RenderFrame& frame, Camera& camera, int index, const std::vector<LightCommand>& lights) {
+void RenderSystem::BuildCamera(RenderFrame& frame, Camera& camera, int index, const std::vector<LightCommand>& lights,
+                               bool draws) {
   current_ = &camera;
   NotifyListeners(camera, true);
   const QualityLevel& quality = QualitySettings::Current();
@@ -230,6 +232,41 @@ void RenderSystem::BuildCamera(RenderFrame& frame, Camera& camera, int index, co
   view.index = index;
   view.SetFrustum(cmd.projection * cmd.view);
 
+  if (draws) ListDraws(cmd, camera, view, frame);
+
+  for (const LightCommand& l : lights)
+    if (view.Sees({l.position, Vec3(l.range)})) cmd.lights.push_back(l);
+  std::stable_sort(cmd.lights.begin(), cmd.lights.end(), [&](const LightCommand& a, const LightCommand& b) {
+    return math::Distance(a.position, cmd.position) < math::Distance(b.position, cmd.position);
+  });
+  const size_t lightCap = static_cast<size_t>(std::min(quality.pixelLightCount, ShaderLibrary::kMaxLights));
+  if (cmd.lights.size() > lightCap) cmd.lights.resize(lightCap);
+
+  for (const Projector* p : projectors_) {
+    if (!p->IsActiveAndEnabled() || !p->material) continue;
+    ProjectorCommand pc;
+    pc.viewProjection = p->ViewProjection();
+    pc.direction = p->transform().Forward();
+    pc.material = p->material.Get();
+    const Bounds volume = p->VolumeBounds();
+    if (!view.Sees(volume)) continue;
+    for (const DrawCommand& d : cmd.opaque)
+      if (!SeesLayer(p->ignoreLayers, d.layer) && volume.Intersects(d.bounds)) pc.receivers.push_back(d);
+    cmd.projectors.push_back(std::move(pc));
+  }
+
+  for (const LensFlare* f : flares_) {
+    if (!f->IsActiveAndEnabled() || f->Visibility() <= 0) continue;
+    cmd.flares.push_back({f->transform().Position(), f->color, f->brightness * f->Visibility()});
+  }
+
+  frame.cameras.push_back(std::move(cmd));
+  NotifyListeners(camera, false);
+  current_ = nullptr;
+}
+
+void RenderSystem::ListDraws(CameraCommand& cmd, const Camera& camera, const CameraView& view,
+                             const RenderFrame& frame) {
   // A picture drawn into a texture (a mirror) is small and goes without shadows, which would
   // cost it a shadow pass of its own.
   const bool shadows = frame.shadows && frame.sun && frame.sun->shadows && !camera.targetTexture;
@@ -282,42 +319,12 @@ void RenderSystem::BuildCamera(RenderFrame& frame, Camera& camera, int index, co
   });
   std::stable_sort(cmd.transparent.begin(), cmd.transparent.end(),
                    [](const DrawCommand& a, const DrawCommand& b) { return a.distance > b.distance; });
-
-  for (const LightCommand& l : lights)
-    if (view.Sees({l.position, Vec3(l.range)})) cmd.lights.push_back(l);
-  std::stable_sort(cmd.lights.begin(), cmd.lights.end(), [&](const LightCommand& a, const LightCommand& b) {
-    return math::Distance(a.position, cmd.position) < math::Distance(b.position, cmd.position);
-  });
-  const size_t lightCap = static_cast<size_t>(std::min(quality.pixelLightCount, ShaderLibrary::kMaxLights));
-  if (cmd.lights.size() > lightCap) cmd.lights.resize(lightCap);
-
-  for (const Projector* p : projectors_) {
-    if (!p->IsActiveAndEnabled() || !p->material) continue;
-    ProjectorCommand pc;
-    pc.viewProjection = p->ViewProjection();
-    pc.direction = p->transform().Forward();
-    pc.material = p->material.Get();
-    const Bounds volume = p->VolumeBounds();
-    if (!view.Sees(volume)) continue;
-    for (const DrawCommand& d : cmd.opaque)
-      if (!SeesLayer(p->ignoreLayers, d.layer) && volume.Intersects(d.bounds)) pc.receivers.push_back(d);
-    cmd.projectors.push_back(std::move(pc));
-  }
-
-  for (const LensFlare* f : flares_) {
-    if (!f->IsActiveAndEnabled() || f->Visibility() <= 0) continue;
-    cmd.flares.push_back({f->transform().Position(), f->color, f->brightness * f->Visibility()});
-  }
-
-  frame.cameras.push_back(std::move(cmd));
-  NotifyListeners(camera, false);
-  current_ = nullptr;
 }
 
 int RenderSystem::LastDrawCalls() const { return gpu_ ? gpu_->DrawCalls() : 0; }
 
 void RenderSystem::Render() {
-  frame_ = BuildFrame();
+  frame_ = Build(gpu_ != nullptr || headlessDrawLists);
   drewThisFrame_ = gpu_ && (!drawOnlyScreenshots || !pendingScreenshot_.empty());
   if (drewThisFrame_) gpu_->Render(frame_);
 }

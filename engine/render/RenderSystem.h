@@ -1,7 +1,9 @@
 #pragma once
 // Turns the scene's cameras, renderers, lights, projectors and flares into a RenderFrame
 // each frame, and draws it when a GL context was attached with UseGpu(). Headless runs
-// build the same frame (camera matrices, culling, camera render hooks) and draw nothing.
+// build the cameras' part of the frame (matrices, viewports, lights, flares, projectors,
+// camera render hooks) and draw nothing; they cull and list each renderer's draws only
+// while `headlessDrawLists` is set, as nothing but a look at the frame reads them.
 //
 // For the application (the window must be open before UseGpu, and is best closed after
 // the runtime, so GPU objects are freed while their context lives):
@@ -15,8 +17,8 @@
 //               after it, LastScreenshotSaved() tells whether the PNG was written.
 // Renderers whose bounds follow their transform (meshes) sit in a spatial index, filed
 // again when they move; the others are tested one by one every frame.
-// Headless: skip the window and UseGpu; every component keeps its state and BuildFrame
-// still runs. Later changes go through Screen::SetResolution(w, h, fullScreen),
+// Headless: skip the window and UseGpu; every component keeps its state and the frame's
+// cameras are still built. Later changes go through Screen::SetResolution(w, h, fullScreen),
 // QualitySettings::SetQualityLevel / SetVSyncCount / SetTargetFrameRate / SetAntiAliasing.
 #include <memory>
 #include <string>
@@ -32,6 +34,7 @@
 namespace engine {
 
 class Camera;
+class CameraView;
 class GlRenderer;
 class LensFlare;
 class Light;
@@ -81,8 +84,8 @@ class RenderSystem final : public System {
   // The brightest enabled directional light, or null.
   Light* Sun() const;
 
-  // Builds this frame's commands (public for benchmarks and tests).
-  RenderFrame BuildFrame();
+  // Builds this frame's commands, every draw listed (public for benchmarks and tests).
+  RenderFrame BuildFrame() { return Build(true); }
   const RenderFrame& LastFrame() const { return frame_; }
   int LastDrawCalls() const;
 
@@ -98,6 +101,9 @@ class RenderSystem final : public System {
   // While set, the GPU draws only the frames that save a screenshot: picture tests simulate
   // many frames between pictures, and drawing those through a software GL is most of their time.
   bool drawOnlyScreenshots = false;
+  // While set, a run without a GPU lists in LastFrame() what each camera would draw (the
+  // culled, sorted draws, shadow casters and projector receivers), for tests of drawing.
+  bool headlessDrawLists = false;
   // Whether this frame went to the GPU, for what draws over it.
   bool DrewThisFrame() const { return drewThisFrame_; }
 
@@ -112,7 +118,10 @@ class RenderSystem final : public System {
 
  private:
   static bool DrawsBefore(const Camera* a, const Camera* b);
-  void BuildCamera(RenderFrame& frame, Camera& camera, int index, const std::vector<LightCommand>& lights);
+  // The frame, with or without the renderers' draws (the cameras' own part always).
+  RenderFrame Build(bool draws);
+  void BuildCamera(RenderFrame& frame, Camera& camera, int index, const std::vector<LightCommand>& lights, bool draws);
+  void ListDraws(CameraCommand& cmd, const Camera& camera, const CameraView& view, const RenderFrame& frame);
   void FileMoved();
 
   CullingGrid grid_;

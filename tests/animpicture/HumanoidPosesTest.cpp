@@ -13,14 +13,13 @@
 #include "engine/assets/Templates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "game/GameSetup.h"
+#include "tests/support/DaylightStage.h"
 #include "tests/support/PictureTest.h"
 
 using namespace engine;
@@ -66,19 +65,8 @@ TEST_F(HumanoidPosesTest, SixPosesReadAsPeople) {
   auto groundMaterial = std::make_shared<Material>("Standard");
   groundMaterial->SetColor(Color(0.45f, 0.5f, 0.42f));
   ground->AddComponent<MeshRenderer>()->SetSharedMaterial(groundMaterial);
-  auto* sun = GameObject::Create("Sun");
-  sun->transform().SetRotation(math::Euler(40, 150, 0));
-  auto* light = sun->AddComponent<Light>();
-  light->type = LightType::Directional;
-  light->intensity = 1.1f;
-  light->shadows = LightShadows::Soft;
-  auto* eye = GameObject::Create("Camera");
-  eye->transform().SetPosition({0, 1.2f, -7.2f});
-  eye->transform().LookAt(Vec3(0, 0.85f, 0));
-  auto* camera = eye->AddComponent<Camera>();
-  camera->fieldOfView = 30;
-  camera->clearFlags = CameraClearFlags::SolidColor;
-  camera->backgroundColor = Color(0.62f, 0.72f, 0.85f);
+  DaylightStage::Sun();
+  Camera* camera = DaylightStage::View({0, 1.2f, -7.2f}, Vec3(0, 0.85f, 0), 30);
 
   const std::vector<PoseCase> poses = {
       {"idle", "Characters/Controllers/Player", -3.75f, [](Animator& a) { a.Play("Locomotion.Move", 0, 0.3f); }},

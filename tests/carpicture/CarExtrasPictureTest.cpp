@@ -47,6 +47,13 @@ class CarExtrasPictureTest : public CarPictureTest {
     paint->SetColor("_Color", {0.35f, 0.35f, 0.36f, 1});
     ground->AddComponent<MeshRenderer>()->materials = {paint};
   }
+  // A dark sky and a dim ambient light.
+  static void Night() {
+    RenderSettings& night = RenderSettings::Current();
+    night.ambientLight = {0.03f, 0.03f, 0.05f, 1};
+    night.skyTopColor = {0.01f, 0.01f, 0.03f, 1};
+    night.skyHorizonColor = {0.03f, 0.03f, 0.06f, 1};
+  }
   // Mean red and overall brightness of a box of the picture (fractions of its size).
   static Color Mean(const Texture& t, float x0, float y0, float x1, float y1) {
     Color sum{0, 0, 0, 0};
@@ -62,10 +69,7 @@ class CarExtrasPictureTest : public CarPictureTest {
 };
 
 TEST_F(CarExtrasPictureTest, BackfireLightsTheNightBehindTheCar) {
-  RenderSettings& night = RenderSettings::Current();
-  night.ambientLight = {0.03f, 0.03f, 0.05f, 1};
-  night.skyTopColor = {0.01f, 0.01f, 0.03f, 1};
-  night.skyHorizonColor = {0.03f, 0.03f, 0.06f, 1};
+  Night();
   game::Dravik_CarControllerV3* car = Spawn("Cars/Car0", {0, 0.6f, 0});
   ASSERT_NE(car, nullptr);
   Step(100);
@@ -125,10 +129,7 @@ TEST_F(CarExtrasPictureTest, TruckAndTrailerInATurn) {
 }  // namespace
 
 TEST_F(CarExtrasPictureTest, AtNightTheHeadLightsLightTheRoadAheadAndTheRearLampsShow) {
-  RenderSettings& night = RenderSettings::Current();
-  night.ambientLight = {0.03f, 0.03f, 0.05f, 1};
-  night.skyTopColor = {0.01f, 0.01f, 0.03f, 1};
-  night.skyHorizonColor = {0.03f, 0.03f, 0.06f, 1};
+  Night();
   game::Dravik_CarControllerV3* car = Spawn("Cars/Car0", {0, 0.6f, 0});
   ASSERT_NE(car, nullptr);
   Step(100);

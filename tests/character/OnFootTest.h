@@ -10,24 +10,13 @@
 #include "character/controller/ThirdPersonController.h"
 #include "character/flow/OnFootOption.h"
 #include "engine/core/Find.h"
-#include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Screen.h"
-#include "game/GameSetup.h"
-#include "shell/save/FirstRunDefaults.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/PlayTest.h"
 
-class OnFootTest : public EngineTest {
+class OnFootTest : public PlayTest {
  protected:
-  static constexpr float kFrame = 1.f / 60.f;
-
-  OnFootTest() {
-    game::GameSetup::Install(runtime());
-    game::FirstRunDefaults::WriteIfFirstRun();
-    engine::Screen::SetResolution(1280, 720, false);
-    runtime().GetSystem<game::OnFootOption>().startOnFoot = true;
-  }
+  OnFootTest() { runtime().GetSystem<game::OnFootOption>().startOnFoot = true; }
 
   // The map loaded and settled, the character standing.
   bool Enter(const std::string& map = "City_v2") {
@@ -40,8 +29,6 @@ class OnFootTest : public EngineTest {
     Run(2.5f);
     return player->IsGrounded;
   }
-  void Run(float seconds) { runtime().RunSeconds(seconds, kFrame); }
-  void Key(engine::KeyCode key, bool down) { input().Push(engine::InputEvent::Key(key, down)); }
   // A key pressed for one frame.
   void Tap(engine::KeyCode key) {
     Key(key, true);
@@ -49,7 +36,6 @@ class OnFootTest : public EngineTest {
     Key(key, false);
     runtime().RunFrames(1, kFrame);
   }
-  engine::InputSystem& input() { return runtime().GetSystem<engine::InputSystem>(); }
   // A static block of `size` whose near face is `ahead` metres in front of the character,
   // standing on the ground under it.
   engine::GameObject* BlockAhead(float ahead, engine::Vec3 size, int layer = 8) {

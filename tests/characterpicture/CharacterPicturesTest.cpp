@@ -8,8 +8,6 @@
 
 #include "character/ik/QuennetFootPlacement.h"
 #include "character/ragdoll/AdvancedRagdollController.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
@@ -17,6 +15,7 @@
 #include "engine/render/Screen.h"
 #include "game/GameSetup.h"
 #include "tests/character/CharacterRig.h"
+#include "tests/support/DaylightStage.h"
 #include "tests/support/PictureTest.h"
 
 using namespace engine;
@@ -51,19 +50,8 @@ TEST_F(CharacterPicturesTest, LyingLimpAndStandingOnASlopeAndAKerb) {
   Block({0, 0, 0}, {40, 1, 40}, {0, 0, 0}, Color(0.45f, 0.5f, 0.42f));
   Block({0.6f, 0.35f, 0}, {2.6f, 1, 3}, {0, 0, 15}, Color(0.55f, 0.5f, 0.45f));  // rising to the right
   Block({2.6f, 0.15f, 0}, {1.2f, 0.15f, 3}, {0, 0, 0}, Color(0.6f, 0.6f, 0.62f));  // kerb under the left foot
-  auto* sun = GameObject::Create("Sun");
-  sun->transform().SetRotation(math::Euler(40, 150, 0));
-  auto* light = sun->AddComponent<Light>();
-  light->type = LightType::Directional;
-  light->intensity = 1.1f;
-  light->shadows = LightShadows::Soft;
-  auto* eye = GameObject::Create("Camera");
-  eye->transform().SetPosition({0.6f, 1.5f, -6.5f});
-  eye->transform().LookAt(Vec3(0.6f, 0.6f, 0));
-  auto* camera = eye->AddComponent<Camera>();
-  camera->fieldOfView = 35;
-  camera->clearFlags = CameraClearFlags::SolidColor;
-  camera->backgroundColor = Color(0.62f, 0.72f, 0.85f);
+  DaylightStage::Sun();
+  Camera* camera = DaylightStage::View({0.6f, 1.5f, -6.5f}, Vec3(0.6f, 0.6f, 0), 35);
 
   Character limp = SpawnCharacter({-2.4f, 0, 0}, 180);
   auto* ragdoll = limp.root->AddComponent<game::AdvancedRagdollController>();

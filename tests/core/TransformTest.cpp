@@ -92,6 +92,62 @@ TEST_F(EngineTest, RotateTranslateAndLookAt) {
   EXPECT_GT(go->transform().Version(), before);
 }
 
+class Watcher final : public engine::TransformListener {
+ public:
+  explicit Watcher(engine::Transform& t) { Listen(t); }
+  void OnTransformChanged() override { ++told; }
+  int told = 0;
+};
+
+// A chain of four, the last one listened to: moves of any link, twice, with a look at any
+// link's pose or version between them or none, each reach the last one's pose, version and
+// listener; a look at the last one itself has the second move told again.
+TEST_F(EngineTest, EveryMoveUpTheChainReachesWhatLooksBelow) {
+  std::vector<engine::Transform*> chain;
+  for (const char* name : {"Root", "A", "B", "Leaf"}) {
+    auto* go = runtime().ActiveScene().CreateObject(name, chain.empty() ? nullptr : &chain.back()->gameObject());
+    go->transform().SetLocalPosition({0, chain.empty() ? 0.f : 1.f, 0});
+    chain.push_back(&go->transform());
+  }
+  engine::Transform& leaf = *chain.back();
+  Watcher watcher(leaf);
+  const auto expected = [&] {
+    Vec3 sum(0.f);
+    for (const engine::Transform* t : chain) sum += t->LocalPosition();
+    return sum;
+  };
+  float x = 0;
+  for (int moved = 0; moved < 4; ++moved) {
+    for (int between = -1; between < 4; ++between) {
+      for (bool pose : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "moved " << moved << ", look between " << between << (pose ? " pose" : " version"));
+        const uint64_t first = leaf.Version();
+        ExpectNear(leaf.Position(), expected());
+        watcher.told = 0;
+        engine::Transform& link = *chain[static_cast<size_t>(moved)];
+        link.SetLocalPosition(link.LocalPosition() + Vec3(++x, 0, 0));
+        uint64_t seen = 0;
+        if (between >= 0 && pose) (void)chain[static_cast<size_t>(between)]->Position();
+        if (between >= 0 && !pose) seen = chain[static_cast<size_t>(between)]->Version();
+        link.SetLocalPosition(link.LocalPosition() + Vec3(0, 0, ++x));
+        EXPECT_NE(leaf.Version(), first);
+        if (between == 3 && !pose) {
+          EXPECT_NE(leaf.Version(), seen);
+        }
+        EXPECT_EQ(watcher.told, between == 3 ? 2 : 1);
+        ExpectNear(leaf.Position(), expected());
+      }
+    }
+  }
+  // A new parent is a move too.
+  const uint64_t version = leaf.Version();
+  watcher.told = 0;
+  leaf.SetParent(chain[1], false);
+  EXPECT_NE(leaf.Version(), version);
+  EXPECT_EQ(watcher.told, 1);
+  ExpectNear(leaf.Position(), chain[0]->LocalPosition() + chain[1]->LocalPosition() + leaf.LocalPosition());
+}
+
 TEST_F(EngineTest, HandlesReadNoneAfterDestroy) {
   auto* go = GameObject::Create("Gone");
   auto* child = runtime().ActiveScene().CreateObject("Child", go);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/core/Find.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
@@ -173,6 +176,37 @@ TEST_F(QueryTest, MovedCollidersAreSeenByTheNextQuery) {
   RaycastHit hit;
   EXPECT_TRUE(Physics::Raycast({20, 20, 0}, {0, -1, 0}, hit, 100));
   EXPECT_NEAR(hit.point.y, 10.5f, 1e-3f);
+}
+
+// Queries within a frame already synced bring only what joined since up to date.
+TEST_F(QueryTest, BodiesSpawnedBetweenQueriesOfAFrameAreHitAtOnce) {
+  const auto down = [](float x, RaycastHit& hit) { return Physics::Raycast({x, 20, 0}, {0, -1, 0}, hit, 100); };
+  RaycastHit hit;
+  ASSERT_TRUE(down(15, hit));
+  std::vector<Rigidbody*> spawned;
+  for (int i = 0; i < 3; ++i) {
+    const float x = 40.f + 5.f * static_cast<float>(i);
+    spawned.push_back(DynamicBox("Spawned", {x, 0, 0}, {1, 2, 1}));
+    spawned.back()->useGravity = false;
+    ASSERT_TRUE(down(x, hit)) << i;
+    EXPECT_EQ(hit.rigidbody, spawned.back()) << i;
+    EXPECT_NEAR(hit.point.y, 1.f, 1e-3f) << i;
+  }
+  // Switched off, a body and its collider leave together; switched on, they are hit again.
+  body->gameObject().SetActive(false);
+  EXPECT_FALSE(down(15, hit));
+  body->gameObject().SetActive(true);
+  ASSERT_TRUE(down(15, hit));
+  EXPECT_EQ(hit.rigidbody, body);
+  // Destroyed, the last one is gone after the frame; the others stay where they were put.
+  Destroy(&spawned.back()->gameObject());
+  runtime().RunFrames(1);
+  EXPECT_FALSE(down(50, hit));
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(down(40.f + 5.f * static_cast<float>(i), hit)) << i;
+    EXPECT_EQ(hit.rigidbody, spawned[static_cast<size_t>(i)]) << i;
+    EXPECT_NEAR(hit.point.y, 1.f, 1e-3f) << i;
+  }
 }
 
 // Static colliders are looked at only when something about them changed: a move of their

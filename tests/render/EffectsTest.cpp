@@ -103,6 +103,7 @@ TEST_F(EngineTest, ParticlesMoveAlongTheEmitterAndFallWithGravity) {
 }
 
 TEST_F(EngineTest, ParticlesAreDrawnAsOneBillboardEach) {
+  RenderSystem::Of().headlessDrawLists = true;
   MainCamera({0, 0, -10});
   ParticleSystem* ps = Emitter(0, 10.f);
   ps->startSpeed = 0;

@@ -21,6 +21,7 @@ namespace {
 class SceneTest : public EngineTest {
  protected:
   SceneTest() {
+    RenderSystem::Of().headlessDrawLists = true;
     QualitySettings::SetQualityLevel(5);
     auto* go = GameObject::Create("Main Camera");
     go->SetTag("MainCamera");
@@ -193,6 +194,27 @@ TEST_F(SceneTest, MovedRenderersAreCulledByTheirNewPlace) {
   EXPECT_FALSE(Has(Drawn().opaque, far));
   far->SetEnabled(true);
   EXPECT_TRUE(Has(Drawn().opaque, far));
+}
+
+// Without a GPU the draws are listed only on request; renderers that moved meanwhile are
+// culled by where they stand once they are.
+TEST_F(SceneTest, AHeadlessFrameListsItsDrawsOnlyWhenAsked) {
+  RenderSystem::Of().headlessDrawLists = false;
+  AddLight(LightType::Point, {0, 0, 10})->range = 3;
+  MeshRenderer* box = Box("Box", {0, 0, 10});
+  MeshRenderer* far = Box("Far", {500, 0, -400});
+  const CameraCommand& bare = Drawn();
+  EXPECT_EQ(bare.view, camera->WorldToCameraMatrix());
+  EXPECT_EQ(bare.lights.size(), 1u);
+  EXPECT_TRUE(bare.opaque.empty());
+  EXPECT_TRUE(bare.shadowCasters.empty());
+  box->transform().SetPosition({0, 0, -30});
+  far->transform().SetPosition({0, 0, 20});
+  runtime().RunFrames(1);
+  RenderSystem::Of().headlessDrawLists = true;
+  const CameraCommand& listed = Drawn();
+  EXPECT_FALSE(Has(listed.opaque, box));
+  EXPECT_TRUE(Has(listed.opaque, far));
 }
 
 TEST_F(SceneTest, RendererBoundsFollowTheTransform) {

@@ -129,6 +129,7 @@ TEST_F(SettingsMenuTest, TogglesFlipTheirKeyAndPressedTwiceRestoreIt) {
 
 TEST_F(SettingsMenuTest, QualityChangesTheRenderersShadowsAndDrawDistance) {
   // A cube 150 m ahead of the garage camera (far clip 200 m).
+  engine::RenderSystem::Of().headlessDrawLists = true;
   engine::Camera* camera = engine::Camera::Main();
   ASSERT_NE(camera, nullptr);
   auto* far = engine::GameObject::Create("FarCube");

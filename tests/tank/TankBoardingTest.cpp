@@ -10,7 +10,6 @@
 #include "character/ui/Zelmar_EnterExitCharacterUICanvas.h"
 #include "engine/core/Find.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestDriver.h"
@@ -33,8 +32,6 @@ namespace math = engine::math;
 
 class TankBoardingTest : public TankFixture {
  protected:
-  TankBoardingTest() { engine::Screen::SetResolution(1280, 720, false); }
-
   // The character a few metres beside the parked tank, inside its zone.
   bool Crew() {
     auto* canvasObject = engine::GameObject::Create("EnterExit");
@@ -66,13 +63,11 @@ class TankBoardingTest : public TankFixture {
   }
   void StopDead() {
     Key(KeyCode::S, true);
-    for (int i = 0; i < 900 && tank->speed > 0.5f; ++i) runtime().RunFrames(1, kFrame);
+    RunUntil(15, [&] { return tank->speed <= 0.5f; });
     Key(KeyCode::S, false);
     Run(0.5f);
   }
 
-  game::Zelmar_EnterExitCharacterUICanvas* canvas = nullptr;
-  game::ThirdPersonController* player = nullptr;
   game::EnterExitTank* zone = nullptr;
 };
 

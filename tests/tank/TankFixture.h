@@ -1,30 +1,18 @@
 #pragma once
 // The game's tank parked on a wide flat ground, its controller switched on as boarding
 // does, driven by the keys the way a player drives it.
-#include <gtest/gtest.h>
-
 #include <cmath>
 
 #include "engine/assets/Templates.h"
 #include "engine/core/Instantiate.h"
-#include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/GameSetup.h"
-#include "shell/save/FirstRunDefaults.h"
-#include "tests/support/EngineTest.h"
+#include "tests/vehicles/ParkedVehicleFixture.h"
 #include "vehicles/tank/Tormund_TankController.h"
 #include "vehicles/tank/Tormund_WheelCollider.h"
 
-class TankFixture : public EngineTest {
+class TankFixture : public ParkedVehicleFixture {
  protected:
-  static constexpr float kFrame = 1.f / 60.f;
-
-  TankFixture() {
-    game::GameSetup::Install(runtime());
-    game::FirstRunDefaults::WriteIfFirstRun();
-  }
-
   engine::GameObject* Box(const char* name, engine::Vec3 centre, engine::Vec3 size) {
     auto* box = engine::GameObject::Create(name);
     box->transform().SetPosition(centre);
@@ -35,7 +23,7 @@ class TankFixture : public EngineTest {
   // The ground and the tank at `at`, facing +z, settled on its springs with its engine
   // running; none when the template is missing.
   game::Tormund_TankController* Park(engine::Vec3 at = {0, 0.05f, 0}, bool drive = true) {
-    Box("Ground", {0, -0.5f, 0}, {4000, 1, 4000});
+    Ground(4000);
     engine::GameObject* prototype = engine::Templates::Load("Vehicles/Tank");
     if (prototype == nullptr) return nullptr;
     engine::GameObject* copy = engine::Instantiate(*prototype, at, engine::math::Identity());
@@ -46,9 +34,6 @@ class TankFixture : public EngineTest {
     return tank;
   }
 
-  void Run(float seconds) { runtime().RunSeconds(seconds, kFrame); }
-  void Key(engine::KeyCode key, bool down) { input().Push(engine::InputEvent::Key(key, down)); }
-  engine::InputSystem& input() { return runtime().GetSystem<engine::InputSystem>(); }
   engine::Vec3 Position() const { return tank->transform().Position(); }
   // Degrees the hull has turned to the right of +z.
   float Heading() const {

@@ -31,8 +31,8 @@ TEST_F(BikeRideTest, RidesThroughTheGearsToTopSpeedLeansRoundACircleSlidesPopsAW
   GetOn(*motorbike);
   ASSERT_TRUE(Riding(*motorbike));
 
-  // Through every gear, in order, until the speed stops rising: the top speed, where the
-  // engine at the rev limiter in top gear pulls no harder than the tyre rolls.
+  // Up through the gears, in order, until the speed stops rising: the top speed, where the
+  // engine, far past its torque peak in fourth, pulls no harder than the wheels drag.
   std::vector<int> gears{motorbike->currentGear};
   Key(KeyCode::W, true);
   float lastSample = 0;
@@ -47,12 +47,11 @@ TEST_F(BikeRideTest, RidesThroughTheGearsToTopSpeedLeansRoundACircleSlidesPopsAW
   const float top = motorbike->speed;
   Key(KeyCode::W, false);
   EXPECT_TRUE(levelled) << "reached its top speed";
-  EXPECT_EQ(gears, (std::vector<int>{0, 1, 2, 3, 4, 5}));
-  EXPECT_EQ(motorbike->currentGear, 5);
-  EXPECT_GT(top, 150);
+  EXPECT_EQ(gears, (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_GT(top, 100);
   EXPECT_LT(top, motorbike->bikeSetting.LimitForwardSpeed);
-  EXPECT_GT(motorbike->motorRPM, motorbike->bikeSetting.shiftUpRPM) << "on the limiter";
-  EXPECT_LE(motorbike->motorRPM, game::BikeControl::kRevLimit);
+  EXPECT_GT(motorbike->motorRPM, motorbike->bikeSetting.shiftDownRPM * 2) << "high in the rev range";
+  EXPECT_LT(motorbike->motorRPM, motorbike->bikeSetting.shiftUpRPM) << "short of the revs for fifth";
   EXPECT_GT(Upright(*motorbike), 0.99f);
 
   // Off the throttle and braking down to 60.

@@ -61,7 +61,8 @@ TEST_F(ChopperCameraTest, FollowsTheBikeCloserWithSpeedLooksBackAndHides) {
   EXPECT_EQ(rig->cameraMode, game::ChopperCamera::CameraMode::TPS) << "no fixed or cinematic camera to go to";
 
   Key(KeyCode::W, true);
-  ASSERT_TRUE(RunUntil(60, [&] { return motorbike->speed > 110; }));
+  // Past 100 km/h as the rig reckons speed (the velocity × 3.6, not the bike's × 2.7).
+  ASSERT_TRUE(RunUntil(60, [&] { return motorbike->speed > 80; }));
   Run(1);
   at = Offset(*rig, *motorbike);
   const float distance = std::hypot(at.z, at.y);

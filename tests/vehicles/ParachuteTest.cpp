@@ -13,18 +13,7 @@ namespace {
 
 using engine::Vec3;
 
-class ParachuteTest : public OnFootTest {
- protected:
-  // Runs until `done` holds or `seconds` pass; true when it held.
-  template <class F>
-  bool RunUntil(float seconds, F done) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-      if (done()) return true;
-      runtime().RunFrames(1, kFrame);
-    }
-    return done();
-  }
-};
+class ParachuteTest : public OnFootTest {};
 
 TEST_F(ParachuteTest, OpensInAFallFromOneHundredFiftyMetresDescendsSteadilyAndLandsUnhurt) {
   ASSERT_TRUE(Enter());

@@ -11,29 +11,15 @@
 #include "character/ui/Zelmar_EnterExitCharacterUICanvas.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/Instantiate.h"
-#include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Screen.h"
-#include "game/GameSetup.h"
-#include "shell/save/FirstRunDefaults.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/PlayTest.h"
 
-class ParkedVehicleFixture : public EngineTest {
+class ParkedVehicleFixture : public PlayTest {
  protected:
-  static constexpr float kFrame = 1.f / 60.f;
-
-  ParkedVehicleFixture() {
-    game::GameSetup::Install(runtime());
-    game::FirstRunDefaults::WriteIfFirstRun();
-    engine::Screen::SetResolution(1280, 720, false);
-  }
-
   // The ground `groundSize` m across, the canvas and the character, and the vehicle
   // `templates` loaded in their order, not yet placed; none when a template is missing.
   std::vector<engine::GameObject*> Stage(float groundSize, std::initializer_list<const char*> templates) {
-    auto* ground = engine::GameObject::Create("Ground");
-    ground->transform().SetPosition({0, -0.5f, 0});
-    ground->AddComponent<engine::BoxCollider>()->size = {groundSize, 1, groundSize};
+    Ground(groundSize);
     auto* canvasObject = engine::GameObject::Create("EnterExit");
     canvas = canvasObject->AddComponent<game::Zelmar_EnterExitCharacterUICanvas>();
     engine::GameObject* playerTemplate = engine::Templates::Load("Characters/ThirdPersonPlayer");
@@ -48,25 +34,11 @@ class ParkedVehicleFixture : public EngineTest {
     return loaded;
   }
 
-  void Run(float seconds) { runtime().RunSeconds(seconds, kFrame); }
-  void Key(engine::KeyCode key, bool down) { input().Push(engine::InputEvent::Key(key, down)); }
-  engine::InputSystem& input() { return runtime().GetSystem<engine::InputSystem>(); }
-  // Runs `seconds`, calling `each` after every frame.
-  template <class F>
-  void RunWatching(float seconds, F each) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-      runtime().RunFrames(1, kFrame);
-      each();
-    }
-  }
-  // Runs until `done` holds or `seconds` pass; true when it held.
-  template <class F>
-  bool RunUntil(float seconds, F done) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-      if (done()) return true;
-      runtime().RunFrames(1, kFrame);
-    }
-    return done();
+  // The flat ground `size` m across, its top at height 0.
+  void Ground(float size) {
+    auto* ground = engine::GameObject::Create("Ground");
+    ground->transform().SetPosition({0, -0.5f, 0});
+    ground->AddComponent<engine::BoxCollider>()->size = {size, 1, size};
   }
 
   game::Zelmar_EnterExitCharacterUICanvas* canvas = nullptr;

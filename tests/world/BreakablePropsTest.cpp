@@ -1,11 +1,15 @@
 // The city's breakable props from their generated templates: what breaks them (a "Player"
 // body faster than 5 m/s, a bullet, a shell's blast), what it leaves (the pieces falling
 // apart, nothing standing in their way) and when it is all gone; and the loose street sign.
+#include <algorithm>
+
 #include "character/combat/DamageReceiver.h"
 #include "engine/assets/Templates.h"
 #include "engine/audio/AudioAssets.h"
 #include "engine/core/Instantiate.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderAssets.h"
 #include "game/ComponentTypes.h"
@@ -94,6 +98,30 @@ TEST_F(BreakablePropsTest, ABrokenLampPostFallsApartAndIsGoneThreeSecondsLater) 
   const engine::Ref<engine::GameObject> handle(lamp);
   Seconds(0.7f);
   EXPECT_FALSE(handle);
+}
+
+// The pieces' colliders hold all that is drawn: broken pieces come to rest with nothing drawn
+// sunk into the ground, and held off it by no more than the physics margin round a hull.
+TEST_F(BreakablePropsTest, BrokenPiecesComeToRestWithNothingDrawnSunkIntoTheGround) {
+  for (const char* name : {"Props/City/LampPost", "Props/City/Bench", "Props/City/Hydrant", "Props/City/Bin",
+                           "Props/City/Fence"}) {
+    SCOPED_TRACE(name);
+    engine::GameObject* prop = Place(name, {0, 0, 0});
+    ASSERT_NE(prop, nullptr);
+    Frames(1);
+    prop->GetComponent<game::DestroyCityObjects>()->DestroyWithBulletTank();
+    Seconds(2.5f);
+    float lowest = 1e9f;
+    for (const engine::GameObject* piece : Pieces(*prop)) {
+      const engine::Mesh* mesh = piece->GetComponent<engine::MeshFilter>()->sharedMesh.Get();
+      ASSERT_NE(mesh, nullptr);
+      for (const Vec3& v : mesh->Vertices()) lowest = std::min(lowest, piece->transform().TransformPoint(v).y);
+    }
+    EXPECT_GT(lowest, -0.01f) << "m above the ground";
+    EXPECT_LT(lowest, 0.05f) << "m above the ground";
+    engine::Destroy(prop);
+    Frames(1);
+  }
 }
 
 TEST_F(BreakablePropsTest, BulletsAndShellsBreakAPropButFistsDoNot) {

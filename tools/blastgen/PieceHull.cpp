@@ -8,9 +8,6 @@
 namespace blastgen {
 namespace {
 
-// A thin piece is drawn in by at most this share of its inner radius, so it keeps a core.
-constexpr float kShrinkClamp = 0.5f;
-
 Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
 // Turns each triangle to face away from the hull's centre.
@@ -61,7 +58,7 @@ PieceHull PieceHull::Of(const FractureMesh& mesh) {
   btAlignedObjectArray<btVector3> points;
   for (const Vec3& v : mesh.vertices) points.push_back(btVector3(v.x, v.y, v.z));
   btConvexHullComputer computed;
-  computed.compute(points[0].m_floats, sizeof(btVector3), points.size(), kMargin, kShrinkClamp);
+  computed.compute(points[0].m_floats, sizeof(btVector3), points.size(), 0, 0);
   if (computed.vertices.size() < 4 || computed.faces.size() < 4) return {};
   PieceHull hull = computed.vertices.size() <= kMaxPoints ? FromComputer(computed) : Reduced(computed.vertices, kMaxPoints);
   if (hull.vertices.size() < 4) return {};

@@ -1,10 +1,9 @@
 #pragma once
-// The convex collider of a pre-broken piece, as the generator writes it. Only the corners of
-// the piece's convex hull are kept (points inside it or on its faces cost every contact test
-// and change nothing), at most kMaxPoints of them, and the hull is drawn in by the physics
-// library's collision margin, which the physics puts back round it: the rounded hull then
-// meets the drawn surface, so a piece lies on the ground and against its neighbours where it
-// is seen instead of standing off them.
+// The convex collider of a pre-broken piece, as the generator writes it: only the corners of
+// the piece's convex hull (points inside it or on its faces cost every contact test and
+// change nothing), at most kMaxPoints of them. The hull is not drawn in by the physics
+// margin: that would round off the sharp tips that slanted cuts leave on a pole's pieces,
+// and a tip would sink into the ground.
 #include <vector>
 
 #include "tools/blastgen/FractureMesh.h"
@@ -12,7 +11,6 @@
 namespace blastgen {
 
 struct PieceHull {
-  static constexpr float kMargin = 0.04f;  // m, the physics library's margin round a convex hull
   static constexpr int kMaxPoints = 24;
 
   std::vector<Vec3> vertices;

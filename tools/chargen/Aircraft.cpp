@@ -91,7 +91,8 @@ Hud PilotHud(SceneNode& root) {
   SceneNode& caption = Element(track, "Caption", Vec2(0.5f, 0), Vec2(160, 30), Vec2(0, -24));
   Label(caption, "THROTTLE", 18);
   AddFlightStick(canvas);
-  SceneNode& exit = Element(canvas, "PilotExitButton", Vec2(1, 1), Vec2(160, 60), Vec2(-110, -120));
+  // Below the map's pause button in the corner.
+  SceneNode& exit = Element(canvas, "PilotExitButton", Vec2(1, 1), Vec2(160, 60), Vec2(-110, -130));
   Fill(exit, {0.1f, 0.12f, 0.16f, 0.7f}, true);
   Label(exit, "GET OUT", 22);
   exit.Component("EnterPilotButton") = {{"Enter", false}, {"Controller", ObjectRef(root)}};
@@ -164,7 +165,7 @@ void BuildAircraft(SceneNode& root) {
   enter.Component("EnterPilotButton") = {{"Enter", true}, {"Controller", ObjectRef(root)}};
   // The follow rig, which leaves the aircraft for the world when it is shown.
   SceneNode& camera = root.Add("FlightCamera").At({0, 4, -14}).Inactive();
-  camera.Component("ChopperCamera") = json::object();
+  camera.Component("ChopperCamera") = {{"useFixedCameraMode", true}, {"useCinematicCameraMode", true}};
   SceneNode& lens = camera.Add("Camera");
   lens.Component("Camera") = {{"fieldOfView", 60}, {"nearClipPlane", 0.2f}, {"farClipPlane", 1500}};
   lens.Component("AudioListener");

@@ -180,14 +180,16 @@ Hud BikeHud(SceneNode& root, bool motorbike) {
   SceneNode& needle = Element(dial, "Needle", Vec2(0.5f, 0.5f), Vec2(6, 100), Vec2(0, 0), Vec2(0.5f, 0));
   Fill(needle, {1, 0.3f, 0.1f, 0.95f});
   SceneNode& speed = Readout(dial, "Speed", Vec2(0, -22), 38, Vec2(170, 70));
-  SceneNode& gear = Readout(dial, "Gear", Vec2(0, -68), 30, Vec2(80, 40));
+  // Taller than its line of text, which a box cut to the glyphs' height would not draw.
+  SceneNode& gear = Readout(dial, "Gear", Vec2(0, -76), 30, Vec2(80, 52));
   Label(Element(dial, "Unit", Vec2(0.5f, 0.5f), Vec2(100, 24), Vec2(0, 12)), "km/h", 16);
   canvas.Component("BikeCamera") = {{"target", ObjectRef(root)},
                                     {"BikeUI",
                                      {{"tachometerNeedle", ObjectRef(needle)},
                                       {"speedText", ObjectRef(speed)},
                                       {"GearText", ObjectRef(gear)}}}};
-  SceneNode& exit = Element(canvas, "MotorbikeExitButton", Vec2(1, 1), Vec2(160, 60), Vec2(-110, -120));
+  // Below the map's pause button in the corner.
+  SceneNode& exit = Element(canvas, "MotorbikeExitButton", Vec2(1, 1), Vec2(160, 60), Vec2(-110, -130));
   Fill(exit, {0.1f, 0.12f, 0.16f, 0.7f}, true);
   Label(exit, "GET OFF", 22);
   exit.Component("EnterMotobikeButton") = {{"Enter", false}, {"Controller", ObjectRef(root)}};
@@ -284,6 +286,14 @@ void BuildMotorbike(SceneNode& root) {
   SceneNode& high = Sound(root, "HighEngine", "bike_high");
   const json sounds = {{"IdleEngine", ObjectRef(idle)}, {"LowEngine", ObjectRef(low)}, {"HighEngine", ObjectRef(high)}};
   Controller(root, p, sounds, json::array({ObjectRef(brake)}), kMotorbikeRider, {{"HeadLightMotor", ObjectRef(head)}});
+  // The drive torque builds to about ten times one step's share while the throttle is held,
+  // so the power is what the rear tyre grips under this bike's weight in first gear: more
+  // spins the wheel from rest, and its revs then shift the gears at walking pace. Wheels of
+  // a wheel's weight, not flywheels heavier than the bike, and no air drag beyond the
+  // wheels' own losses, so that the bike still pulls into fourth.
+  root.Component("BikeControl")["bikeSetting"].update({{"bikePower", 7}, {"shiftPower", 8.75f}}, true);
+  root.Component("BikeControl")["bikeWheels"]["setting"] = {{"Radius", f.radius}, {"Weight", 20}, {"Distance", 0.2f}};
+  root.Component("Rigidbody")["drag"] = 0;
 }
 
 void BuildBicycle(SceneNode& root) {

@@ -46,7 +46,8 @@ SceneNode& Sound(SceneNode& root, const std::string& name, const std::string& cl
 // the craft for the world when shown.
 SceneNode& FollowRig(SceneNode& root, float height) {
   SceneNode& rig = root.Add("FlightCamera").At({0, height, -8}).Inactive();
-  rig.Component("ChopperCamera") = {{"useOrbitInTPSCameraMode", true}};
+  rig.Component("ChopperCamera") = {
+      {"useOrbitInTPSCameraMode", true}, {"useFixedCameraMode", true}, {"useCinematicCameraMode", true}};
   SceneNode& lens = rig.Add("Camera");
   lens.Component("Camera") = {{"fieldOfView", 60}, {"nearClipPlane", 0.2f}, {"farClipPlane", 1500}};
   lens.Component("AudioListener");
@@ -85,11 +86,13 @@ Hud FlightHud(SceneNode& root, const std::string& name, const SceneNode& rig, co
   KeyPad(canvas, "Back", "BACK", left, Vec2(210, 70), "S");
   KeyPad(canvas, "Left", "LEFT", left, Vec2(100, 160), "A");
   KeyPad(canvas, "Right", "RIGHT", left, Vec2(320, 160), "D");
-  KeyPad(canvas, "SpeedUp", "UP", right, Vec2(-110, 250), "Space");
-  KeyPad(canvas, "SpeedDown", "DOWN", right, Vec2(-110, 70), "C");
-  KeyPad(canvas, "TurnLeft", "TURN L", right, Vec2(-320, 160), "Q");
-  KeyPad(canvas, "TurnRight", "TURN R", right, Vec2(-210, 160), "E");
-  SceneNode& exit = Element(canvas, exitName, Vec2(1, 1), Vec2(160, 60), Vec2(-110, -120));
+  // Left of the map's minimap in the lower right corner, which the map draws over this screen.
+  KeyPad(canvas, "SpeedUp", "UP", right, Vec2(-290, 250), "Space");
+  KeyPad(canvas, "SpeedDown", "DOWN", right, Vec2(-290, 70), "C");
+  KeyPad(canvas, "TurnLeft", "TURN L", right, Vec2(-510, 160), "Q");
+  KeyPad(canvas, "TurnRight", "TURN R", right, Vec2(-400, 160), "E");
+  // Below the map's pause button in the corner.
+  SceneNode& exit = Element(canvas, exitName, Vec2(1, 1), Vec2(160, 60), Vec2(-110, -130));
   Fill(exit, {0.1f, 0.12f, 0.16f, 0.7f}, true);
   Label(exit, exitText, 22);
   return {&canvas, &exit};

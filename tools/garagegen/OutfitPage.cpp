@@ -40,10 +40,11 @@ constexpr std::array<Colour, 3> kOwnColours{{{"HAAIRCOLOR_", "Hair"}, {"BEEAREDC
 constexpr std::array<Colour, 3> kClothesColours{
     {{"TopColorPurchase", "Top colour"}, {"PantColorPurchase", "Pants colour"}, {"ShoeColorPurchase", "Shoe colour"}}};
 
-// A picker of the right side's slot `i`: two down the right edge, the third beside the first,
-// clear of the character.
+// A picker of the right side's slot `i`: two down the right, the third beside the first,
+// clear of the character; the lower one stands in from the edge, clear of the loader's
+// version line in the corner.
 SceneNode& SlotPicker(SceneNode& group, const std::string& name, const char* label, size_t i) {
-  const float x = i == 2 ? -340.f : -24.f, y = i == 1 ? -196.f : 150.f;
+  const float x = i == 2 ? -340.f : i == 1 ? -110.f : -24.f, y = i == 1 ? -196.f : 150.f;
   SceneNode& picker = ColorPicker(group, name, x, y);
   Label(Element(picker, "Caption", kTopLeft, 300, 28, 0, 30), "Label", label, 20, kLightText, 3);
   return picker;

@@ -90,6 +90,9 @@ void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options) {
   rig.templateName = "Dravik/DravikMainCamera";
   SceneNode& drivingCanvas = scene.Add("DravikCanvas");
   drivingCanvas.templateName = "Dravik/DravikCanvas";
+  // The roadside and cinematic cameras the flying vehicles' follow rig changes to.
+  scene.Add("FixedCamera").Component("Dravik_FixedCamera");
+  scene.Add("CinematicCamera").Component("Dravik_CinematicCamera");
 
   // The on-foot player stays off until the car is spawned and then starts seated in it; on
   // foot it stands on the car's right, 3 m from its spawn point.

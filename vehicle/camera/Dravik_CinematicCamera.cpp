@@ -23,11 +23,12 @@ void Dravik_CinematicCamera::Start() {
 
 void Dravik_CinematicCamera::Update() {
   const Dravik_CarControllerV3* car = Dravik_SceneManager::Instance()->activePlayerVehicle.Get();
-  if (car == nullptr || !car->gameObject().ActiveInHierarchy()) return;
+  const engine::GameObject* followed = subject ? subject.Get() : car ? &car->gameObject() : nullptr;
+  if (followed == nullptr || !followed->ActiveInHierarchy()) return;
   const engine::Vec3 own = transform().EulerAngles();
-  const engine::Quat wanted = math::Euler(own.x, car->transform().EulerAngles().y + 180.f, own.z);
+  const engine::Quat wanted = math::Euler(own.x, followed->transform().EulerAngles().y + 180.f, own.z);
   transform().SetRotation(math::Slerp(transform().Rotation(), wanted, engine::Time::DeltaTime() * 3.f));
-  transform().SetPosition(car->transform().Position() - (transform().Rotation() * math::Forward()) * 10.f);
+  transform().SetPosition(followed->transform().Position() - (transform().Rotation() * math::Forward()) * 10.f);
 }
 
 }  // namespace game

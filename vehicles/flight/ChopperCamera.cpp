@@ -68,6 +68,7 @@ void ChopperCamera::SetTarget(engine::GameObject* target) {
 }
 
 void ChopperCamera::RemoveTarget() {
+  ReleaseMounts();
   transform().SetParent(nullptr, true);
   playerCar.Reset();
   targetRigid_.Reset();
@@ -105,8 +106,19 @@ void ChopperCamera::OnDrag(const engine::PointerEventData& data) {
   orbit_.Drag(data.delta, orbitXSpeed, orbitYSpeed);
 }
 
+void ChopperCamera::ReleaseMounts() {
+  if (Dravik_FixedCamera* fixed = fixedCamera_.Get(); fixed != nullptr && fixed->subject) {
+    fixed->canTrackNow = false;
+    fixed->subject.Reset();
+  }
+  if (cinematicCamera_) cinematicCamera_->subject.Reset();
+}
+
+void ChopperCamera::OnDisable() { ReleaseMounts(); }
+
 void ChopperCamera::ResetCamera() {
   if (fixedCamera_) fixedCamera_->canTrackNow = false;
+  ReleaseMounts();
   tiltAngle_ = 0;
   chase::ResetView(thisCam_.Get(), PivotTransform());
   orbit_.x = orbit_.y = 0;
@@ -117,12 +129,16 @@ void ChopperCamera::ResetCamera() {
   };
   switch (cameraMode) {
     case CameraMode::CINEMATIC:
-      if (cinematicCamera_ && cinematicCamera_->pivot) mountAt(cinematicCamera_->pivot->transform());
+      if (cinematicCamera_ && cinematicCamera_->pivot) {
+        mountAt(cinematicCamera_->pivot->transform());
+        cinematicCamera_->subject = playerCar.Get();
+      }
       targetFieldOfView = 30.f;
       break;
     case CameraMode::FIXED:
       if (fixedCamera_) {
         mountAt(fixedCamera_->transform());
+        fixedCamera_->subject = playerCar.Get();
         fixedCamera_->canTrackNow = true;
       }
       targetFieldOfView = 60.f;

@@ -79,9 +79,12 @@ class ChopperCamera final : public engine::Component {
   void Awake() override;
   void Update() override;
   void LateUpdate() override;
+  void OnDisable() override;
 
  private:
   void GetTarget();
+  // The roadside and cinematic cameras stop watching this rig's vehicle.
+  void ReleaseMounts();
   void ResetCamera();
   void UpdateTPS();
   void UpdateOrbit();
