@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
@@ -27,6 +28,9 @@ constexpr float kBackMargin = 0.5f;     // m it keeps its rear off the road's ed
 constexpr float kCreepSpeed = 2.f;      // m/s below which it brakes hard for the last of a stop
 constexpr float kMovingSpeed = 1.f;     // m/s above which what is ahead counts as moving off
 constexpr float kClaimSeconds = 2.f;    // waiting at its line before it claims its turn
+constexpr float kCrawlSpeed = 1.f;      // m/s of a skewed car steering back past one waiting for it
+constexpr float kCrawlLook = 0.3f;      // m ahead its body must be clear of the one it crawls past
+constexpr float kCrawlClearance = 0.15f; // m kept between the two bodies there
 constexpr double kNotWaiting = std::numeric_limits<double>::infinity();
 
 }  // namespace
@@ -55,6 +59,33 @@ void CarWalker::Replan() {
   stopped_ = 0;
   pressing_ = reverseLeft_ = 0;
   waitingSince_ = kNotWaiting;
+}
+
+bool CarWalker::ClearOf(const LaneWalker& other, const Vec3& centre, const Vec3& forward) const {
+  // Two rectangles on the ground, this one grown by the clearance, are apart when one of
+  // their four side directions separates them.
+  struct Box {
+    float x, z, fx, fz, halfLength, halfWidth;
+  };
+  const auto flat = [](const Vec3& v) {
+    const float n = std::max(1e-4f, std::hypot(v.x, v.z));
+    return std::pair{v.x / n, v.z / n};
+  };
+  const auto [ax, az] = flat(forward);
+  const Vec3 q = other.transform().Position();
+  const auto [bx, bz] = flat(other.transform().Forward());
+  const Box boxes[2] = {{centre.x, centre.z, ax, az, halfLength + kCrawlClearance, halfWidth + kCrawlClearance},
+                        {q.x, q.z, bx, bz, other.HalfLength(), other.HalfWidth()}};
+  const float dx = q.x - centre.x, dz = q.z - centre.z;
+  for (const Box& axisBox : boxes)
+    for (int side = 0; side < 2; ++side) {
+      const float ux = side ? -axisBox.fz : axisBox.fx, uz = side ? axisBox.fx : axisBox.fz;
+      float reach = 0;
+      for (const Box& b : boxes)
+        reach += b.halfLength * std::fabs(b.fx * ux + b.fz * uz) + b.halfWidth * std::fabs(-b.fz * ux + b.fx * uz);
+      if (std::fabs(dx * ux + dz * uz) > reach) return true;
+    }
+  return false;
 }
 
 bool CarWalker::RoomToBack(float speed) const {
@@ -329,11 +360,17 @@ void CarWalker::FixedUpdate() {
   const LanePath ahead = Ahead(look + halfLength);
   Obstacle obstacle = net->FindAhead(*this, ahead, halfWidth + 0.15f, look + halfLength);
   // And what lies straight before the bonnet, where the car is off its path (not those
-  // waiting at their lines beside it: they wait for this car to pass).
+  // waiting at their lines beside it: they wait for this car to pass). A car skewed off its
+  // path, say into the oncoming lane out of a turn, that meets one there waiting for it
+  // finishes its turn at a crawl: it steers back to its own lane, out of the other's way.
   LanePath bonnet;
   bonnet.Set({p, p + transform().Forward() * (halfLength + minGap + 2.f + std::max(0.f, speed))});
-  if (const Obstacle near = net->FindAhead(*this, bonnet, halfWidth + 0.1f, bonnet.Length(), true); near.distance < obstacle.distance)
-    obstacle = near;
+  bool crawl = false;
+  if (const Obstacle near = net->FindAhead(*this, bonnet, halfWidth + 0.1f, bonnet.Length(), true); near.distance < obstacle.distance) {
+    crawl = near.walker->IsCar() && near.walker->BlockedBy() == WalkerId() &&
+            ClearOf(*near.walker, p + transform().Forward() * kCrawlLook, transform().Forward());
+    if (!crawl) obstacle = near;
+  }
   // Bodies that are no walkers (the player's car, a wreck): a sphere swept ahead.
   RaycastHit hit;
   const Vec3 origin = p + transform().Forward() * (halfLength - 0.6f) + transform().Up() * 0.3f;
@@ -347,6 +384,7 @@ void CarWalker::FixedUpdate() {
     standing = obstacle.distance - halfLength;
   if (body && math::Magnitude(hit.rigidbody->Velocity()) < kMovingSpeed) standing = std::min(standing, hit.distance - 0.6f);
   limit = std::min(limit, StopLineLimit(speed, standing));
+  if (crawl) limit = std::min(limit, kCrawlSpeed);
   // Where its rear is on the paths it holds, for those waiting to cross them.
   if (held_ >= 0)
     net->ReportOnConnection(held_, pieces_[0].connection && pieces_[0].id == held_ ? along_ - halfLength : -kInfinity);
@@ -390,7 +428,9 @@ void CarWalker::FixedUpdate() {
   const float distance = std::max(1.f, std::hypot(x, z));
   const float alpha = std::atan2(x, z);
   const float wheel = std::atan2(2 * wheelBase * std::sin(alpha), distance) * 180.f / math::kPi;
-  const float steering = maxSteerAngle > 0 ? wheel / maxSteerAngle : 0.f;
+  float steering = maxSteerAngle > 0 ? wheel / maxSteerAngle : 0.f;
+  // Crawling back to its lane it turns as tight as it can, to be out of the other's way soonest.
+  if (crawl && std::fabs(steering) > 0.05f) steering = std::copysign(1.f, steering);
 
   if (BackOff(speed, dt, steering)) return;
   // Pedals: hold the speed allowed.

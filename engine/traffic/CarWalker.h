@@ -10,7 +10,9 @@
 // stands pressed against something, or that meets another nose to nose where each waits for
 // the other and it came later, backs off a car's length, steering the other way, when
 // nothing is close behind and its rear stays on the road and its lane; its driver reads
-// Reversing() and turns the throttle into reverse torque.
+// Reversing() and turns the throttle into reverse torque. One left skewed off its path with
+// its bonnet in another car's way, where that car waits for it, steers back to its lane at a
+// crawl while its body stays clear of the other.
 #include <deque>
 #include <limits>
 #include <vector>
@@ -100,6 +102,9 @@ class CarWalker final : public LaneWalker {
   // on the road and short of the start of its lane.
   bool BackOff(float speed, float dt, float steering);
   bool RoomToBack(float speed) const;
+  // True when this car's body, standing at `centre` facing `forward`, keeps a margin clear
+  // of `other`'s body.
+  bool ClearOf(const LaneWalker& other, const Vec3& centre, const Vec3& forward) const;
 
   const LaneGraph* graph_ = nullptr;
   std::deque<Piece> pieces_;  // [0] is where the centre is

@@ -126,8 +126,11 @@ void PedestrianWalker::FixedUpdate() {
   ahead.Set({p, p + math::Normalized(toAim) * 1.5f});
   const Obstacle obstacle = net->FindAhead(*this, ahead, radius, 1.5f);
   blockedBy_ = obstacle.walker ? obstacle.walker->WalkerId() : 0;
+  // Of two people waiting on each other the one that joined first walks on; a car is never
+  // walked into, or the person would shove it off the road.
   const bool blocked = obstacle.walker && obstacle.distance - radius < 0.5f &&
-                       !(obstacle.walker->BlockedBy() == WalkerId() && WalkerId() < obstacle.walker->WalkerId());
+                       (obstacle.walker->IsCar() ||
+                        !(obstacle.walker->BlockedBy() == WalkerId() && WalkerId() < obstacle.walker->WalkerId()));
   if (blocked) {
     // A car that stands waiting for this person, close in its way: the person turns back
     // rather than wait for it for good or walk into it.

@@ -35,11 +35,6 @@ bool Overlap(const engine::Transform& a, const engine::Transform& b) {
 }
 
 TEST_F(CityTraffic, FortyCarsAndThirtyPeopleForFiveMinutes) {
-  GTEST_SKIP() << "open fault: a car can stand up to about 45 s: one left skewed at the start of its lane out of a "
-                  "turn stands in the way of the oncoming queue and cannot back off with a car close behind it; "
-                  "and one that reaches its line in the last seconds of green and cannot go at once (a car across "
-                  "its path held up in the junction by people on their exit's crossing) waits through amber and "
-                  "the 22 s red, up to about 35 s";
   // The player's car, parked at the spawn point across a lane, would hold its lane up for good.
   RemovePlayerCar();
   engine::GameObject* centre = engine::GameObject::Create("TrafficCentre");

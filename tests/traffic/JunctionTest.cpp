@@ -1,7 +1,8 @@
 // Cars at a junction with lights on the city's lanes: one standing at its line keeps to it
 // when its light turns amber, a car turning across an oncoming queue gets its turn before
 // the queued cars behind the first, and one backing off from what it is pressed against
-// keeps out of the junction it came from.
+// keeps out of the junction it came from, and one that came out of its turn with its bonnet
+// in the oncoming lane, nose to nose with an oncoming car, finishes its turn.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -158,6 +159,78 @@ TEST_F(Junction, ACarBackingOffKeepsOutOfTheJunctionBehindIt) {
     if (cases[i].backs) {
       EXPECT_GT(backed[i], 1.f);
     }
+  }
+}
+
+TEST_F(Junction, ACarSkewedIntoTheOncomingLaneFinishesItsTurn) {
+  RemovePlayerCar();
+  // A long lane and the lane beside it the other way.
+  int lane = -1, oncoming = -1;
+  for (const auto& l : Graph().lanes) {
+    if (l.path.Length() < 80 || lane >= 0) continue;
+    const engine::Vec3 mid = l.path.PointAt(40);
+    for (const auto& o : Graph().lanes) {
+      float d2 = 0;
+      const float s = o.path.Project(mid, &d2);
+      if (o.id != l.id && d2 < 6.f * 6.f && s > 20 && s < o.path.Length() - 20 &&
+          engine::math::Dot(o.path.DirectionAt(s), l.path.DirectionAt(40)) < -0.95f && lane < 0) {
+        lane = l.id;
+        oncoming = o.id;
+      }
+    }
+  }
+  ASSERT_GE(lane, 0);
+  const auto& path = Graph().lanes[static_cast<size_t>(lane)].path;
+  const auto& other = Graph().lanes[static_cast<size_t>(oncoming)].path;
+  struct Case {
+    std::string name;
+    bool skewedJoinsFirst;
+  };
+  const std::vector<Case> cases = {{"the skewed car joined first", true}, {"the oncoming car joined first", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The skewed car stands 2.5 m from the oncoming lane's middle, turned 35 degrees into it;
+    // the oncoming car's front stands 3 m short of its bonnet; a car close behind each keeps
+    // either from backing off.
+    float d2 = 0;
+    const float onOther = other.Project(path.PointAt(40), &d2);
+    const engine::Vec3 toOther = engine::math::Normalized(other.PointAt(onOther) - path.PointAt(40));
+    const float yaw = 35.f * engine::math::kPi / 180.f;
+    const engine::Vec3 heading = engine::math::Normalized(path.DirectionAt(40) * std::cos(yaw) + toOther * std::sin(yaw));
+    const engine::Vec3 at = other.PointAt(onOther) - toOther * 2.5f;
+    const auto place = [&](int onLane, float along, int colour, const engine::Vec3& position, const engine::Vec3& facing) {
+      engine::CarWalker* car = CarOnLane(onLane, along, colour);
+      car->transform().SetPositionAndRotation(position + engine::Vec3(0, 0.5f, 0), engine::math::LookRotation(facing));
+      car->Replan();
+      return car;
+    };
+    const float half = 2.3f;
+    const float front = other.Project(at + heading * half, &d2);
+    const float facingAlong = front - 3.f - half;
+    engine::CarWalker* skewed = nullptr;
+    const auto makeSkewed = [&] { skewed = place(lane, 40, 1, at, heading); };
+    if (c.skewedJoinsFirst) makeSkewed();
+    engine::CarWalker* facing = place(oncoming, facingAlong, 2, other.PointAt(facingAlong), other.DirectionAt(facingAlong));
+    if (!c.skewedJoinsFirst) makeSkewed();
+    place(lane, 40 - 2 * half - 1.5f, 3, path.PointAt(40 - 2 * half - 1.5f), path.DirectionAt(40 - 2 * half - 1.5f));
+    place(oncoming, facingAlong - 2 * half - 1.5f, 4, other.PointAt(facingAlong - 2 * half - 1.5f),
+          other.DirectionAt(facingAlong - 2 * half - 1.5f));
+    runtime().RunFrames(1);
+    const engine::Vec3 facingStart = facing->transform().Position();
+    // Both go on their ways, the skewed car straight along its own lane.
+    float straightened = -1;
+    bool facingWent = false;
+    for (int frame = 0; frame < 60 * 20 && (straightened < 0 || !facingWent); ++frame) {
+      runtime().RunFrames(1);
+      if (straightened < 0 && skewed->CurrentLane() == lane && skewed->Along() > 45.f)
+        straightened = engine::math::Dot(skewed->transform().Forward(), path.DirectionAt(skewed->Along()));
+      facingWent = facingWent || engine::math::Distance(facing->transform().Position(), facingStart) > 10.f;
+    }
+    EXPECT_GT(straightened, 0.97f);
+    EXPECT_TRUE(facingWent);
+    for (engine::LaneWalker* w : std::vector<engine::LaneWalker*>(network_->Walkers()))
+      engine::Destroy(&w->gameObject());
+    runtime().RunFrames(1);
   }
 }
 
