@@ -21,6 +21,7 @@
 #include "vehicle/car/Dravik_CarControllerV3.h"
 #include "vehicle/registry/Dravik_SceneManager.h"
 #include "tests/content/ContentTest.h"
+#include "tests/support/SceneLoadWait.h"
 
 namespace {
 
@@ -103,8 +104,7 @@ namespace {
 class PlayerFlow : public ContentTest {
  protected:
   void RunUntilScene(const std::string& name) {
-    for (int frame = 0; frame < 600 && runtime().Scenes().ActiveSceneName() != name; ++frame) runtime().RunFrames(1);
-    ASSERT_EQ(runtime().Scenes().ActiveSceneName(), name);
+    ASSERT_TRUE(RunUntilSceneActive(runtime(), name)) << name;
     runtime().RunFrames(2);
   }
   static void Click(const std::string& button) {

@@ -14,6 +14,7 @@
 #include "garage/selection/CarSelectionV3.h"
 #include "shell/flow/SpawnCar.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SceneLoadWait.h"
 
 namespace game {
 
@@ -27,10 +28,10 @@ class GarageRun : public EngineTest {
     engine::Runtime::Current().GetSystem<engine::PreferenceSystem>();
   }
   static engine::Runtime& rt() { return engine::Runtime::Current(); }
-  static bool RunUntilScene(const std::string& name, int frames = 900) {
-    for (int frame = 0; frame < frames && rt().Scenes().ActiveSceneName() != name; ++frame) rt().RunFrames(1);
+  static bool RunUntilScene(const std::string& name) {
+    const bool arrived = RunUntilSceneActive(rt(), name);
     rt().RunFrames(2);
-    return rt().Scenes().ActiveSceneName() == name;
+    return arrived && rt().Scenes().ActiveSceneName() == name;
   }
   // From the loader to the garage, as the game starts.
   static void OpenGarage() {

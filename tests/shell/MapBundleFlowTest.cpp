@@ -77,7 +77,7 @@ TEST_F(MapBundleFlowTest, BadBundleLeavesTheGarageWithAToast) {
     toasts.clear();
     WriteBundle(c.file, c.entries);
     ASSERT_TRUE(loader()->LoadLevel(c.file));
-    for (int frame = 0; frame < 60 && loader()->IsLoading(); ++frame) runtime().RunFrames(1);
+    for (int frame = 0; frame < kSceneLoadFrames && loader()->IsLoading(); ++frame) runtime().RunFrames(1);
     EXPECT_EQ(ActiveScene(), "Garage");
     EXPECT_FALSE(loader()->LoadingPanel->ActiveSelf());
     EXPECT_EQ(toasts, std::vector<std::string>{std::string("Could not load ") + c.file});

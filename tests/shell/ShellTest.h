@@ -24,6 +24,7 @@
 #include "shell/devmode/SDeveloperMode.h"
 #include "shell/flow/SpawnCar.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SceneLoadWait.h"
 #include "vehicle/settings/Dravik_Settings.h"
 
 namespace game {
@@ -100,11 +101,10 @@ class ShellTest : public EngineTest {
     StartIn("Garage");
     toasts.clear();
   }
+  // A reload of the active scene counts once the loader is done with it.
   void RunUntilScene(const std::string& scene) {
-    // Loads run on a worker in real time, so a slow build needs many more frames than a fast one.
-    for (int frame = 0; frame < 5000 && (ActiveScene() != scene || loader()->IsLoading()); ++frame) {
-      rt().RunFrames(1);
-    }
+    ASSERT_TRUE(RunUntilSceneActive(rt(), scene)) << scene;
+    for (int frame = 0; frame < kSceneLoadFrames && loader()->IsLoading(); ++frame) rt().RunFrames(1);
     ASSERT_EQ(ActiveScene(), scene);
   }
   LoadingScript* loader() { return Find<LoadingScript>(); }

@@ -15,6 +15,7 @@
 #include "shell/flow/LoadingScript.h"
 #include "shell/save/FirstRunDefaults.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SceneLoadWait.h"
 #include "vehicle/car/Dravik_CarControllerV3.h"
 #include "vehicle/registry/Dravik_SceneManager.h"
 #include "vehicle/settings/Dravik_Settings.h"
@@ -42,11 +43,11 @@ class CityRun : public EngineTest {
   bool EnterFromStart(const std::string& scene) {
     game::Dravik_Settings::Instance()->controllerType = game::Dravik_Settings::ControllerType::Keyboard;
     if (!runtime().Scenes().LoadScene("Loading")) return false;
-    for (int i = 0; i < 600 && runtime().Scenes().ActiveSceneName() != "Garage"; ++i) Run(kFrame);
+    if (!RunUntilSceneActive(runtime(), "Garage", kFrame)) return false;
     Run(2);
     auto* loader = engine::FindObjectOfType<game::LoadingScript>();
     if (loader == nullptr || !loader->LoadLevel(scene)) return false;
-    for (int i = 0; i < 600 && runtime().Scenes().ActiveSceneName() != scene; ++i) Run(kFrame);
+    if (!RunUntilSceneActive(runtime(), scene, kFrame)) return false;
     return Arrive();
   }
   // Waits for the player's car and for the map's cover to lift.

@@ -8,6 +8,7 @@
 #include "engine/render/RenderSettings.h"
 #include "shell/save/DATA.h"
 #include "shell/save/SavedKeys.h"
+#include "tests/support/SceneLoadWait.h"
 #include "tests/world/CityRun.h"
 #include "world/time/LightmapHandler.h"
 
@@ -18,10 +19,12 @@ class NightCityTest : public CityRun {
   // From the garage's button of that name to the city with its car.
   bool FromGarage(const std::string& button) {
     if (!runtime().Scenes().LoadScene("Loading")) return false;
-    for (int i = 0; i < 600 && runtime().Scenes().ActiveSceneName() != "Garage"; ++i) Run(kFrame);
+    if (!RunUntilSceneActive(runtime(), "Garage", kFrame)) return false;
     Run(2);
     Tap("GarageUI/DownPanel/" + button);
-    for (int i = 0; i < 600 && !(runtime().Scenes().ActiveSceneName() == "City_v2" && Car()); ++i) Run(kFrame);
+    // The garage has a car of its own: the city's is the one that counts.
+    if (!RunUntilSceneActive(runtime(), "City_v2", kFrame)) return false;
+    for (int i = 0; i < 120 && Car() == nullptr; ++i) Run(kFrame);
     Run(1);
     return Car() != nullptr;
   }
