@@ -53,7 +53,7 @@ enum RigidbodyConstraints : int {
   FreezeAll = 126,
 };
 
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
   ENGINE_COMPONENT(Rigidbody)
  public:
   Rigidbody();
