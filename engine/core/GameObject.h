@@ -1,6 +1,7 @@
 #pragma once
 // A named object in a scene: tag, layer, activation, a transform and components.
 #include <any>
+#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,13 +19,28 @@ class Component;
 class Scene;
 
 namespace detail {
+inline constexpr int kRememberedTypes = 1024;
+enum : unsigned char { kNotAskedIfA, kNotA, kIsA };
+// Per type number, whether components of that type are a T. Atomic, so that a component
+// looked at off the main thread cannot tear it.
+template <class T>
+inline std::atomic<unsigned char> typeIsA[kRememberedTypes];
+
 // The component as a T, or null. A final component type is told by its type number (an
-// integer compare); other types, and components of unknown number, by dynamic_cast.
+// integer compare); for other types dynamic_cast answers once per type number, and a
+// type that is not a T is then told by the number alone. Components of unknown number
+// always go through dynamic_cast.
 template <class T, class C>
 T* ComponentAs(C* component) {
+  const int number = component->TypeNumber();
   if constexpr (std::is_final_v<T> && std::is_base_of_v<C, T>) {
-    const int number = component->TypeNumber();
     if (number >= 0) return number == TypeSlot<T>() ? static_cast<T*>(component) : nullptr;
+  } else if (number >= 0 && number < kRememberedTypes) {
+    std::atomic<unsigned char>& known = typeIsA<T>[number];
+    if (known.load(std::memory_order_relaxed) == kNotA) return nullptr;
+    T* typed = dynamic_cast<T*>(component);
+    known.store(typed ? kIsA : kNotA, std::memory_order_relaxed);
+    return typed;
   }
   return dynamic_cast<T*>(component);
 }

@@ -38,7 +38,7 @@ struct Walker {
     own_.clear();
     for (const auto& component : object.Components()) {
       if (component->IsDestroyed() || !component->Enabled()) continue;
-      if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+      if (auto* graphic = detail::ComponentAs<Graphic>(component.get())) {
         own_.push_back(graphic);
       } else if (std::strcmp(component->TypeName(), Mask::kTypeName) == 0) {
         mask = static_cast<const Mask*>(component.get());
@@ -143,7 +143,9 @@ void UiSystem::Events() {
     events = GameObject::Create("EventSystem", &runtime->ActiveScene())->AddComponent<EventSystem>();
   }
   if (input == nullptr) return;
-  events->Process(input->State().Touches(), Graphics(roots));
+  // The graphics are only what pointers are tested against.
+  const auto& touches = input->State().Touches();
+  events->Process(touches, touches.empty() ? std::vector<Graphic*>{} : Graphics(roots));
   if (!input->State().TypedText().empty()) events->SubmitText(input->State().TypedText());
   for (KeyCode key : {KeyCode::Backspace, KeyCode::Return, KeyCode::KeypadEnter}) {
     if (input->State().KeyDown(key)) events->SubmitKey(key);

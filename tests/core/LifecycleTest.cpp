@@ -28,6 +28,22 @@ class Counter : public engine::Component {
   }
 };
 
+// Kinds to look components up by: a base class, an interface, and types that are either.
+class Greeter {
+ public:
+  virtual ~Greeter() = default;
+};
+class Shape : public engine::Component {};
+class Round final : public Shape {
+  ENGINE_COMPONENT(Round)
+};
+class Square : public Shape, public Greeter {
+  ENGINE_COMPONENT(Square)
+};
+class Plain : public engine::Component {
+  ENGINE_COMPONENT(Plain)
+};
+
 // Takes another object down with it, as a component that made helper objects of its own does.
 class Companion : public engine::Component {
   ENGINE_COMPONENT(Companion)
@@ -148,6 +164,26 @@ class LifecycleTest : public EngineTest {
     return out;
   }
 };
+
+// Each type is told apart once per kind asked for; the answer for one type or kind must not
+// leak to another.
+TEST_F(LifecycleTest, ComponentsAreFoundByEveryKindTheyAreOnly) {
+  GameObject* round = GameObject::Create("Round");
+  round->AddComponent<Plain>();
+  auto* roundShape = round->AddComponent<Round>();
+  GameObject* square = GameObject::Create("Square");
+  square->AddComponent<Plain>();
+  auto* squareShape = square->AddComponent<Square>();
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    EXPECT_EQ(round->GetComponent<Greeter>(), nullptr);
+    EXPECT_EQ(square->GetComponent<Greeter>(), static_cast<Greeter*>(squareShape));
+    EXPECT_EQ(round->GetComponent<Shape>(), roundShape);
+    EXPECT_EQ(square->GetComponent<Shape>(), squareShape);
+    EXPECT_EQ(square->GetComponent<Round>(), nullptr);
+    EXPECT_EQ(square->GetComponents<engine::Component>().size(), 2u);
+  }
+}
 
 TEST_F(LifecycleTest, CallbacksRunInFrameOrder) {
   Make("A");
