@@ -175,7 +175,7 @@ Hud TankHud(SceneNode& root) {
   SceneNode& drag = Stretched(panel, "DragArea");
   Fill(drag, {0, 0, 0, 0}, true);
   drag.Component("Tormund_UIDragController");
-  SceneNode& exit = Button(panel, "TankExitButton", "GET OUT", Vec2(1, 1), Vec2(-110, -120));
+  SceneNode& exit = Button(panel, "TankExitButton", "GET OUT", Vec2(1, 1), Vec2(-110, -130));
   exit.Component("EnterChoperButton") = {{"Enter", false}, {"WhatVhicle", "tank"}, {"EnterTank", ObjectRef(root)}};
   // Two columns in the lower right corner, under the minimap.
   struct Place {
