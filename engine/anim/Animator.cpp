@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/AnimatorHooks.h"
@@ -24,6 +25,23 @@ bool PathIsUnder(const std::string& path, const std::string& top) {
 }
 
 float LoopsBetween(float previous, float time) { return std::floor(time) - std::floor(previous); }
+
+// The component as a hook, or null. Whether a component type implements the hook is asked of
+// dynamic_cast once per type number, so that the many components that do not cost no cast
+// each tick.
+template <class Hook>
+Hook* HookOf(Component& c) {
+  enum Known : unsigned char { kUnknown, kNo, kYes };
+  static std::vector<Known> known;  // by type number
+  const int number = c.TypeNumber();
+  if (number < 0) return dynamic_cast<Hook*>(&c);
+  const auto slot = static_cast<size_t>(number);
+  if (slot >= known.size()) known.resize(slot + 1, kUnknown);
+  if (known[slot] == kNo) return nullptr;
+  Hook* hook = dynamic_cast<Hook*>(&c);
+  known[slot] = hook ? kYes : kNo;
+  return hook;
+}
 }  // namespace
 
 bool AnimatorStateInfo::IsName(std::string_view name) const {
@@ -586,7 +604,7 @@ void Animator::RootMotion(float dt) {
 
   bool handled = false;
   for (const auto& c : gameObject().Components()) {
-    auto* handler = dynamic_cast<AnimatorMoveHandler*>(c.get());
+    auto* handler = HookOf<AnimatorMoveHandler>(*c);
     if (handler == nullptr || !c->IsActiveAndEnabled()) continue;
     handled = true;
     CallSafely(*c, "OnAnimatorMove", [handler] { handler->OnAnimatorMove(); });
@@ -764,7 +782,7 @@ void Animator::IKPass() {
   inIKPass_ = true;
   std::vector<std::pair<Component*, AnimatorIKHandler*>> handlers;
   for (const auto& c : gameObject().Components())
-    if (auto* h = dynamic_cast<AnimatorIKHandler*>(c.get()); h && c->IsActiveAndEnabled()) handlers.emplace_back(c.get(), h);
+    if (auto* h = HookOf<AnimatorIKHandler>(*c); h && c->IsActiveAndEnabled()) handlers.emplace_back(c.get(), h);
   for (size_t li = 0; li < graph_->Layers().size(); ++li) {
     if (!graph_->Layers()[li].source->ikPass) continue;
     for (auto& [component, handler] : handlers)

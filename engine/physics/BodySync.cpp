@@ -286,7 +286,10 @@ void PhysicsWorld::RebuildCompound(Rigidbody& body) {
   body.body_->setWorldTransform(pose);
   body.body_->setInterpolationWorldTransform(pose);
   // A body moved by code while asleep would otherwise stay asleep where it was put.
-  if (t.Version() != body.syncedVersion_) body.body_->activate(true);
+  if (t.Version() != body.syncedVersion_) {
+    body.body_->activate(true);
+    body.movedAt_ = Time::FixedTime();
+  }
   body.syncedVersion_ = t.Version();
   ApplyMassProperties(body);
   // Entering afresh, it has no pairs yet, so no contact cached for the old children.
@@ -318,6 +321,7 @@ void PhysicsWorld::ApplyMassProperties(Rigidbody& body) {
     rb.setCollisionFlags(flags);
     rb.setMassProps(0, btVector3(0, 0, 0));
     rb.setActivationState(DISABLE_DEACTIVATION);
+    body.movedAt_ = Time::FixedTime();
   } else {
     rb.setCollisionFlags(flags);
     btVector3 inertia(0, 0, 0);
@@ -394,6 +398,7 @@ void PhysicsWorld::SyncBody(Rigidbody& body, float dt) {
     rb.setWorldTransform(target);
     rb.setInterpolationWorldTransform(target);
     rb.activate(true);
+    body.movedAt_ = Time::FixedTime();
     body.syncedVersion_ = version;
     if (!body.isKinematic) {
       body.currentPosition_ = body.previousPosition_ = t.Position();

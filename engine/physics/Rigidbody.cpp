@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -213,7 +214,11 @@ void Rigidbody::AddExplosionForce(float force, const Vec3& center, float radius,
   ApplyForceAtOffset(direction * (force * falloff), at - com, mode);
 }
 
-bool Rigidbody::IsSleeping() const { return body_ && !body_->isActive(); }
+bool Rigidbody::IsSleeping() const {
+  if (!body_) return false;
+  if (isKinematic) return Time::FixedTime() - movedAt_ >= gDeactivationTime;
+  return !body_->isActive();
+}
 
 void Rigidbody::Sleep() {
   if (!body_ || isKinematic) return;
@@ -223,6 +228,7 @@ void Rigidbody::Sleep() {
 }
 
 void Rigidbody::WakeUp() {
+  movedAt_ = Time::FixedTime();
   if (body_) body_->activate(true);
 }
 

@@ -53,7 +53,7 @@ enum RigidbodyConstraints : int {
   FreezeAll = 126,
 };
 
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
   ENGINE_COMPONENT(Rigidbody)
  public:
   Rigidbody();
@@ -106,6 +106,9 @@ class Rigidbody : public Component {
   void AddExplosionForce(float force, const Vec3& center, float radius, float upwardsModifier = 0,
                          ForceMode mode = ForceMode::Force);
 
+  // A dynamic body sleeps once it has rested long enough, a kinematic one once nothing has
+  // moved it for as long (Bullet keeps kinematic bodies awake for the bodies they push).
+  // WakeUp wakes either kind; Sleep puts only a dynamic body to sleep.
   bool IsSleeping() const;
   void Sleep();
   void WakeUp();
@@ -135,6 +138,7 @@ class Rigidbody : public Component {
   Vec3 inertia_{1.f};
   bool compoundDirty_ = true;
   uint64_t syncedVersion_ = ~0ull;
+  double movedAt_ = 0;  // fixed time a kinematic body was last moved, made kinematic or woken
   // Applied copies of the settings.
   float appliedMass_ = -1;
   bool appliedKinematic_ = false;

@@ -72,7 +72,7 @@ class PhysicsWorld;
 class Rigidbody;
 struct RaycastHit;
 
-class WheelCollider : public Component {
+class WheelCollider final : public Component {
   ENGINE_COMPONENT(WheelCollider)
  public:
   ~WheelCollider() override;

@@ -10,7 +10,7 @@ namespace engine {
 
 enum class RenderMode { ScreenSpaceOverlay = 0, WorldSpace = 2 };
 
-class Canvas : public Component {
+class Canvas final : public Component {
   ENGINE_COMPONENT(Canvas)
 
  public:

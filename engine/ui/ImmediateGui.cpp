@@ -37,8 +37,12 @@ void ImmediateGui::BeginFrame(const std::vector<Touch>& touches, Vec2 screenSize
   }
 }
 
-void ImmediateGui::Draw(UiDrawList& list) {
-  list_ = &list;
+void ImmediateGui::Draw(UiDrawList& list) { RunDrawers(&list); }
+
+void ImmediateGui::Run() { RunDrawers(nullptr); }
+
+void ImmediateGui::RunDrawers(UiDrawList* list) {
+  list_ = list;
   std::erase_if(entries_, [](const Entry& e) { return e.owner.expired(); });
   auto order = entries_;
   std::stable_sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) { return a.depth > b.depth; });

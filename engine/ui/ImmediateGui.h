@@ -38,6 +38,8 @@ class ImmediateGui {
   void BeginFrame(const std::vector<Touch>& pointers, Vec2 screenSize);
   // Runs the drawers and appends what they drew.
   void Draw(UiDrawList& list);
+  // Runs the drawers for what their buttons do, drawing nothing.
+  void Run();
 
  private:
   struct Entry {
@@ -54,6 +56,8 @@ class ImmediateGui {
   };
   Vec2 ToScreen(Vec2 guiPoint) const { return {guiPoint.x, screen_.y - guiPoint.y}; }
   void AddText(const Rect& rect, const std::string& text, const GuiStyle& style);
+  // Runs the drawers, into `list` when there is one.
+  void RunDrawers(UiDrawList* list);
 
   std::vector<Entry> entries_;
   uint64_t nextId_ = 1;

@@ -153,12 +153,18 @@ void UiSystem::Events() {
 void UiSystem::Render() {
   const auto roots = RootCanvases();
   Layout(roots);
-  BuildDrawList(roots);
-  // The toast ages by real time, so it goes on time in slow motion and in a paused game too.
-  DeviceBridge::Active().AdvanceToast(Time::UnscaledDeltaTime());
   // Drawn over the scene only where the scene itself is drawn.
   RenderSystem* scene = RenderSystem::Find();
-  if (scene == nullptr || !scene->DrewThisFrame()) return;
+  const bool drawn = scene != nullptr && scene->DrewThisFrame();
+  if (drawn || headlessDrawLists) {
+    BuildDrawList(roots);
+  } else {
+    drawList_.Clear();
+    gui_.Run();
+  }
+  // The toast ages by real time, so it goes on time in slow motion and in a paused game too.
+  DeviceBridge::Active().AdvanceToast(Time::UnscaledDeltaTime());
+  if (!drawn) return;
   if (!renderer_) renderer_ = std::make_unique<UiGlRenderer>();
   // World-space canvases are seen through the last camera that draws into the window.
   std::optional<UiWorldView> world;

@@ -5,8 +5,9 @@
 // typed text goes to the focused input field. In the render phase, after the
 // scene (RenderSystem), it lays out again, builds the draw list (canvases, the
 // immediate-mode pass, then the device bridge's toast on top) and, when the
-// scene is drawn with GL, draws it over the scene. Headless runs do all but
-// the drawing.
+// scene is drawn with GL, draws it over the scene. Headless runs lay out and run
+// the immediate-mode pass (its buttons act there) but build the list only while
+// `headlessDrawLists` is set, as nothing but a look at the frame reads it.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -43,6 +44,9 @@ class UiSystem : public System {
   const UiDrawList& BuildDrawList();
   const UiDrawList& DrawList() const { return drawList_; }
   ImmediateGui& Gui() { return gui_; }
+
+  // Builds the draw list on frames that are not drawn too (for looks at the frame).
+  bool headlessDrawLists = false;
 
  private:
   void Layout(const std::vector<Canvas*>& roots);

@@ -346,6 +346,24 @@ TEST_F(RigidbodyTest, RestingBodiesSleepAndWakeOnAForce) {
   EXPECT_FALSE(box->IsSleeping());
 }
 
+TEST_F(RigidbodyTest, AKinematicBodyNothingMovesSleepsUntilMovedOrWoken) {
+  Rigidbody* held = FreeBox();
+  held->isKinematic = true;
+  runtime().RunSeconds(1.f);
+  EXPECT_FALSE(held->IsSleeping()) << "not yet still for its sleep time";
+  runtime().RunSeconds(1.5f);
+  EXPECT_TRUE(held->IsSleeping());
+  held->transform().SetPosition({0, 99, 0});
+  runtime().RunFrames(1, 0.02f);
+  EXPECT_FALSE(held->IsSleeping()) << "a move wakes it";
+  runtime().RunSeconds(2.5f);
+  ASSERT_TRUE(held->IsSleeping());
+  held->WakeUp();
+  EXPECT_FALSE(held->IsSleeping());
+  held->Sleep();
+  EXPECT_FALSE(held->IsSleeping()) << "only its stillness puts it to sleep";
+}
+
 TEST_F(RigidbodyTest, CopiesOfATemplateKeepTheirPhysics) {
   Ground();
   GameObject* original = GameObject::Create("Crate");

@@ -334,10 +334,21 @@ TEST_F(DrawTest, ImmediateGuiLabelsAndButtonsDrawOnTopInDepthOrder) {
   for (const auto& v : Build().Vertices()) EXPECT_NE(v.color, Color::Red().ToVec4());
 }
 
+TEST_F(DrawTest, AHeadlessFrameBuildsItsListOnlyWhenAsked) {
+  Colored("Panel", nullptr, {0, 0}, {800, 600}, Color::Blue());
+  Frame();
+  EXPECT_TRUE(ui().DrawList().Vertices().empty()) << "nothing draws it, so nothing builds it";
+  ui().headlessDrawLists = true;
+  Frame();
+  ASSERT_EQ(ui().DrawList().Vertices().size(), 4u);
+  EXPECT_EQ(ui().DrawList().Vertices().front().color, Color::Blue().ToVec4());
+}
+
 // The device bridge's toast is drawn by the engine on the desktop: a dark panel with the
 // text, centred near the bottom, over every canvas; it fades out and is gone on time.
 TEST_F(DrawTest, ToastDrawsOverTheCanvasesNearTheBottomAndFadesOut) {
   auto& bridge = engine::DeviceBridge::Active();
+  ui().headlessDrawLists = true;  // it reads the lists the frames build
   Colored("Panel", nullptr, {0, 0}, {800, 600}, Color::Blue());
   const std::string texts[] = {"Could not load chalosmap.orbisk",
                                // Logical order, shaped on the way to the screen: "saved".

@@ -133,6 +133,34 @@ TEST_F(TankShellTest, AShellAtAWallExplodesAndKnocksItsFragmentsLoose) {
   EXPECT_GT(moved, static_cast<int>(bricks.size()) / 2);
 }
 
+TEST_F(TankShellTest, ACrateBehindAWallKnocksBricksLooseOnlyWhileTheWallIsAwake) {
+  // The bricks look back along −z, where the crate stands in the way of the lower middle ones.
+  const auto loose = [](engine::GameObject& wall) {
+    int n = 0;
+    for (auto* fragment : wall.GetComponentsInChildren<game::Tormund_Fragments>()) n += fragment->released ? 1 : 0;
+    return n;
+  };
+  const auto crate = [](const Vec3& at) {
+    auto* object = engine::GameObject::Create("Crate");
+    object->transform().SetPosition(at);
+    object->AddComponent<engine::BoxCollider>()->size = {1, 1, 1};
+    object->AddComponent<engine::Rigidbody>()->mass = 50;
+  };
+  engine::GameObject* fresh = Place("Tank/FragmentWall", {-10, 0, 20});
+  engine::GameObject* settled = Place("Tank/FragmentWall", {10, 0, 20});
+  ASSERT_TRUE(fresh && settled);
+  crate({-10, 0.55f, 18});
+  Seconds(0.5f);
+  EXPECT_GT(loose(*fresh), 0) << "a wall just placed is awake";
+  Seconds(2.5f);
+  crate({10, 0.55f, 18});
+  Seconds(0.5f);
+  EXPECT_EQ(loose(*settled), 0) << "a wall nothing has moved sleeps";
+  for (auto* body : settled->GetComponentsInChildren<engine::Rigidbody>()) body->WakeUp();
+  Frames(3);
+  EXPECT_GT(loose(*settled), 0) << "woken, it looks behind it again";
+}
+
 TEST_F(TankShellTest, AShellThatHitsNothingExplodesAfterFiveSeconds) {
   game::Tormund_Projectile* shell = Fire({0, 50, 0}, {0, 50, 1}, 0);
   ASSERT_NE(shell, nullptr);

@@ -14,9 +14,10 @@ void Tormund_Fragments::Awake() {
 
 void Tormund_Fragments::FixedUpdate() {
   engine::Rigidbody* body = rigid.Get();
-  // Only a held piece looks behind it: once loose (by this ray, a blow or a blast) there is
-  // nothing left to release.
-  if (released || body == nullptr || !body->isKinematic) return;
+  // Only a held piece that is awake looks behind it: once loose (by this ray, a blow or a
+  // blast) there is nothing left to release, and a piece nothing has moved for a while sleeps
+  // like any resting body, so a standing wall costs no rays.
+  if (released || body == nullptr || !body->isKinematic || body->IsSleeping()) return;
   engine::RaycastHit hit;
   if (engine::Physics::Raycast(transform().Position(), -transform().Forward(), hit) && hit.rigidbody != nullptr &&
       !hit.rigidbody->isKinematic) {

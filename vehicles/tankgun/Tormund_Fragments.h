@@ -1,7 +1,8 @@
 #pragma once
 // A piece of a wall or wreck held in place (kinematic) until something knocks it loose: a
-// moving body found behind it by a ray along its back, or a blow of 1.5 m/s or more from
-// anything that is not another fragment.
+// moving body found behind it by a ray along its back while the piece is awake (placed,
+// moved or woken within the body's sleep time), or a blow of 1.5 m/s or more from anything
+// that is not another fragment.
 #include "engine/core/Component.h"
 #include "engine/physics/Rigidbody.h"
 
