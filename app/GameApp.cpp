@@ -19,6 +19,7 @@
 #include "engine/traffic/TrafficOptions.h"
 #include "game/GameSetup.h"
 #include "vehicle/settings/Dravik_Settings.h"
+#include "vehicles/tank/Tormund_Settings.h"
 
 namespace app {
 
@@ -34,11 +35,13 @@ void AttachWindow(engine::Runtime& runtime, engine::Window& window) {
   if (!runtime.GetSystem<engine::RenderSystem>().UseGpu()) engine::Log::Warning("Shaders failed to build; drawing nothing");
 }
 
-// The cars read the keyboard or the on-screen controls as the vehicle settings say; the
-// desktop ships with the keyboard, and phones (or this option) switch to the touch controls.
+// The cars and bikes read the keyboard or the on-screen controls as the vehicle settings
+// say, the tank as its own settings say; the desktop ships with the keyboard, and phones (or
+// this option) switch both to the touch controls.
 void UseTouchControls() {
   if (game::Dravik_Settings* settings = game::Dravik_Settings::Instance())
     settings->controllerType = game::Dravik_Settings::ControllerType::Mobile;
+  game::Tormund_Settings::Instance().controllerType = game::Tormund_Settings::ControllerType::Mobile;
 }
 
 bool StartInputScript(engine::Runtime& runtime, const std::string& path) {

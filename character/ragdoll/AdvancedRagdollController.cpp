@@ -113,7 +113,10 @@ void AdvancedRagdollController::RagdollStatesController() {
       }
       break;
     case Ragdolled: {
-      if (!RagdollEnabled) SetActiveRagdoll(true);
+      if (!RagdollEnabled) {
+        SetActiveRagdoll(true);
+        facingDown_ = FacesGround();
+      }
       AttachHips(false);
       // One rest timer from the moment the hips stop, dropped if they move again.
       const bool still = HipsSpeed() < kRestSpeed;
@@ -135,6 +138,9 @@ void AdvancedRagdollController::RagdollStatesController() {
       } else {
         transform().SetPosition(at);
       }
+      // Which way the body faces matters only while it lies (the root's turn, the get-up
+      // clip): a standing or walking character casts no ray for it.
+      facingDown_ = FacesGround();
       break;
     }
     case WaitStablePosition:
@@ -146,8 +152,12 @@ void AdvancedRagdollController::RagdollStatesController() {
     case BlendToAnim:
       break;
   }
+}
+
+bool AdvancedRagdollController::FacesGround() const {
+  const engine::Transform& hips = hips_->transform();
   Vec3 unused;
-  facingDown_ = GroundRay(hips->transform().Position(), hips->transform().Forward(), unused);
+  return GroundRay(hips.Position(), hips.Forward(), unused);
 }
 
 float AdvancedRagdollController::HipsSpeed() {

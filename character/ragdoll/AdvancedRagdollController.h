@@ -68,6 +68,8 @@ class AdvancedRagdollController final : public engine::Component {
   void SetTransformRotationToBodyDirection();
   // A ray against the ground layers that skips the character's own colliders.
   bool GroundRay(const engine::Vec3& origin, const engine::Vec3& direction, engine::Vec3& point) const;
+  // Whether the ground lies just ahead of the hips' forward: the body lies on its belly.
+  bool FacesGround() const;
   void AttachHips(bool attached);
   float HipsSpeed();
 

@@ -29,6 +29,10 @@ enum PhaseBits : uint8_t {
   kUpdatePhase = 2,
   kLateUpdatePhase = 4,
   kAllPhases = kFixedUpdatePhase | kUpdatePhase | kLateUpdatePhase,
+  // Not dispatcher phases: whether the type takes the physics world's callbacks.
+  kCollisionCalls = 8,
+  kTriggerCalls = 16,
+  kAllCalls = kAllPhases | kCollisionCalls | kTriggerCalls,
 };
 
 namespace detail {
@@ -39,19 +43,33 @@ constexpr uint8_t PhasesDeclaredBelow(void (F::*)(), void (U::*)(), void (L::*)(
                               (std::is_same_v<U, Component> ? 0 : kUpdatePhase) |
                               (std::is_same_v<L, Component> ? 0 : kLateUpdatePhase));
 }
+// Whether any of a group of physics callbacks is declared below Component.
+template <class A, class B, class C, class Arg>
+constexpr bool DeclaredBelow(void (A::*)(Arg), void (B::*)(Arg), void (C::*)(Arg)) {
+  return !std::is_same_v<A, Component> || !std::is_same_v<B, Component> || !std::is_same_v<C, Component>;
+}
 }  // namespace detail
 
 // Declares the type name and the factory the engine uses to copy and load a component,
-// which per-step phases the type overrides, and its type number for typed lookups. A class
-// derived from it without its own declaration is called in every phase and found by cast.
+// which per-step phases and physics callbacks the type overrides, and its type number for
+// typed lookups. A class derived from it without its own declaration is called in every
+// phase and callback and found by cast.
 #define ENGINE_COMPONENT(Type)                                                                          \
  public:                                                                                                \
   static constexpr const char* kTypeName = #Type;                                                       \
   const char* TypeName() const override { return kTypeName; }                                           \
   std::shared_ptr<::engine::Component> NewSameType() const override { return std::make_shared<Type>(); } \
   uint8_t OverriddenPhases() const override {                                                           \
-    if (typeid(*this) != typeid(Type)) return ::engine::kAllPhases;                                     \
-    return ::engine::detail::PhasesDeclaredBelow(&Type::FixedUpdate, &Type::Update, &Type::LateUpdate); \
+    if (typeid(*this) != typeid(Type)) return ::engine::kAllCalls;                                      \
+    namespace d = ::engine::detail;                                                                     \
+    return static_cast<uint8_t>(                                                                        \
+        d::PhasesDeclaredBelow(&Type::FixedUpdate, &Type::Update, &Type::LateUpdate) |                  \
+           (d::DeclaredBelow(&Type::OnCollisionEnter, &Type::OnCollisionStay, &Type::OnCollisionExit)   \
+                ? ::engine::kCollisionCalls                                                             \
+                : 0) |                                                                                  \
+           (d::DeclaredBelow(&Type::OnTriggerEnter, &Type::OnTriggerStay, &Type::OnTriggerExit)         \
+                ? ::engine::kTriggerCalls                                                               \
+                : 0));                                                                                  \
   }                                                                                                     \
   int ExactTypeSlot() const override {                                                                  \
     return typeid(*this) == typeid(Type) ? ::engine::detail::TypeSlot<Type>() : -1;                     \
@@ -64,8 +82,9 @@ class Component : public Object {
   ~Component() override;
   virtual const char* TypeName() const = 0;
   virtual std::shared_ptr<Component> NewSameType() const = 0;
-  // PhaseBits of the per-step calls this type overrides, read once when it goes live.
-  virtual uint8_t OverriddenPhases() const { return kAllPhases; }
+  // PhaseBits of the per-step calls and physics callbacks this type overrides; the phases
+  // are read once when it goes live.
+  virtual uint8_t OverriddenPhases() const { return kAllCalls; }
   // detail::TypeSlot of the exact type, or -1 when it is not known.
   virtual int ExactTypeSlot() const { return -1; }
   // ExactTypeSlot(), kept from when the component was attached.

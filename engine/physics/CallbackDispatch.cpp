@@ -41,15 +41,35 @@ void DeliverTo(GameObject& object, const char* what, F call) {
   DeliverOver(std::span(held.data(), count), what, call);
 }
 
-// Calls `call` on the components of the collider's object and, when its body sits on
-// another (ancestor) object, on the body's components too.
+// Whether a component of the object takes these callbacks (kCollisionCalls or kTriggerCalls).
+bool Listens(const GameObject& object, uint8_t calls) {
+  for (const auto& c : object.Components())
+    if ((c->OverriddenPhases() & calls) != 0) return true;
+  return false;
+}
+
+// The object of the collider's body when it sits on another (ancestor) object.
+GameObject* BodyObject(const Collider& self) {
+  Rigidbody* body = self.attachedRigidbody();
+  if (body == nullptr || &body->gameObject() == &self.gameObject() || body->IsDestroyed()) return nullptr;
+  return &body->gameObject();
+}
+
+// Whether any component that would hear of the collider's events takes them, so that the
+// many bodies nobody listens to (a ragdoll's bones) cost no event.
+bool Heard(const Collider& self, uint8_t calls) {
+  if (Listens(self.gameObject(), calls)) return true;
+  const GameObject* body = BodyObject(self);
+  return body != nullptr && Listens(*body, calls);
+}
+
+// Calls `call` on the listening components of the collider's object and, when its body
+// sits on another (ancestor) object, on the body's components too.
 template <class F>
-void Deliver(Collider& self, const char* what, F call) {
+void Deliver(Collider& self, uint8_t calls, const char* what, F call) {
   GameObject& own = self.gameObject();
-  DeliverTo(own, what, call);
-  if (Rigidbody* body = self.attachedRigidbody(); body && &body->gameObject() != &own && !body->IsDestroyed()) {
-    DeliverTo(body->gameObject(), what, call);
-  }
+  if (Listens(own, calls)) DeliverTo(own, what, call);
+  if (GameObject* body = BodyObject(self); body != nullptr && Listens(*body, calls)) DeliverTo(*body, what, call);
 }
 
 const char* NameOf(TriggerPhase phase) {
@@ -84,7 +104,8 @@ void CallbackDispatch::Triggers(const PhysicsWorld& world, const std::vector<Tri
       Collider* self = world.ColliderById(selfId);
       Collider* other = world.ColliderById(otherId);
       if (self == nullptr || other == nullptr) continue;
-      Deliver(*self, NameOf(event.phase), [&](Component& c) {
+      if (!Heard(*self, kTriggerCalls)) continue;
+      Deliver(*self, kTriggerCalls, NameOf(event.phase), [&](Component& c) {
         if (world.ColliderById(otherId) != other) return;
         switch (event.phase) {
           case TriggerPhase::Enter: c.OnTriggerEnter(*other); break;
@@ -96,6 +117,8 @@ void CallbackDispatch::Triggers(const PhysicsWorld& world, const std::vector<Tri
   }
 }
 
+bool CallbackDispatch::HearsContacts(const Collider& collider) { return Heard(collider, kCollisionCalls); }
+
 void CallbackDispatch::Contacts(const PhysicsWorld& world, const std::vector<ContactEvent>& events) {
   for (const ContactEvent& event : events) {
     for (int side = 0; side < 2; ++side) {
@@ -103,6 +126,7 @@ void CallbackDispatch::Contacts(const PhysicsWorld& world, const std::vector<Con
       Collider* self = world.ColliderById(selfId);
       Collider* other = world.ColliderById(otherId);
       if (self == nullptr || other == nullptr) continue;
+      if (!Heard(*self, kCollisionCalls)) continue;
       Collision collision;
       collision.collider = other;
       collision.rigidbody = other->attachedRigidbody();
@@ -117,7 +141,7 @@ void CallbackDispatch::Contacts(const PhysicsWorld& world, const std::vector<Con
         if (side == 1) std::swap(cp.thisCollider, cp.otherCollider);
         collision.contacts.push_back(cp);
       }
-      Deliver(*self, NameOf(event.phase), [&](Component& c) {
+      Deliver(*self, kCollisionCalls, NameOf(event.phase), [&](Component& c) {
         if (world.ColliderById(otherId) != other) return;
         switch (event.phase) {
           case ContactPhase::Enter: c.OnCollisionEnter(collision); break;

@@ -9,12 +9,15 @@
 
 namespace engine {
 
+class Collider;
 class PhysicsWorld;
 
 class CallbackDispatch {
  public:
   static void Triggers(const PhysicsWorld& world, const std::vector<TriggerEvent>& events);
   static void Contacts(const PhysicsWorld& world, const std::vector<ContactEvent>& events);
+  // Whether a component would hear of the collider's contacts (none listens on most bodies).
+  static bool HearsContacts(const Collider& collider);
 };
 
 }  // namespace engine

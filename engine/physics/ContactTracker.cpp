@@ -15,12 +15,11 @@ constexpr float kTouchDistance = 0.01f;
 }  // namespace
 
 void ContactTracker::Collect(btCollisionDispatcher& dispatcher, const PhysicsWorld& world,
-                             const VelocityAt& velocityAt) {
+                             const VelocityAt& velocityAt, const Heard& heard) {
   for (auto& [pair, seen] : triggerPairs_) seen = false;
-  for (auto& [pair, seen] : contactPairs_) seen = false;
+  for (auto& [pair, touching] : contactPairs_) touching.seen = false;
   triggers_.clear();
   contacts_.clear();
-  std::unordered_map<ColliderPair, size_t, ColliderPairHash> contactIndex;
 
   const int manifolds = dispatcher.getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
@@ -45,16 +44,21 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, const PhysicsWor
         }
         continue;
       }
-      auto [index, fresh] = contactIndex.try_emplace(key, contacts_.size());
-      if (fresh) {
-        auto [it, added] = contactPairs_.try_emplace(key, true);
-        it->second = true;
-        ContactEvent event;
-        event.pair = key;
-        event.phase = added ? ContactPhase::Enter : ContactPhase::Stay;
-        contacts_.push_back(std::move(event));
+      auto [it, added] = contactPairs_.try_emplace(key);
+      Touching& touching = it->second;
+      if (!touching.seen) {
+        touching.seen = true;
+        touching.event = kUnheard;
+        if (heard(*c0) || heard(*c1)) {
+          touching.event = contacts_.size();
+          ContactEvent event;
+          event.pair = key;
+          event.phase = added ? ContactPhase::Enter : ContactPhase::Stay;
+          contacts_.push_back(std::move(event));
+        }
       }
-      ContactEvent& event = contacts_[index->second];
+      if (touching.event == kUnheard) continue;
+      ContactEvent& event = contacts_[touching.event];
       // Bullet's normal points from body 1 to body 0; the pair's from b to a.
       const Vec3 normal = bullet::FromBt(pt.m_normalWorldOnB) * (swap ? -1.f : 1.f);
       const Vec3 point = (bullet::FromBt(pt.getPositionWorldOnA()) + bullet::FromBt(pt.getPositionWorldOnB())) * 0.5f;
@@ -82,7 +86,7 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, const PhysicsWor
     }
   }
   for (auto it = contactPairs_.begin(); it != contactPairs_.end();) {
-    if (it->second) {
+    if (it->second.seen) {
       ++it;
     } else {
       ContactEvent event;
@@ -95,11 +99,11 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, const PhysicsWor
 }
 
 void ContactTracker::Forget(int colliderId) {
-  for (auto* pairs : {&triggerPairs_, &contactPairs_}) {
-    std::erase_if(*pairs, [colliderId](const auto& entry) {
-      return entry.first.a == colliderId || entry.first.b == colliderId;
-    });
-  }
+  const auto involves = [colliderId](const auto& entry) {
+    return entry.first.a == colliderId || entry.first.b == colliderId;
+  };
+  std::erase_if(triggerPairs_, involves);
+  std::erase_if(contactPairs_, involves);
 }
 
 }  // namespace engine

@@ -50,9 +50,14 @@ class ContactTracker {
  public:
   // Velocity of a collider's body at a world point as the step began (zero when static).
   using VelocityAt = std::function<Vec3(const Collider&, const Vec3&)>;
+  // Whether anyone hears of the collider's contacts.
+  using Heard = std::function<bool(const Collider&)>;
 
   // Compares this step's manifolds with the pairs seen before; the events wait until taken.
-  void Collect(btCollisionDispatcher& dispatcher, const PhysicsWorld& world, const VelocityAt& velocityAt);
+  // Pairs nobody hears of are still followed from step to step, but make no enter or stay
+  // event; their exit events are kept, for a listener that joined meanwhile.
+  void Collect(btCollisionDispatcher& dispatcher, const PhysicsWorld& world, const VelocityAt& velocityAt,
+               const Heard& heard);
   // A collider that left the world: its pairs end without exit events.
   void Forget(int colliderId);
 
@@ -61,7 +66,12 @@ class ContactTracker {
 
  private:
   std::unordered_map<ColliderPair, bool, ColliderPairHash> triggerPairs_;  // value: seen this step
-  std::unordered_map<ColliderPair, bool, ColliderPairHash> contactPairs_;
+  static constexpr size_t kUnheard = ~size_t{0};
+  struct Touching {
+    bool seen = false;  // this step
+    size_t event = 0;   // its event in contacts_ this step, or kUnheard
+  };
+  std::unordered_map<ColliderPair, Touching, ColliderPairHash> contactPairs_;
   std::vector<TriggerEvent> triggers_;
   std::vector<ContactEvent> contacts_;
 };

@@ -385,7 +385,7 @@ void PhysicsWorld::FixedStep(float dt) {
     const Rigidbody* body = c.attachedRigidbody();
     if (body == nullptr) return Vec3(0.f);
     return body->stepStartVelocity_ + math::Cross(body->stepStartAngularVelocity_, point - body->stepStartCenter_);
-  });
+  }, &CallbackDispatch::HearsContacts);
   syncedStep_ = steps_;
   CallbackDispatch::Triggers(*this, contacts_.TakeTriggers());
   CallbackDispatch::Contacts(*this, contacts_.TakeContacts());

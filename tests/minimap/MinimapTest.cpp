@@ -53,8 +53,9 @@ class CityMinimap : public EngineTest {
     ASSERT_NE(hud, nullptr);
     view_ = hud->GetComponent<engine::MinimapView>();
     ASSERT_NE(view_, nullptr);
-    player_ = engine::GameObject::Create("Player");
+    player_ = engine::GameObject::Create("Stand-in");
     MinimapIcon::Add(*player_, MinimapIconKind::Player, {1, 1, 0, 1});
+    view_->target = player_;
     runtime().RunFrames(1);
   }
   Vec2 Centre() const {
@@ -116,6 +117,22 @@ TEST_F(CityMinimap, DrawsRoadsAndShownIconsInsideItsSquare) {
   }
   icon.Hide();
   EXPECT_EQ(count(draw(), {0, 0, 1, 1}), 0);
+}
+
+// The game's own player is the centre and the arrow, seated in the car as each map starts.
+TEST_F(CityMinimap, ThePlayersCharacterIsItsCentreWithItsArrow) {
+  view_->target = nullptr;
+  engine::Destroy(player_);
+  runtime().RunFrames(1);
+  engine::GameObject* character = engine::GameObject::FindWithTag("Player");
+  ASSERT_NE(character, nullptr);
+  const MinimapIcon* arrow = character->GetComponent<MinimapIcon>();
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_EQ(arrow->kind, MinimapIconKind::Player);
+  EXPECT_TRUE(arrow->Shown());
+  const Vec2 at = view_->ToView(character->transform().Position());
+  EXPECT_NEAR(at.x, Centre().x, 1e-2f);
+  EXPECT_NEAR(at.y, Centre().y, 1e-2f);
 }
 
 }  // namespace

@@ -132,6 +132,31 @@ TEST_F(CallbackTest, ContactCarriesPointNormalImpulseAndImpactSpeed) {
   EXPECT_EQ(log->Count("CollisionExit Ground"), 1);
 }
 
+namespace {
+// Hears the callbacks through the type it derives from.
+class DerivedLog : public ContactLog {
+  ENGINE_COMPONENT(DerivedLog)
+};
+}  // namespace
+
+TEST_F(CallbackTest, ListenerJoiningATouchingPairHearsItStayAndEnd) {
+  Ground();
+  Rigidbody* ball = DynamicSphere("Ball", {0, 0.6f, 0}, 0.5f);
+  // Touching while nobody listens.
+  runtime().RunSeconds(0.5f);
+  auto* groundLog = GameObject::Find("Ground")->AddComponent<ContactLog>();
+  auto* ballLog = ball->gameObject().AddComponent<DerivedLog>();
+  runtime().RunSeconds(0.2f);
+  for (auto [log, other] : {std::pair<ContactLog*, std::string>{groundLog, "Ball"}, {ballLog, "Ground"}}) {
+    EXPECT_EQ(log->Count("CollisionEnter " + other), 0) << other;
+    EXPECT_GE(log->Count("CollisionStay " + other), 5) << other;
+  }
+  ball->transform().SetPosition({0, 10, 0});
+  runtime().RunFrames(3);
+  EXPECT_EQ(groundLog->Count("CollisionExit Ball"), 1);
+  EXPECT_EQ(ballLog->Count("CollisionExit Ground"), 1);
+}
+
 TEST_F(CallbackTest, LayerMatrixStopsContactsAndTriggers) {
   Ground();
   PhysicsWorld::Current().IgnoreLayerCollision(0, 8);

@@ -5,51 +5,26 @@
 
 #include <vector>
 
-#include "engine/core/Find.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "shell/ui/KeyButton.h"
 #include "tests/vehicles/MapFlightTest.h"
+#include "tests/vehicles/ScreenLayout.h"
 #include "vehicles/boarding/EnterExitChoper.h"
 #include "vehicles/boarding/EnterExitJectpack.h"
 #include "vehicles/boarding/EnterExitPilot.h"
 
 namespace {
 
-struct Box {
-  engine::Vec2 lo{1e9f}, hi{-1e9f};
-  explicit Box(const engine::GameObject& object) {
-    for (const engine::Vec3& c : engine::RectTransform::Of(object)->WorldCorners()) {
-      lo = glm::min(lo, engine::Vec2(c));
-      hi = glm::max(hi, engine::Vec2(c));
-    }
-  }
-  bool Meets(const Box& o) const { return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y; }
-};
-
 class FlightScreenLayoutTest : public MapFlightTest {
  protected:
   // Every control of `screen` (its pad keys, lever and exit button) against every drawn
   // element of the canvases sorted above it.
   static void ExpectUncovered(engine::GameObject& screen, engine::GameObject& exit) {
-    ASSERT_TRUE(screen.ActiveInHierarchy());
-    const int order = screen.GetComponent<engine::Canvas>()->sortingOrder;
     std::vector<engine::GameObject*> controls{&exit};
     for (auto* key : screen.GetComponentsInChildren<game::KeyButton>()) controls.push_back(&key->gameObject());
     for (auto* lever : screen.GetComponentsInChildren<engine::Scrollbar>()) controls.push_back(&lever->gameObject());
     ASSERT_GT(controls.size(), 1u);
-    for (engine::Canvas* canvas : engine::FindObjectsOfType<engine::Canvas>()) {
-      if (canvas->sortingOrder <= order || !canvas->gameObject().ActiveInHierarchy()) continue;
-      for (engine::Graphic* drawn : canvas->GetComponentsInChildren<engine::Graphic>()) {
-        if (!drawn->Enabled() || drawn->color.a * engine::CanvasGroup::For(drawn->gameObject()).alpha <= 0.01f) continue;
-        for (engine::GameObject* control : controls)
-          EXPECT_FALSE(Box(*control).Meets(Box(drawn->gameObject())))
-              << control->Name() << " under " << canvas->gameObject().Name() << "/" << drawn->gameObject().Name();
-      }
-    }
+    screen_layout::ExpectUncovered(screen, controls);
   }
 };
 

@@ -159,9 +159,7 @@ void BuildAircraft(SceneNode& root) {
 
   const Hud hud = PilotHud(root);
   SceneNode& enterCanvas = Canvas(root, "PilotEnterCanvas", 7);
-  SceneNode& enter = Element(enterCanvas, "PilotEnterButton", Vec2(1, 0.5f), Vec2(170, 64), Vec2(-120, 60)).Inactive();
-  Fill(enter, {0.1f, 0.12f, 0.16f, 0.75f}, true);
-  Label(enter, "FLY", 24);
+  SceneNode& enter = EnterPrompt(enterCanvas, "PilotEnterButton", "FLY");
   enter.Component("EnterPilotButton") = {{"Enter", true}, {"Controller", ObjectRef(root)}};
   // The follow rig, which leaves the aircraft for the world when it is shown.
   SceneNode& camera = root.Add("FlightCamera").At({0, 4, -14}).Inactive();

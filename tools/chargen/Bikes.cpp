@@ -153,13 +153,13 @@ void TouchButtons(SceneNode& canvas, const SceneNode& root, bool motorbike, json
   SceneNode& buttons = Stretched(canvas, "TouchButtons");
   HoldButton(buttons, "SteerLeft", "<", Vec2(0, 0), Vec2(120, 120), Vec2(90, 250), canvas, "BikeSteer", -1);
   HoldButton(buttons, "SteerRight", ">", Vec2(0, 0), Vec2(120, 120), Vec2(230, 250), canvas, "BikeSteer", 1);
-  HoldButton(buttons, "Throttle", "GAS", Vec2(1, 0), Vec2(120, 150), Vec2(-80, 260), canvas, "BikeAccelForward", 1);
-  HoldButton(buttons, "Brake", "BRAKE", Vec2(1, 0), Vec2(120, 120), Vec2(-215, 245), canvas, "BikeAccelBack", -1);
+  HoldButton(buttons, "Throttle", "GAS", Vec2(1, 0), Vec2(120, 150), Vec2(-80, 200), canvas, "BikeAccelForward", 1);
+  HoldButton(buttons, "Brake", "BRAKE", Vec2(1, 0), Vec2(120, 120), Vec2(-215, 185), canvas, "BikeAccelBack", -1);
   if (motorbike) {
     behaviour["WheeleBTN"] = ObjectRef(HoldButton(buttons, "Wheelie", "BOOST", Vec2(1, 0), Vec2(120, 64),
-                                                  Vec2(-80, 390), canvas, "BikeShift", 1));
+                                                  Vec2(-80, 320), canvas, "BikeShift", 1));
     behaviour["HandBrakeBTN"] = ObjectRef(HoldButton(buttons, "HandBrake", "HAND", Vec2(1, 0), Vec2(120, 64),
-                                                     Vec2(-215, 360), canvas, "BikeHandBrake", 1));
+                                                     Vec2(-215, 300), canvas, "BikeHandBrake", 1));
   }
   canvas.Component("BikeTouchControls") = {{"Bike", ObjectRef(root)}, {"Buttons", ObjectRef(buttons)}};
 }
@@ -221,9 +221,7 @@ void Controller(SceneNode& root, const Parts& p, const json& sounds, const json&
   lens.Component("AudioListener");
   const Hud hud = BikeHud(root, rider == std::string(kMotorbikeRider));
   SceneNode& enterCanvas = Canvas(root, "BikeEnterCanvas", 7);
-  SceneNode& enter = Element(enterCanvas, "MotorbikeEnterButton", Vec2(1, 0.5f), Vec2(170, 64), Vec2(-120, 60)).Inactive();
-  Fill(enter, {0.1f, 0.12f, 0.16f, 0.75f}, true);
-  Label(enter, "RIDE", 24);
+  SceneNode& enter = EnterPrompt(enterCanvas, "MotorbikeEnterButton", "RIDE");
   enter.Component("EnterMotobikeButton") = {{"Enter", true}, {"Controller", ObjectRef(root)},
                                             {"Behavirr", ObjectRef(*hud.canvas)}};
   json c = {{"controlMode", 1},

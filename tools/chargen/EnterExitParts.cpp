@@ -13,10 +13,11 @@ void AddEnterExitPlayer(scenekit::SceneNode& player) {
 
 void AddEnterButton(scenekit::SceneNode& hud) {
   constexpr int kUiLayer = 5;
-  // Right of centre, above the touch buttons.
+  // Bottom centre, above where the other vehicles' enter buttons stand, so both show when
+  // the character stands by a car in another vehicle's zone.
   scenekit::SceneNode& button = hud.Add("VehicleEnterButton").OnLayer(kUiLayer).Inactive();
-  button.Component("RectTransform") = {{"anchorMin", json::array({1, 0.5f})}, {"anchorMax", json::array({1, 0.5f})},
-                                       {"sizeDelta", json::array({200, 72})}, {"anchoredPosition", json::array({-150, 40})}};
+  button.Component("RectTransform") = {{"anchorMin", json::array({0.5f, 0})}, {"anchorMax", json::array({0.5f, 0})},
+                                       {"sizeDelta", json::array({200, 72})}, {"anchoredPosition", json::array({0, 230})}};
   button.Component("Image") = {{"color", scenekit::ToJson({0.95f, 0.62f, 0.1f, 0.9f})}};
   button.Component("Button");
   button.Component("Zelmar_UIInteractionButton");

@@ -105,10 +105,7 @@ SceneNode& EnterButton(SceneNode& root, const std::string& name, const std::stri
   canvas.Component("CanvasScaler") = {{"uiScaleMode", 1}, {"referenceResolution", Vec2(1280, 720)},
                                       {"matchWidthOrHeight", 0.5f}};
   canvas.Component("RectTransform");
-  SceneNode& enter = Element(canvas, name, Vec2(1, 0.5f), Vec2(170, 64), Vec2(-120, 60)).Inactive();
-  Fill(enter, {0.1f, 0.12f, 0.16f, 0.75f}, true);
-  Label(enter, text, 24);
-  return enter;
+  return EnterPrompt(canvas, name, text);
 }
 
 // The shared flight figures; the crafts differ in mass, steps and pitch, not in these.

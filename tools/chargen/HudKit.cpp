@@ -43,4 +43,11 @@ SceneNode& MessageButton(SceneNode& parent, const std::string& name, const std::
   return b;
 }
 
+SceneNode& EnterPrompt(SceneNode& canvas, const std::string& name, const std::string& text) {
+  SceneNode& enter = Element(canvas, name, Vec2(0.5f, 0), Vec2(200, 64), Vec2(0, 150)).Inactive();
+  Fill(enter, {0.1f, 0.12f, 0.16f, 0.75f}, true);
+  Label(enter, text, 24);
+  return enter;
+}
+
 }  // namespace chargen

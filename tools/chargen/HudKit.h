@@ -20,6 +20,9 @@ scenekit::SceneNode& Stretched(scenekit::SceneNode& parent, const std::string& n
 void Fill(scenekit::SceneNode& node, const scenekit::Color& color, bool raycast = false);
 void Label(scenekit::SceneNode& parent, const std::string& text, int size,
            const scenekit::Color& color = {1, 1, 1, 0.9f});
+// A vehicle's enter button, shown while the character stands in its zone: at the bottom
+// centre, clear of the touch controls on both sides and of the minimap.
+scenekit::SceneNode& EnterPrompt(scenekit::SceneNode& canvas, const std::string& name, const std::string& text);
 // A button whose click sends `message` to `target`.
 scenekit::SceneNode& MessageButton(scenekit::SceneNode& parent, const std::string& name, const std::string& text,
                                    nlohmann::json anchor, nlohmann::json size, nlohmann::json position,

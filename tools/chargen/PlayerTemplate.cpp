@@ -22,6 +22,7 @@ constexpr int kGround = (1 << kDefaultLayer) | (1 << kTerrainLayer) | (1 << kWal
 // The camera keeps clear of the ground and buildings, not of cars, people or the
 // character's own limbs.
 constexpr int kCameraObstacles = (1 << kTerrainLayer) | (1 << kWallsLayer);
+constexpr int kPlayerIconKind = 0;  // the minimap's player arrow
 
 json Footsteps(const std::string& tag, const std::string& sound) {
   json clips = json::array();
@@ -49,6 +50,10 @@ void BuildPlayer(scenekit::SceneNode& root) {
                                          {"height", 1.8f},
                                          {"sharedMaterial", scenekit::AssetRef(kPlayerPhysics)}};
   player.Component("AudioSource") = {{"playOnAwake", false}, {"spatialBlend", 0}};
+  // The player's arrow on the minimap; the character stays active in every vehicle, seated
+  // facing the way it drives, so the arrow is wherever the player is.
+  player.Component("MinimapIcon") = {{"kind", kPlayerIconKind}, {"color", scenekit::ToJson(scenekit::Color{1, 0.85f, 0.2f, 1})},
+                                     {"size", 14}};
   player.Component("ThirdPersonController") = {
       {"RagdollWhenDie", true},
       {"SlowmotionWhenDie", true},

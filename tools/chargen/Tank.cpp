@@ -175,17 +175,17 @@ Hud TankHud(SceneNode& root) {
   SceneNode& drag = Stretched(panel, "DragArea");
   Fill(drag, {0, 0, 0, 0}, true);
   drag.Component("Tormund_UIDragController");
-  SceneNode& exit = Button(panel, "TankExitButton", "GET OUT", Vec2(1, 1), Vec2(-110, -120));
+  SceneNode& exit = Button(panel, "TankExitButton", "GET OUT", Vec2(1, 1), Vec2(-110, -130));
   exit.Component("EnterChoperButton") = {{"Enter", false}, {"WhatVhicle", "tank"}, {"EnterTank", ObjectRef(root)}};
-  // Two columns on the right, above the corner the map's own readouts take.
+  // Two columns in the lower right corner, under the minimap.
   struct Place {
     const char* name;
     const char* text;
     float x, y;
   };
-  const Place buttons[] = {{"FireButton", "FIRE", -110, 460},     {"StartButton", "ENGINE", -270, 460},
-                           {"HeadlightsButton", "LIGHTS", -270, 390}, {"CameraButton", "CAMERA", -110, 320},
-                           {"AmmunitionButton", "AMMO", -110, 390}};
+  const Place buttons[] = {{"FireButton", "FIRE", -110, 230},     {"StartButton", "ENGINE", -270, 230},
+                           {"HeadlightsButton", "LIGHTS", -270, 160}, {"CameraButton", "CAMERA", -110, 90},
+                           {"AmmunitionButton", "AMMO", -110, 160}};
   for (int type = 0; type < 5; ++type) {
     const Place& p = buttons[type];
     SceneNode& b = Button(panel, p.name, p.text, Vec2(1, 0), Vec2(p.x, p.y));
@@ -210,7 +210,7 @@ Hud TankHud(SceneNode& root) {
   Fill(Element(crosshair, "Up", Vec2(0.5f, 0.5f), Vec2(3, 40), Vec2(0, 0)), {1, 0.3f, 0.2f, 0.8f});
   SceneNode& sticks = Stretched(panel, "MobileControllers");
   SceneNode& control = Stick(sticks, "ControlStick", Vec2(0, 0), Vec2(180, 180), 0);
-  SceneNode& aim = Stick(sticks, "AimStick", Vec2(1, 0), Vec2(-400, 180), 1);
+  SceneNode& aim = Stick(sticks, "AimStick", Vec2(1, 0), Vec2(-480, 180), 1);
   canvas.Component("Tormund_UIDashboard") = {{"UIRoot", ObjectRef(panel)},       {"mobileControllers", ObjectRef(sticks)},
                                              {"projectileName", ObjectRef(shellName)}, {"currentAmmo", ObjectRef(ammo)},
                                              {"crosshair", ObjectRef(crosshair)},     {"tankRotation", ObjectRef(turn)}};
@@ -238,9 +238,7 @@ SceneNode& CameraRig(SceneNode& root, const SceneNode& drag) {
 void Zone(SceneNode& root, const Hud& hud, const SceneNode& camera, const json& seat) {
   scenekit::AddBoxCollider(root.Add("BoardingZone"), {0, 1.2f, 0}, {6, 3, 9}, true);
   SceneNode& enterCanvas = Canvas(root, "TankEnterCanvas", 7);
-  SceneNode& enter = Element(enterCanvas, "TankEnterButton", Vec2(1, 0.5f), Vec2(170, 64), Vec2(-120, 60)).Inactive();
-  Fill(enter, {0.1f, 0.12f, 0.16f, 0.75f}, true);
-  Label(enter, "TANK", 24);
+  SceneNode& enter = EnterPrompt(enterCanvas, "TankEnterButton", "TANK");
   enter.Component("EnterChoperButton") = {{"Enter", true}, {"WhatVhicle", "tank"}, {"EnterTank", ObjectRef(root)}};
   json zone = {{"Tank_Ui", ObjectRef(*hud.canvas)},
                {"Tank_Camera", ObjectRef(camera)},

@@ -153,9 +153,9 @@ void AddMapShell(scenekit::SceneFile& scene, const MapShellOptions& options) {
                                                                           {"objectArgument", "SettingsScreen/Screen"}}})}};
 
   if (options.minimap) {
-    // In the lower right corner, clear of the buttons and gauges down the left and along the top;
-    // under the cover, which hides it while the map settles.
-    SceneNode& minimap = UiElement(ui, "Minimap", Vec2(1, 0), Vec2(1, 0), Vec2(210, 210), Vec2(-125, 160));
+    // On the right, below the exit and weapon boxes and above the touch controls of every
+    // vehicle and of the character; under the cover, which hides it while the map settles.
+    SceneNode& minimap = UiElement(ui, "Minimap", Vec2(1, 0.5f), Vec2(1, 0.5f), Vec2(180, 180), Vec2(-110, 90));
     minimap.Component("MinimapView") = {{"raycastTarget", false}};
   }
   SceneNode& cover = UiElement(ui, "Cover", Vec2(0, 0), Vec2(1, 1), Vec2(0, 0), Vec2(0, 0));
