@@ -65,7 +65,9 @@ class PhysicsWorld::Filter : public btOverlapFilterCallback {
       s.layer = math::Clamp(c->gameObject().Layer(), 0, kLayers - 1);
     } else if (o->getUserIndex() == kBodyObject) {
       auto* b = static_cast<Rigidbody*>(o->getUserPointer());
-      s.valid = true;
+      // A body without a solid collider touches nothing; yet its empty pairs wake what they
+      // pair it with, at every step while it is kinematic.
+      s.valid = o->getCollisionShape()->getShapeType() != EMPTY_SHAPE_PROXYTYPE;
       s.body = b;
       s.dynamic = !b->isKinematic;
       s.layer = math::Clamp(b->gameObject().Layer(), 0, kLayers - 1);

@@ -346,6 +346,17 @@ TEST_F(RigidbodyTest, RestingBodiesSleepAndWakeOnAForce) {
   EXPECT_FALSE(box->IsSleeping());
 }
 
+TEST_F(RigidbodyTest, AKinematicBodyWithoutCollidersWakesNothing) {
+  Ground();
+  Rigidbody* box = DynamicBox("Box", {0, 0.6f, 0});
+  // A kinematic body with no collider of its own (a capsule switched off), inside the box.
+  GameObject* holder = GameObject::Create("Holder");
+  holder->transform().SetPosition({0, 0.6f, 0});
+  holder->AddComponent<Rigidbody>()->isKinematic = true;
+  runtime().RunSeconds(4.f);
+  EXPECT_TRUE(box->IsSleeping());
+}
+
 TEST_F(RigidbodyTest, AKinematicBodyNothingMovesSleepsUntilMovedOrWoken) {
   Rigidbody* held = FreeBox();
   held->isKinematic = true;
