@@ -24,7 +24,6 @@ bool PathIsUnder(const std::string& path, const std::string& top) {
 }
 
 float LoopsBetween(float previous, float time) { return std::floor(time) - std::floor(previous); }
-
 }  // namespace
 
 bool AnimatorStateInfo::IsName(std::string_view name) const {
