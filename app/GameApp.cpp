@@ -18,8 +18,7 @@
 #include "engine/render/Window.h"
 #include "engine/traffic/TrafficOptions.h"
 #include "game/GameSetup.h"
-#include "vehicle/settings/Dravik_Settings.h"
-#include "vehicles/tank/Tormund_Settings.h"
+#include "game/TouchControls.h"
 
 namespace app {
 
@@ -33,15 +32,6 @@ void AttachWindow(engine::Runtime& runtime, engine::Window& window) {
   auto& input = runtime.GetSystem<engine::InputSystem>();
   window.AddEventListener([&input](const SDL_Event& event) { input.HandleSdlEvent(event); });
   if (!runtime.GetSystem<engine::RenderSystem>().UseGpu()) engine::Log::Warning("Shaders failed to build; drawing nothing");
-}
-
-// The cars and bikes read the keyboard or the on-screen controls as the vehicle settings
-// say, the tank as its own settings say; the desktop ships with the keyboard, and phones (or
-// this option) switch both to the touch controls.
-void UseTouchControls() {
-  if (game::Dravik_Settings* settings = game::Dravik_Settings::Instance())
-    settings->controllerType = game::Dravik_Settings::ControllerType::Mobile;
-  game::Tormund_Settings::Instance().controllerType = game::Tormund_Settings::ControllerType::Mobile;
 }
 
 bool StartInputScript(engine::Runtime& runtime, const std::string& path) {
@@ -90,7 +80,7 @@ int RunGame(const AppOptions& options) {
   engine::Runtime runtime(engine::RuntimeOptions{options.headless, options.dataDir});
   game::GameSetup::Install(runtime);
   if (window) AttachWindow(runtime, *window);
-  if (options.touchControls) UseTouchControls();
+  if (options.touchControls) game::UseTouchControls();
   runtime.GetSystem<game::OnFootOption>().startOnFoot = options.onFoot;
   auto& traffic = runtime.GetSystem<engine::TrafficOptions>();
   traffic.debugView = options.trafficDebug;

@@ -3,6 +3,7 @@
 // a covered control cannot be seen, and on a phone it cannot be pressed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Find.h"
@@ -37,9 +38,7 @@ inline std::vector<engine::GameObject*> ShownControls(const engine::GameObject& 
   const auto take = [&](engine::GameObject& object) {
     const engine::Graphic* graphic = object.GetComponent<engine::Graphic>();
     if (graphic == nullptr || !Drawn(*graphic)) return;
-    for (engine::GameObject* known : controls)
-      if (known == &object) return;
-    controls.push_back(&object);
+    if (std::find(controls.begin(), controls.end(), &object) == controls.end()) controls.push_back(&object);
   };
   for (auto* down : screen.GetComponentsInChildren<engine::IPointerDownHandler>())
     take(dynamic_cast<engine::Component*>(down)->gameObject());
@@ -65,5 +64,8 @@ inline void ExpectUncovered(const engine::GameObject& screen, const std::vector<
     }
   }
 }
+
+// Every shown control of `screen`, as ShownControls finds them, uncovered.
+inline void ExpectControlsUncovered(const engine::GameObject& screen) { ExpectUncovered(screen, ShownControls(screen)); }
 
 }  // namespace screen_layout

@@ -5,34 +5,26 @@
 
 #include "engine/core/Find.h"
 #include "engine/ui/Canvas.h"
+#include "game/TouchControls.h"
 #include "tests/vehicles/MapFlightTest.h"
 #include "tests/vehicles/ScreenLayout.h"
 #include "tests/world/CityRun.h"
 #include "vehicle/hud/Dravik_MobileButtons.h"
-#include "vehicle/settings/Dravik_Settings.h"
 #include "vehicles/boarding/EnterExitMotorbike.h"
 #include "vehicles/boarding/EnterExitTank.h"
-#include "vehicles/tank/Tormund_Settings.h"
 
 namespace {
 
-using screen_layout::ExpectUncovered;
-using screen_layout::ShownControls;
-
-void UseTouchControls() {
-  game::Dravik_Settings::Instance()->controllerType = game::Dravik_Settings::ControllerType::Mobile;
-  game::Tormund_Settings::Instance().controllerType = game::Tormund_Settings::ControllerType::Mobile;
-}
+using screen_layout::ExpectControlsUncovered;
 
 class TouchOnFootTest : public MapFlightTest {
  protected:
   bool EnterWithTouch() {
-    UseTouchControls();
+    game::UseTouchControls();
     if (!Enter("City_v2")) return false;
     AnswerHint();
     return true;
   }
-  void ExpectControlsUncovered(engine::GameObject& screen) { ExpectUncovered(screen, ShownControls(screen)); }
 };
 
 TEST_F(TouchOnFootTest, OnFoot) {
@@ -65,13 +57,12 @@ TEST_F(TouchOnFootTest, InTheTank) {
 class TouchInCarTest : public CityRun {};
 
 TEST_F(TouchInCarTest, InTheCar) {
-  UseTouchControls();
+  game::UseTouchControls();
   ASSERT_TRUE(runtime().Scenes().LoadScene("City_v2"));
   ASSERT_TRUE(Arrive());
   auto* buttons = engine::FindObjectOfType<game::Dravik_MobileButtons>();
   ASSERT_NE(buttons, nullptr);
-  engine::GameObject& screen = buttons->GetComponentInParent<engine::Canvas>()->gameObject();
-  ExpectUncovered(screen, ShownControls(screen));
+  ExpectControlsUncovered(buttons->GetComponentInParent<engine::Canvas>()->gameObject());
 }
 
 }  // namespace
