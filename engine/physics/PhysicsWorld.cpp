@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionObjectKind.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/ParallelIslandWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 
@@ -82,8 +83,9 @@ PhysicsWorld::PhysicsWorld()
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())),
+      world_(std::make_unique<ParallelIslandWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                   configuration_.get(), ParallelIslandWorld::DefaultThreads())),
+      islands_(static_cast<ParallelIslandWorld*>(world_.get())),
       filter_(std::make_unique<Filter>(*this)) {
   std::fill(std::begin(layerMasks_), std::end(layerMasks_), ~0u);
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
@@ -95,6 +97,10 @@ PhysicsWorld::PhysicsWorld()
   static_cast<btDbvtBroadphase&>(*broadphase_).m_deferedcollide = true;
   gContactAddedCallback = &PhysicsWorld::OnContactAdded;
 }
+
+int PhysicsWorld::SolverThreads() const { return islands_->Threads(); }
+
+void PhysicsWorld::SetSolverThreads(int threads) { islands_->SetThreads(threads); }
 
 PhysicsWorld::~PhysicsWorld() {
   for (Joint* j : joints_) {

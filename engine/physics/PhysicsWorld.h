@@ -48,6 +48,7 @@ namespace engine {
 class Collider;
 class GameObject;
 class Joint;
+class ParallelIslandWorld;
 class Rigidbody;
 class WheelCollider;
 
@@ -123,6 +124,10 @@ class PhysicsWorld : public System {
   void Mark(Collider& collider);
 
   btDiscreteDynamicsWorld& Bullet() { return *world_; }
+  // Threads besides the stepping one that solve the world's islands (a few by default;
+  // the step is the same on any number).
+  int SolverThreads() const;
+  void SetSolverThreads(int threads);
   Collider* ColliderById(int id) const;
   // The body's colliders in the order of its compound's children.
   const std::vector<Collider*>& BodyColliders(const Rigidbody& body) const;
@@ -172,6 +177,7 @@ class PhysicsWorld : public System {
   std::unique_ptr<btBroadphaseInterface> broadphase_;
   std::unique_ptr<btConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  ParallelIslandWorld* islands_;
   std::unique_ptr<Filter> filter_;
 
   Vec3 gravity_{0, -9.81f, 0};

@@ -1,0 +1,160 @@
+#include "engine/physics/ParallelIslandWorld.h"
+
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/core/TaskPool.h"
+
+namespace engine {
+
+namespace {
+
+// Rows (manifolds and joints) a batch gathers before the next island opens a new one:
+// enough to keep a thread's solver call worth its setup, few enough to share out.
+constexpr int kBatchRows = 24;
+// Fewer free batches than this are solved on the stepping thread.
+constexpr int kParallelBatches = 2;
+
+int IslandOf(const btTypedConstraint* c) {
+  const int a = c->getRigidBodyA().getIslandTag();
+  return a >= 0 ? a : c->getRigidBodyB().getIslandTag();
+}
+
+// The order Bullet's own world sorts joints in, so each island's joints keep their order.
+struct ByIsland {
+  bool operator()(const btTypedConstraint* l, const btTypedConstraint* r) const { return IslandOf(l) < IslandOf(r); }
+};
+
+bool TouchesKinematic(btPersistentManifold** manifolds, int manifoldCount, btTypedConstraint** constraints,
+                      int constraintCount) {
+  for (int i = 0; i < manifoldCount; ++i)
+    if (manifolds[i]->getBody0()->isKinematicObject() || manifolds[i]->getBody1()->isKinematicObject()) return true;
+  for (int i = 0; i < constraintCount; ++i)
+    if (constraints[i]->getRigidBodyA().isKinematicObject() || constraints[i]->getRigidBodyB().isKinematicObject())
+      return true;
+  return false;
+}
+
+}  // namespace
+
+class ParallelIslandWorld::IslandGatherer final : public btSimulationIslandManager::IslandCallback {
+ public:
+  IslandGatherer(btAlignedObjectArray<btTypedConstraint*>& sorted, Gathered& kinematic, Gathered& free)
+      : sorted_(sorted), kinematic_(kinematic), free_(free) {}
+
+  void processIsland(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds, int manifoldCount,
+                     int islandId) override {
+    btTypedConstraint** begin = sorted_.size() ? &sorted_[0] : nullptr;
+    btTypedConstraint** end = begin + sorted_.size();
+    btTypedConstraint** first = begin;
+    int constraintCount = 0;
+    if (islandId < 0) {
+      constraintCount = sorted_.size();
+    } else {
+      auto [lo, hi] = std::equal_range(begin, end, islandId, Compare{});
+      first = lo;
+      constraintCount = static_cast<int>(hi - lo);
+    }
+    const bool kinematic = islandId < 0 || TouchesKinematic(manifolds, manifoldCount, first, constraintCount);
+    (kinematic ? kinematic_ : free_)
+        .Add(bodies, bodyCount, manifolds, manifoldCount, first, constraintCount, !kinematic);
+  }
+
+ private:
+  struct Compare {
+    bool operator()(const btTypedConstraint* c, int island) const { return IslandOf(c) < island; }
+    bool operator()(int island, const btTypedConstraint* c) const { return island < IslandOf(c); }
+  };
+  btAlignedObjectArray<btTypedConstraint*>& sorted_;
+  Gathered& kinematic_;
+  Gathered& free_;
+};
+
+void ParallelIslandWorld::Gathered::Clear() {
+  bodies.clear();
+  manifolds.clear();
+  constraints.clear();
+  batches.clear();
+}
+
+void ParallelIslandWorld::Gathered::Add(btCollisionObject** islandBodies, int bodyCount,
+                                        btPersistentManifold** islandManifolds, int manifoldCount,
+                                        btTypedConstraint** islandConstraints, int constraintCount, bool split) {
+  if (batches.empty() || (split && batches.back().manifolds + batches.back().constraints >= kBatchRows))
+    batches.push_back({static_cast<int>(bodies.size()), 0, static_cast<int>(manifolds.size()), 0,
+                       static_cast<int>(constraints.size()), 0});
+  Batch& b = batches.back();
+  bodies.insert(bodies.end(), islandBodies, islandBodies + bodyCount);
+  manifolds.insert(manifolds.end(), islandManifolds, islandManifolds + manifoldCount);
+  constraints.insert(constraints.end(), islandConstraints, islandConstraints + constraintCount);
+  b.bodies += bodyCount;
+  b.manifolds += manifoldCount;
+  b.constraints += constraintCount;
+}
+
+ParallelIslandWorld::ParallelIslandWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                                         btConstraintSolver* solver, btCollisionConfiguration* configuration,
+                                         int threads)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), threads_(std::max(0, threads)) {}
+
+ParallelIslandWorld::~ParallelIslandWorld() = default;
+
+int ParallelIslandWorld::DefaultThreads() {
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores - 1, 0, 3);
+}
+
+void ParallelIslandWorld::SetThreads(int threads) {
+  threads = std::max(0, threads);
+  if (threads == threads_) return;
+  threads_ = threads;
+  pool_.reset();
+  laneSolvers_.clear();
+}
+
+btConstraintSolver& ParallelIslandWorld::SolverOfLane(int lane) {
+  return lane == 0 ? *m_constraintSolver : *laneSolvers_[static_cast<size_t>(lane - 1)];
+}
+
+void ParallelIslandWorld::Solve(Gathered& from, const Batch& batch, btConstraintSolver& solver,
+                                const btContactSolverInfo& info, btIDebugDraw* drawer, btDispatcher* dispatcher) {
+  solver.solveGroup(from.bodies.data() + batch.firstBody, batch.bodies, from.manifolds.data() + batch.firstManifold,
+                    batch.manifolds, from.constraints.data() + batch.firstConstraint, batch.constraints, info, drawer,
+                    dispatcher);
+}
+
+void ParallelIslandWorld::solveConstraints(btContactSolverInfo& solverInfo) {
+  m_sortedConstraints.resize(m_constraints.size());
+  for (int i = 0; i < m_constraints.size(); ++i) m_sortedConstraints[i] = m_constraints[i];
+  m_sortedConstraints.quickSort(ByIsland());
+  m_constraintSolver->prepareSolve(getNumCollisionObjects(), m_dispatcher1->getNumManifolds());
+
+  kinematic_.Clear();
+  free_.Clear();
+  IslandGatherer gatherer(m_sortedConstraints, kinematic_, free_);
+  m_islandManager->buildAndProcessIslands(m_dispatcher1, this, &gatherer);
+
+  const int freeBatches = static_cast<int>(free_.batches.size());
+  if (threads_ == 0 || freeBatches < kParallelBatches) {
+    for (const Batch& b : kinematic_.batches) Solve(kinematic_, b, *m_constraintSolver, solverInfo, m_debugDrawer, m_dispatcher1);
+    for (const Batch& b : free_.batches) Solve(free_, b, *m_constraintSolver, solverInfo, m_debugDrawer, m_dispatcher1);
+  } else {
+    if (!pool_) {
+      pool_ = std::make_unique<TaskPool>(threads_);
+      for (int i = 0; i < threads_; ++i) laneSolvers_.push_back(std::make_unique<btSequentialImpulseConstraintSolver>());
+    }
+    const int kinematicBatches = static_cast<int>(kinematic_.batches.size());
+    pool_->Run(kinematicBatches + freeBatches, [&](int item, int lane) {
+      if (item < kinematicBatches)
+        Solve(kinematic_, kinematic_.batches[static_cast<size_t>(item)], SolverOfLane(lane), solverInfo, m_debugDrawer, m_dispatcher1);
+      else
+        Solve(free_, free_.batches[static_cast<size_t>(item - kinematicBatches)], SolverOfLane(lane), solverInfo, m_debugDrawer, m_dispatcher1);
+    });
+  }
+  m_constraintSolver->allSolved(solverInfo, m_debugDrawer);
+}
+
+}  // namespace engine
