@@ -23,23 +23,26 @@ void TaskPool::Run(int count, const std::function<void(int item, int lane)>& wor
     work_ = &work;
     count_ = count;
     next_ = 0;
-    running_ = Threads();
+    completed_ = 0;
     ++call_;
   }
   wake_.notify_all();
   Drain(0);
   std::unique_lock lock(mutex_);
-  finished_.wait(lock, [this] { return running_ == 0; });
+  finished_.wait(lock, [this] { return completed_ == count_; });
   work_ = nullptr;
+  count_ = 0;
 }
 
 void TaskPool::Drain(int lane) {
   std::unique_lock lock(mutex_);
   while (next_ < count_) {
     const int item = next_++;
+    const std::function<void(int, int)>& work = *work_;
     lock.unlock();
-    (*work_)(item, lane);
+    work(item, lane);
     lock.lock();
+    if (++completed_ == count_ && lane != 0) finished_.notify_one();
   }
 }
 
@@ -53,8 +56,6 @@ void TaskPool::Loop(int lane) {
       seen = call_;
     }
     Drain(lane);
-    std::lock_guard lock(mutex_);
-    if (--running_ == 0) finished_.notify_one();
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A few threads that share out the items of one call between them and the caller. They
-// sleep between calls, so an idle pool costs nothing.
+// sleep between calls, so an idle pool costs nothing; a call waits for its items only,
+// never for a thread that has not woken yet (on a busy machine the caller may do them all).
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -36,7 +37,7 @@ class TaskPool {
   const std::function<void(int, int)>* work_ = nullptr;
   int count_ = 0;
   int next_ = 0;
-  int running_ = 0;
+  int completed_ = 0;
   uint64_t call_ = 0;
   bool stopping_ = false;
 };

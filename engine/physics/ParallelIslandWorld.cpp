@@ -15,8 +15,9 @@ namespace {
 // Rows (manifolds and joints) a batch gathers before the next island opens a new one:
 // enough to keep a thread's solver call worth its setup, few enough to share out.
 constexpr int kBatchRows = 24;
-// Fewer free batches than this are solved on the stepping thread.
-constexpr int kParallelBatches = 2;
+// Fewer rows than this, in islands free of kinematic bodies, are solved on the stepping
+// thread: waking the others would cost more than it saves.
+constexpr int kParallelRows = 96;
 
 int IslandOf(const btTypedConstraint* c) {
   const int a = c->getRigidBodyA().getIslandTag();
@@ -138,7 +139,8 @@ void ParallelIslandWorld::solveConstraints(btContactSolverInfo& solverInfo) {
   m_islandManager->buildAndProcessIslands(m_dispatcher1, this, &gatherer);
 
   const int freeBatches = static_cast<int>(free_.batches.size());
-  if (threads_ == 0 || freeBatches < kParallelBatches) {
+  const size_t freeRows = free_.manifolds.size() + free_.constraints.size();
+  if (threads_ == 0 || freeBatches < 2 || freeRows < kParallelRows) {
     for (const Batch& b : kinematic_.batches) Solve(kinematic_, b, *m_constraintSolver, solverInfo, m_debugDrawer, m_dispatcher1);
     for (const Batch& b : free_.batches) Solve(free_, b, *m_constraintSolver, solverInfo, m_debugDrawer, m_dispatcher1);
   } else {
