@@ -7,7 +7,8 @@
 //      or the set of bodies changed, and they stay out of the object list Bullet walks
 //      every step, so a city of them costs nothing while it stands;
 //   2. wheel colliders apply their suspension and tyre forces;
-//   3. Bullet steps once by the fixed step; a body with continuous detection that moved
+//   3. Bullet steps once by the fixed step (many islands' joints and contacts are solved on
+//      a few threads: ParallelIslandWorld); a body with continuous detection that moved
 //      further than about half its size is put back where its path first met a collider;
 //   4. body poses are written back to their transforms;
 //   5. trigger callbacks, then contact callbacks, reach the components of each collider's
