@@ -4,9 +4,9 @@
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 
 #include <algorithm>
-#include <thread>
 
 #include "engine/core/TaskPool.h"
+#include "engine/physics/StepThreads.h"
 
 namespace engine {
 
@@ -98,23 +98,10 @@ void ParallelIslandWorld::Gathered::Add(btCollisionObject** islandBodies, int bo
 
 ParallelIslandWorld::ParallelIslandWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
                                          btConstraintSolver* solver, btCollisionConfiguration* configuration,
-                                         int threads)
-    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), threads_(std::max(0, threads)) {}
+                                         StepThreads& threads)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), threads_(threads) {}
 
 ParallelIslandWorld::~ParallelIslandWorld() = default;
-
-int ParallelIslandWorld::DefaultThreads() {
-  const int cores = static_cast<int>(std::thread::hardware_concurrency());
-  return std::clamp(cores - 1, 0, 3);
-}
-
-void ParallelIslandWorld::SetThreads(int threads) {
-  threads = std::max(0, threads);
-  if (threads == threads_) return;
-  threads_ = threads;
-  pool_.reset();
-  laneSolvers_.clear();
-}
 
 btConstraintSolver& ParallelIslandWorld::SolverOfLane(int lane) {
   return lane == 0 ? *m_constraintSolver : *laneSolvers_[static_cast<size_t>(lane - 1)];
@@ -140,16 +127,15 @@ void ParallelIslandWorld::solveConstraints(btContactSolverInfo& solverInfo) {
 
   const int freeBatches = static_cast<int>(free_.batches.size());
   const size_t freeRows = free_.manifolds.size() + free_.constraints.size();
-  if (threads_ == 0 || freeBatches < 2 || freeRows < kParallelRows) {
+  if (threads_.Count() == 0 || freeBatches < 2 || freeRows < kParallelRows) {
     for (const Batch& b : kinematic_.batches) Solve(kinematic_, b, *m_constraintSolver, solverInfo, m_debugDrawer, m_dispatcher1);
     for (const Batch& b : free_.batches) Solve(free_, b, *m_constraintSolver, solverInfo, m_debugDrawer, m_dispatcher1);
   } else {
-    if (!pool_) {
-      pool_ = std::make_unique<TaskPool>(threads_);
-      for (int i = 0; i < threads_; ++i) laneSolvers_.push_back(std::make_unique<btSequentialImpulseConstraintSolver>());
-    }
+    TaskPool& pool = threads_.Pool();
+    while (static_cast<int>(laneSolvers_.size()) < pool.Threads())
+      laneSolvers_.push_back(std::make_unique<btSequentialImpulseConstraintSolver>());
     const int kinematicBatches = static_cast<int>(kinematic_.batches.size());
-    pool_->Run(kinematicBatches + freeBatches, [&](int item, int lane) {
+    pool.Run(kinematicBatches + freeBatches, [&](int item, int lane) {
       if (item < kinematicBatches)
         Solve(kinematic_, kinematic_.batches[static_cast<size_t>(item)], SolverOfLane(lane), solverInfo, m_debugDrawer, m_dispatcher1);
       else

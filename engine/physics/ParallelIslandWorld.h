@@ -16,19 +16,14 @@
 
 namespace engine {
 
-class TaskPool;
+class StepThreads;
 
 class ParallelIslandWorld final : public btDiscreteDynamicsWorld {
  public:
-  // `threads` besides the stepping one; 0 solves every island on the stepping thread.
+  // With no `threads`, every island is solved on the stepping thread.
   ParallelIslandWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
-                      btCollisionConfiguration* configuration, int threads);
+                      btCollisionConfiguration* configuration, StepThreads& threads);
   ~ParallelIslandWorld() override;
-
-  // The threads a machine gives the solver by default.
-  static int DefaultThreads();
-  int Threads() const { return threads_; }
-  void SetThreads(int threads);
 
  protected:
   void solveConstraints(btContactSolverInfo& solverInfo) override;
@@ -56,8 +51,7 @@ class ParallelIslandWorld final : public btDiscreteDynamicsWorld {
                     btIDebugDraw* drawer, btDispatcher* dispatcher);
   btConstraintSolver& SolverOfLane(int lane);
 
-  int threads_;
-  std::unique_ptr<TaskPool> pool_;
+  StepThreads& threads_;
   std::vector<std::unique_ptr<btConstraintSolver>> laneSolvers_;
   // Islands touching a kinematic body, in one batch; the others, in batches of a few.
   Gathered kinematic_;

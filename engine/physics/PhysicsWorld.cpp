@@ -12,8 +12,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionObjectKind.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/ParallelDispatcher.h"
 #include "engine/physics/ParallelIslandWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/StepThreads.h"
 #include "engine/physics/WheelCollider.h"
 
 namespace engine {
@@ -79,13 +81,13 @@ class PhysicsWorld::Filter : public btOverlapFilterCallback {
 };
 
 PhysicsWorld::PhysicsWorld()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+    : stepThreads_(std::make_unique<StepThreads>(StepThreads::Default())),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<ParallelDispatcher>(configuration_.get(), *stepThreads_)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<ParallelIslandWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                   configuration_.get(), ParallelIslandWorld::DefaultThreads())),
-      islands_(static_cast<ParallelIslandWorld*>(world_.get())),
+                                                   configuration_.get(), *stepThreads_)),
       filter_(std::make_unique<Filter>(*this)) {
   std::fill(std::begin(layerMasks_), std::end(layerMasks_), ~0u);
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
@@ -98,9 +100,9 @@ PhysicsWorld::PhysicsWorld()
   gContactAddedCallback = &PhysicsWorld::OnContactAdded;
 }
 
-int PhysicsWorld::SolverThreads() const { return islands_->Threads(); }
+int PhysicsWorld::StepThreadCount() const { return stepThreads_->Count(); }
 
-void PhysicsWorld::SetSolverThreads(int threads) { islands_->SetThreads(threads); }
+void PhysicsWorld::SetStepThreadCount(int threads) { stepThreads_->SetCount(threads); }
 
 PhysicsWorld::~PhysicsWorld() {
   for (Joint* j : joints_) {

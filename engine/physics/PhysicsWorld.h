@@ -7,8 +7,8 @@
 //      or the set of bodies changed, and they stay out of the object list Bullet walks
 //      every step, so a city of them costs nothing while it stands;
 //   2. wheel colliders apply their suspension and tyre forces;
-//   3. Bullet steps once by the fixed step (many islands' joints and contacts are solved on
-//      a few threads: ParallelIslandWorld); a body with continuous detection that moved
+//   3. Bullet steps once by the fixed step (many pairs' collision tests and islands' solves
+//      share a few threads: ParallelDispatcher, ParallelIslandWorld); a body with continuous detection that moved
 //      further than about half its size is put back where its path first met a collider;
 //   4. body poses are written back to their transforms;
 //   5. trigger callbacks, then contact callbacks, reach the components of each collider's
@@ -49,7 +49,7 @@ namespace engine {
 class Collider;
 class GameObject;
 class Joint;
-class ParallelIslandWorld;
+class StepThreads;
 class Rigidbody;
 class WheelCollider;
 
@@ -125,10 +125,10 @@ class PhysicsWorld : public System {
   void Mark(Collider& collider);
 
   btDiscreteDynamicsWorld& Bullet() { return *world_; }
-  // Threads besides the stepping one that solve the world's islands (a few by default;
-  // the step is the same on any number).
-  int SolverThreads() const;
-  void SetSolverThreads(int threads);
+  // Threads besides the stepping one that share the step's collision tests and island
+  // solves (a few by default; the step is the same on any number).
+  int StepThreadCount() const;
+  void SetStepThreadCount(int threads);
   Collider* ColliderById(int id) const;
   // The body's colliders in the order of its compound's children.
   const std::vector<Collider*>& BodyColliders(const Rigidbody& body) const;
@@ -173,12 +173,12 @@ class PhysicsWorld : public System {
   void RecordVersions(Rigidbody& body);
   void BreakJoints();
 
+  std::unique_ptr<StepThreads> stepThreads_;
   std::unique_ptr<btCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btBroadphaseInterface> broadphase_;
   std::unique_ptr<btConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
-  ParallelIslandWorld* islands_;
   std::unique_ptr<Filter> filter_;
 
   Vec3 gravity_{0, -9.81f, 0};

@@ -18,17 +18,17 @@ struct Pose {
   Quat rotation;
 };
 
-// Twelve limp chains of four boxes thrown onto the ground, three crates riding a kinematic
+// Thirty limp chains of four boxes thrown onto the ground, three crates riding a kinematic
 // platform that slides under them, and a few loose balls: islands of every kind, enough of
 // them to be shared out between threads. Returns every body's pose after two seconds.
 std::vector<Pose> Simulate(int solverThreads) {
   RuntimeOptions options;
   options.headless = true;
   Runtime runtime(options);
-  PhysicsWorld::Current().SetSolverThreads(solverThreads);
+  PhysicsWorld::Current().SetStepThreadCount(solverThreads);
   Ground();
   std::vector<Rigidbody*> bodies;
-  for (int chain = 0; chain < 12; ++chain) {
+  for (int chain = 0; chain < 30; ++chain) {
     Rigidbody* previous = nullptr;
     for (int link = 0; link < 4; ++link) {
       Rigidbody* box = DynamicBox("Link", {static_cast<float>(chain) * 3.f, 1.f + static_cast<float>(link) * 0.6f, 0},
@@ -67,7 +67,7 @@ TEST_F(IslandSolveTest, TheStepIsTheSameOnAnyNumberOfThreads) {
   const std::vector<Pose> alone = Simulate(0);
   // The crates stand on the platform (a kinematic body touching three islands), the
   // chains lie on the ground.
-  EXPECT_NEAR(alone[48].position.y, 1.f, 0.05f);
+  EXPECT_NEAR(alone[120].position.y, 1.f, 0.05f);
   EXPECT_LT(alone[3].position.y, 1.f);
   for (int threads : {1, 3, 6}) {
     const std::vector<Pose> shared = Simulate(threads);
