@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/CallbackDispatch.h"
+#include "engine/physics/CapsuleBoxCollision.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionObjectKind.h"
 #include "engine/physics/Joint.h"
@@ -90,6 +91,13 @@ PhysicsWorld::PhysicsWorld()
                                                    configuration_.get(), *stepThreads_)),
       filter_(std::make_unique<Filter>(*this)) {
   std::fill(std::begin(layerMasks_), std::end(layerMasks_), ~0u);
+  // Capsules on boxes (every character on the ground) get an exact contact test of their own.
+  capsuleBox_ = std::make_unique<CapsuleBoxCollision::CreateFunc>(
+      configuration_->getCollisionAlgorithmCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE), false);
+  boxCapsule_ = std::make_unique<CapsuleBoxCollision::CreateFunc>(
+      configuration_->getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE), true);
+  dispatcher_->registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, capsuleBox_.get());
+  dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, boxCapsule_.get());
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
   world_->setGravity(ToBt(gravity_));
   // Static colliders update their bounds when they move; the rest is done by Bullet.

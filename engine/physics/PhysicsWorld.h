@@ -18,7 +18,8 @@
 // enabled or spawned inside a trigger gets an enter callback at the next step.
 //
 // Files: PhysicsWorld.cpp (registration and the step), BodySync.cpp (step 1 and 4),
-// ContactTracker (pairs between steps), CallbackDispatch (step 5), PhysicsQueries.cpp.
+// ContactTracker (pairs between steps), CallbackDispatch (step 5), PhysicsQueries.cpp,
+// CapsuleBoxCollision (the contacts of capsules with boxes).
 //
 // Collisions between two layers can be switched off in a 32 × 32 matrix. Contacts need a
 // dynamic body on one side; trigger overlaps need a body (dynamic or kinematic) on one side.
@@ -35,6 +36,7 @@
 
 class btBroadphaseInterface;
 class btCollisionConfiguration;
+struct btCollisionAlgorithmCreateFunc;
 class btCollisionDispatcher;
 class btCollisionObject;
 class btCollisionObjectWrapper;
@@ -175,6 +177,8 @@ class PhysicsWorld : public System {
 
   std::unique_ptr<StepThreads> stepThreads_;
   std::unique_ptr<btCollisionConfiguration> configuration_;
+  // Capsule against box, in either order.
+  std::unique_ptr<btCollisionAlgorithmCreateFunc> capsuleBox_, boxCapsule_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btBroadphaseInterface> broadphase_;
   std::unique_ptr<btConstraintSolver> solver_;
