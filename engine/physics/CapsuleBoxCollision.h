@@ -2,10 +2,11 @@
 // Contacts of a capsule with a box, in place of Bullet's general convex test for the pair.
 // The shapes are taken as Bullet sees them: the capsule's core segment with its radius,
 // the box's core with its margin rounding it. The main contact joins the nearest points of
-// the segment and the box's core; each end of the segment near the box adds its own, so a
-// capsule lying on a face rests on two points from the first step. Where the segment
-// reaches the box's core (deep penetration) the pair goes to Bullet's general algorithm,
-// which shares the manifold.
+// the segment and the box's core. The segment's ends, and the points where it passes over
+// an edge, add their own contacts when they are near too: a capsule lying on a face, or
+// across its edge, rests on two points from the first step. Where the segment reaches the
+// box's core (deep penetration) the pair goes to Bullet's general algorithm, which shares
+// the manifold.
 #include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
 

@@ -87,6 +87,7 @@ TEST_F(CapsuleBoxTest, DroppedCapsulesRestOnTheBoxSurface) {
     EXPECT_NEAR(LowestPoint(*capsule), kTop, 0.01f);
     EXPECT_LT(math::Magnitude(body->Velocity()), 0.05f);
     EXPECT_LT(math::Magnitude(body->AngularVelocity()), 0.1f);
+    EXPECT_TRUE(body->IsSleeping());
     ASSERT_TRUE(log->entered);
     if (c.twoPointsAtOnce) {
       EXPECT_GE(log->firstEnter.contacts.size(), 2u);
@@ -113,6 +114,7 @@ TEST_F(CapsuleBoxTest, ABoxRestsOnCapsulesBeneathIt) {
   EXPECT_NEAR(plate->transform().Position().y, 0.1f + 0.05f, 0.01f);
   EXPECT_NEAR(plate->transform().Position().x, 0.05f, 0.01f);
   EXPECT_LT(math::Magnitude(plate->Velocity()), 0.05f);
+  EXPECT_TRUE(plate->IsSleeping());
 }
 
 TEST_F(CapsuleBoxTest, ACapsuleStartedDeepInsideABoxIsPushedOut) {
