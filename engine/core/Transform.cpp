@@ -60,8 +60,12 @@ Quat Transform::Rotation() const {
 }
 
 Vec3 Transform::LossyScale() const {
-  UpdateWorld();
-  return worldScale_;
+  // The scale alone, from the parent's: a physics write-back reads it just before it
+  // replaces this pose, so working out the rest of the stale pose would be thrown away.
+  if (!worldDirty_) return worldScale_;
+  if (parent_ == nullptr) return localScale_;
+  parent_->UpdateWorld();
+  return parent_->worldScale_ * localScale_;
 }
 
 namespace {
