@@ -60,8 +60,12 @@ Quat Transform::Rotation() const {
 }
 
 Vec3 Transform::LossyScale() const {
-  UpdateWorld();
-  return worldScale_;
+  // The scale alone, from the parent's: a physics write-back reads it just before it
+  // replaces this pose, so working out the rest of the stale pose would be thrown away.
+  if (!worldDirty_) return worldScale_;
+  if (parent_ == nullptr) return localScale_;
+  parent_->UpdateWorld();
+  return parent_->worldScale_ * localScale_;
 }
 
 namespace {
@@ -89,8 +93,14 @@ void Transform::SetRotation(const Quat& world) {
 void Transform::SetPositionAndRotation(const Vec3& position, const Quat& rotation) {
   // One walk over the children for both, as a physics write-back of a skeleton does it
   // for every bone.
-  const Quat local = parent_ == nullptr ? rotation : math::Inverse(parent_->Rotation()) * rotation;
-  const Vec3 at = parent_ == nullptr ? position : parent_->InverseTransformPoint(position);
+  Quat local = rotation;
+  Vec3 at = position;
+  if (parent_ != nullptr) {
+    parent_->UpdateWorld();
+    const Quat inverse = math::Inverse(parent_->worldRotation_);
+    local = inverse * rotation;
+    at = SafeDivide(inverse * (position - parent_->worldPosition_), parent_->worldScale_);
+  }
   const bool rotationOk = math::IsFinite(local), positionOk = math::IsFinite(at);
   if (!rotationOk) Log::Warning(Str("Ignored a non-finite rotation for '", owner_.Name(), "'"));
   if (!positionOk) Log::Warning(Str("Ignored a non-finite position for '", owner_.Name(), "'"));

@@ -2,13 +2,15 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cmath>
+#include <cstring>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/ShapeHash.h"
 
 namespace engine {
 
@@ -28,6 +30,14 @@ Quat FrameRotation(Vec3 primary, Vec3 secondary) {
   y = math::Normalized(y);
   const Vec3 z = math::Cross(primary, y);
   return glm::quat_cast(glm::mat3(primary, y, z));
+}
+
+// Bullet's vectors start undefined; the solver zeroes them only on a measured step.
+void Clear(btJointFeedback& f) {
+  f.m_appliedForceBodyA.setZero();
+  f.m_appliedTorqueBodyA.setZero();
+  f.m_appliedForceBodyB.setZero();
+  f.m_appliedTorqueBodyB.setZero();
 }
 }  // namespace
 
@@ -59,25 +69,27 @@ void Joint::OnDisable() {
   world_ = nullptr;
 }
 
-size_t Joint::SettingsHash() const {
-  size_t h = 11;
-  HashCombine(h, anchor);
-  HashCombine(h, axis);
-  HashCombine(h, SecondaryAxis());
-  HashCombine(h, connectedAnchor);
-  HashCombine(h, autoConfigureConnectedAnchor ? 1.f : 0.f);
-  HashCombine(h, enableCollision ? 1.f : 0.f);
-  return h;
+Joint::Settings Joint::CurrentSettings() const {
+  const Vec3 secondary = SecondaryAxis();
+  return {anchor.x,          anchor.y,          anchor.z,
+          axis.x,            axis.y,            axis.z,
+          secondary.x,       secondary.y,       secondary.z,
+          connectedAnchor.x, connectedAnchor.y, connectedAnchor.z,
+          autoConfigureConnectedAnchor ? 1.f : 0.f, enableCollision ? 1.f : 0.f};
 }
 
 void Joint::Sync(PhysicsWorld& world) {
   if (broken_) return;
-  Rigidbody* own = GetComponent<Rigidbody>();
+  // The body a joint was built on stays its own until it leaves the world (which detaches
+  // the joint); a body added after it comes later in the object's list.
+  Rigidbody* own = attempted_ && builtBody_ != nullptr && !builtBody_->IsDestroyed() ? builtBody_
+                                                                                      : GetComponent<Rigidbody>();
   Rigidbody* other = connectedBody.Get();
   if (own != nullptr && own->BulletBody() == nullptr) own = nullptr;
   if (other != nullptr && other->BulletBody() == nullptr) other = nullptr;
-  const size_t hash = SettingsHash();
-  const bool unchanged = attempted_ && own == builtBody_ && other == builtConnected_ && hash == builtHash_;
+  const Settings settings = CurrentSettings();
+  const bool unchanged = attempted_ && own == builtBody_ && other == builtConnected_ &&
+                         std::memcmp(settings.data(), builtSettings_.data(), sizeof(Settings)) == 0;
   if (unchanged) {
     if (constraint_) Apply(*constraint_);
     return;
@@ -86,7 +98,7 @@ void Joint::Sync(PhysicsWorld& world) {
   attempted_ = true;
   builtBody_ = own;
   builtConnected_ = other;
-  builtHash_ = hash;
+  builtSettings_ = settings;
   if (own == nullptr) {
     Log::Warning(Str(TypeName(), " on '", gameObject().Name(), "' needs an enabled Rigidbody on its object"));
     return;
@@ -108,11 +120,11 @@ void Joint::Sync(PhysicsWorld& world) {
     const btTransform connectedWorld = ToBt(target, worldFrame);
     frameB = other ? b.getWorldTransform().inverse() * connectedWorld : connectedWorld;
   }
-  builtHash_ = SettingsHash();
+  builtSettings_ = CurrentSettings();
   constraint_ = Create(a, b, frameA, frameB);
   if (!constraint_) return;
   feedback_ = std::make_unique<btJointFeedback>();
-  constraint_->setJointFeedback(feedback_.get());
+  Clear(*feedback_);
   constraint_->enableFeedback(true);
   Apply(*constraint_);
   world.Bullet().addConstraint(constraint_.get(), !enableCollision);
@@ -120,9 +132,19 @@ void Joint::Sync(PhysicsWorld& world) {
   if (other) b.activate(true);
 }
 
+bool Joint::Measured() const {
+  return forceAsked_ || std::isfinite(breakForce) || std::isfinite(breakTorque);
+}
+
 void Joint::Apply(btTypedConstraint& constraint) {
   Configure(constraint);
   constraint.setOverrideNumSolverIterations(solverIterations > 0 ? solverIterations : -1);
+  // Summing the applied impulses of every row costs the solver; most joints never break.
+  btJointFeedback* measured = Measured() ? feedback_.get() : nullptr;
+  if (measured != constraint.getJointFeedback()) {
+    Clear(*feedback_);
+    constraint.setJointFeedback(measured);
+  }
 }
 
 void Joint::BeforeStep(float dt) {
@@ -130,7 +152,7 @@ void Joint::BeforeStep(float dt) {
 }
 
 void Joint::CheckBreak() {
-  if (!constraint_ || broken_) return;
+  if (!constraint_ || broken_ || constraint_->getJointFeedback() == nullptr) return;
   const float force = math::Magnitude(CurrentForce());
   const float torque = math::Magnitude(CurrentTorque());
   if (force <= breakForce && torque <= breakTorque) return;
@@ -152,8 +174,14 @@ void Joint::OnBodyRemoved(Rigidbody& body) {
   if (&body == builtBody_ || &body == builtConnected_) Detach();
 }
 
-Vec3 Joint::CurrentForce() const { return feedback_ ? FromBt(feedback_->m_appliedForceBodyA) : Vec3(0.f); }
+Vec3 Joint::CurrentForce() const {
+  forceAsked_ = true;
+  return feedback_ ? FromBt(feedback_->m_appliedForceBodyA) : Vec3(0.f);
+}
 
-Vec3 Joint::CurrentTorque() const { return feedback_ ? FromBt(feedback_->m_appliedTorqueBodyA) : Vec3(0.f); }
+Vec3 Joint::CurrentTorque() const {
+  forceAsked_ = true;
+  return feedback_ ? FromBt(feedback_->m_appliedTorqueBodyA) : Vec3(0.f);
+}
 
 }  // namespace engine

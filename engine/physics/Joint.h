@@ -6,6 +6,7 @@
 // the message "OnJointBreak" (the force, as float) to its object and is destroyed.
 // solverIterations below the world's lets the solver leave the joint out of its last
 // passes; above it, the joint alone gets the extra passes.
+#include <array>
 #include <limits>
 #include <memory>
 
@@ -43,7 +44,8 @@ class Joint : public Component {
   // needs fewer than a car's suspension does.
   int solverIterations = 0;
 
-  // Force and torque the joint applied during the last step (N, N·m).
+  // Force and torque the joint applied during the last step (N, N·m). The solver measures
+  // them for a joint with a break limit, and for any other from the step after the first ask.
   Vec3 CurrentForce() const;
   Vec3 CurrentTorque() const;
 
@@ -56,15 +58,18 @@ class Joint : public Component {
   virtual void Configure(btTypedConstraint&) {}
   // Forces applied before each step (springs Bullet lacks).
   virtual void Drive(btTypedConstraint&, float /*dt*/) {}
-  // A value that changes whenever the constraint must be rebuilt.
-  virtual size_t SettingsHash() const;
   // The secondary axis that fixes the frame's Y; any perpendicular when zero.
   virtual Vec3 SecondaryAxis() const { return Vec3(0, 1, 0); }
   btTypedConstraint* Constraint() const { return constraint_.get(); }
 
  private:
   friend class PhysicsWorld;
+  // The settings the constraint is built from, compared bit for bit at every step.
+  using Settings = std::array<float, 14>;
+  Settings CurrentSettings() const;
   void Sync(PhysicsWorld& world);
+  // Whether the solver reports the joint's force and torque this step.
+  bool Measured() const;
   // Configure and the settings every joint shares.
   void Apply(btTypedConstraint& constraint);
   void BeforeStep(float dt);
@@ -77,9 +82,10 @@ class Joint : public Component {
   std::unique_ptr<btJointFeedback> feedback_;
   Rigidbody* builtBody_ = nullptr;
   Rigidbody* builtConnected_ = nullptr;
-  size_t builtHash_ = 0;
+  Settings builtSettings_{};
   bool attempted_ = false;  // built (or found unbuildable) for builtBody_ and builtConnected_
   bool broken_ = false;
+  mutable bool forceAsked_ = false;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/CollisionObjectKind.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -52,20 +53,37 @@ bool CastInputs(const char* what, const Vec3& origin, Vec3& direction, float& ma
   return true;
 }
 
-// Objects whose bounds the ray crosses.
+// Objects whose bounds the ray crosses, but for bodies the query leaves out whole.
 struct BroadphaseRay : btBroadphaseRayCallback {
-  BroadphaseRay(const btVector3& from, const btVector3& to) {
+  BroadphaseRay(const btVector3& from, const btVector3& to, const Rigidbody* ignored,
+                std::span<const Transform* const> skipped)
+      : ignore(ignored), skip(skipped) {
     const btVector3 dir = (to - from).normalized();
     for (int i = 0; i < 3; ++i) {
       m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
       m_signs[i] = m_rayDirectionInverse[i] < 0;
     }
     m_lambda_max = dir.dot(to - from);
+    objects.reserve(16);
   }
   bool process(const btBroadphaseProxy* proxy) override {
-    objects.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!LeftOut(*object)) objects.push_back(object);
     return true;
   }
+  // A body's colliders are its object's or lie below it: a ray that starts inside the
+  // caster's own ragdoll drops its bones here, before any of their shapes is looked at.
+  bool LeftOut(const btCollisionObject& object) const {
+    if (object.getUserIndex() != kBodyObject) return false;
+    const auto* body = static_cast<const Rigidbody*>(object.getUserPointer());
+    if (body == ignore) return true;
+    for (const Transform* root : skip) {
+      if (root != nullptr && body->transform().IsChildOf(*root)) return true;
+    }
+    return false;
+  }
+  const Rigidbody* ignore;
+  std::span<const Transform* const> skip;
   std::vector<btCollisionObject*> objects;
 };
 
@@ -184,34 +202,41 @@ struct RayQuery {
 
   void Run(btCollisionWorld& bullet, const Vec3& origin, const Vec3& direction, float length) {
     const btVector3 from = ToBt(origin), dir = ToBt(direction);
-    BroadphaseRay candidates(from, from + dir * length);
+    BroadphaseRay candidates(from, from + dir * length, ignore, skip);
     bullet.getBroadphase()->rayTest(from, from + dir * length, candidates);
     for (btCollisionObject* object : candidates.objects) {
       const btCollisionShape* shape = object->getCollisionShape();
       if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
         const auto& compound = static_cast<const btCompoundShape&>(*shape);
         for (int i = 0; i < compound.getNumChildShapes(); ++i) {
-          Test(object, *compound.getChildShape(i), object->getWorldTransform() * compound.getChildTransform(i), i,
+          Collider* c = Accepted(object, i);
+          if (c == nullptr) continue;
+          Test(*c, object, *compound.getChildShape(i), object->getWorldTransform() * compound.getChildTransform(i),
                origin, direction, length);
         }
-      } else {
-        Test(object, *shape, object->getWorldTransform(), -1, origin, direction, length);
+      } else if (Collider* c = Accepted(object, -1)) {
+        Test(*c, object, *shape, object->getWorldTransform(), origin, direction, length);
       }
     }
   }
 
-  void Test(btCollisionObject* object, const btCollisionShape& shape, const btTransform& pose, int child,
-            const Vec3& origin, const Vec3& direction, float length) {
+  // The collider behind the object's child when the query takes it, else null.
+  Collider* Accepted(btCollisionObject* object, int child) const {
     Collider* c = world.ColliderOf(object, child);
-    if (c == nullptr || !world.Accepts(*c, mask, triggers)) return;
-    if (ignore != nullptr && c->attachedRigidbody() == ignore) return;
+    if (c == nullptr || !world.Accepts(*c, mask, triggers)) return nullptr;
+    if (ignore != nullptr && c->attachedRigidbody() == ignore) return nullptr;
     for (const Transform* root : skip) {
-      if (root != nullptr && c->transform().IsChildOf(*root)) return;
+      if (root != nullptr && c->transform().IsChildOf(*root)) return nullptr;
     }
-    const ShapeHit h = RayShape(object, shape, pose, ToBt(origin), ToBt(direction), length, *c);
+    return c;
+  }
+
+  void Test(Collider& c, btCollisionObject* object, const btCollisionShape& shape, const btTransform& pose,
+            const Vec3& origin, const Vec3& direction, float length) {
+    const ShapeHit h = RayShape(object, shape, pose, ToBt(origin), ToBt(direction), length, c);
     if (!h.hit) return;
-    const RaycastHit hit = MakeHit(*c, origin + direction * h.distance, FromBt(h.normal), h.distance);
-    auto [it, added] = nearest.try_emplace(c, hit);
+    const RaycastHit hit = MakeHit(c, origin + direction * h.distance, FromBt(h.normal), h.distance);
+    auto [it, added] = nearest.try_emplace(&c, hit);
     if (!added && hit.distance < it->second.distance) it->second = hit;
   }
 };

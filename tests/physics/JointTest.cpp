@@ -175,6 +175,47 @@ TEST_F(JointTest, JointBreaksWhenItsForcePassesBreakForce) {
   }
 }
 
+TEST_F(JointTest, JointTakesWhatChangesWhileItHolds) {
+  Rigidbody* weight = DynamicBox("Weight", {0, 10, 0}, Vec3(1.f), 10.f);  // 98 N of weight
+  auto* joint = weight->gameObject().AddComponent<FixedJoint>();
+  joint->autoConfigureConnectedAnchor = false;
+  joint->connectedAnchor = {0, 10, 0};
+  runtime().RunSeconds(0.5f, 0.02f);
+  EXPECT_NEAR(weight->transform().Position().y, 10.f, 0.02f);
+
+  // A new anchor in the world moves the weight there.
+  joint->connectedAnchor = {2, 10, 0};
+  runtime().RunSeconds(1.f, 0.02f);
+  EXPECT_NEAR(weight->transform().Position().x, 2.f, 0.05f);
+  EXPECT_NEAR(weight->transform().Position().y, 10.f, 0.05f);
+
+  // A body put in place of the first one is held in turn.
+  GameObject& object = weight->gameObject();
+  runtime().Destroy(weight);
+  runtime().RunFrames(1, 0.02f);
+  weight = object.AddComponent<Rigidbody>();
+  weight->mass = 10;
+  runtime().RunSeconds(0.5f, 0.02f);
+  EXPECT_NEAR(weight->transform().Position().y, 10.f, 0.05f);
+
+  // A break limit given now breaks it.
+  float reported = 0;
+  weight->OnMessageOf<float>("OnJointBreak", [&reported](float force) { reported = force; });
+  joint->breakForce = 50;
+  runtime().RunSeconds(1.f, 0.02f);
+  EXPECT_GT(reported, 50.f);
+  EXPECT_EQ(weight->GetComponent<FixedJoint>(), nullptr);
+  EXPECT_LT(weight->transform().Position().y, 7.f);
+
+  // The force of a joint that cannot break is measured once asked for.
+  Rigidbody* lamp = DynamicBox("Lamp", {5, 10, 0}, Vec3(1.f), 10.f);
+  auto* hook = lamp->gameObject().AddComponent<FixedJoint>();
+  runtime().RunSeconds(0.2f, 0.02f);
+  hook->CurrentForce();
+  runtime().RunFrames(2, 0.02f);
+  EXPECT_NEAR(math::Magnitude(hook->CurrentForce()), 98.f, 10.f);
+}
+
 TEST_F(JointTest, JointWithoutBodySaysSoOnceAndBuildsWhenOneArrives) {
   GameObject* object = GameObject::Create("Loose");
   object->transform().SetPosition({0, 10, 0});
