@@ -1,6 +1,22 @@
 #include "engine/core/TaskPool.h"
 
+#include <chrono>
+
 namespace engine {
+
+namespace {
+
+// How long a thread watches for the next call, or the caller for the last item, before
+// sleeping.
+constexpr std::chrono::microseconds kWatch{150};
+
+template <typename Done>
+void Watch(Done done) {
+  const auto until = std::chrono::steady_clock::now() + kWatch;
+  while (!done() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+}
+
+}  // namespace
 
 TaskPool::TaskPool(int threads) {
   threads_.reserve(static_cast<size_t>(threads));
@@ -28,6 +44,7 @@ void TaskPool::Run(int count, const std::function<void(int item, int lane)>& wor
   }
   wake_.notify_all();
   Drain(0);
+  Watch([this] { return completed_.load(std::memory_order_acquire) == count_; });
   std::unique_lock lock(mutex_);
   finished_.wait(lock, [this] { return completed_ == count_; });
   work_ = nullptr;
@@ -49,6 +66,7 @@ void TaskPool::Drain(int lane) {
 void TaskPool::Loop(int lane) {
   uint64_t seen = 0;
   for (;;) {
+    Watch([&] { return stopping_.load(std::memory_order_relaxed) || call_.load(std::memory_order_acquire) != seen; });
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [&] { return stopping_ || call_ != seen; });

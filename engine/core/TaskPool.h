@@ -1,7 +1,10 @@
 #pragma once
-// A few threads that share out the items of one call between them and the caller. They
-// sleep between calls, so an idle pool costs nothing; a call waits for its items only,
-// never for a thread that has not woken yet (on a busy machine the caller may do them all).
+// A few threads that share out the items of one call between them and the caller. After
+// a call they watch for the next one for a moment (a physics step makes two in quick
+// succession, and waking a sleeping thread takes longer than the wait), then sleep, so an
+// idle pool costs nothing; a call waits for its items only, never for a thread that has
+// not woken yet (on a busy machine the caller may do them all).
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -37,9 +40,10 @@ class TaskPool {
   const std::function<void(int, int)>* work_ = nullptr;
   int count_ = 0;
   int next_ = 0;
-  int completed_ = 0;
-  uint64_t call_ = 0;
-  bool stopping_ = false;
+  // Changed under the lock; read without it while watching.
+  std::atomic<int> completed_ = 0;
+  std::atomic<uint64_t> call_ = 0;
+  std::atomic<bool> stopping_ = false;
 };
 
 }  // namespace engine
