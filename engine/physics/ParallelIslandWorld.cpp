@@ -103,15 +103,12 @@ ParallelIslandWorld::ParallelIslandWorld(btDispatcher* dispatcher, btBroadphaseI
 
 ParallelIslandWorld::~ParallelIslandWorld() = default;
 
-btConstraintSolver& ParallelIslandWorld::SolverOfLane(int lane) {
-  return lane == 0 ? *m_constraintSolver : *laneSolvers_[static_cast<size_t>(lane - 1)];
-}
-
-void ParallelIslandWorld::Solve(Gathered& from, const Batch& batch, btConstraintSolver& solver,
-                                const btContactSolverInfo& info, btIDebugDraw* drawer, btDispatcher* dispatcher) {
-  solver.solveGroup(from.bodies.data() + batch.firstBody, batch.bodies, from.manifolds.data() + batch.firstManifold,
-                    batch.manifolds, from.constraints.data() + batch.firstConstraint, batch.constraints, info, drawer,
-                    dispatcher);
+void ParallelIslandWorld::SolveBatch(int item, btConstraintSolver& solver, const btContactSolverInfo& info) {
+  const int kinematicBatches = static_cast<int>(kinematic_.batches.size());
+  Gathered& from = item < kinematicBatches ? kinematic_ : free_;
+  const Batch& b = from.batches[static_cast<size_t>(item < kinematicBatches ? item : item - kinematicBatches)];
+  solver.solveGroup(from.bodies.data() + b.firstBody, b.bodies, from.manifolds.data() + b.firstManifold, b.manifolds,
+                    from.constraints.data() + b.firstConstraint, b.constraints, info, m_debugDrawer, m_dispatcher1);
 }
 
 void ParallelIslandWorld::solveConstraints(btContactSolverInfo& solverInfo) {
@@ -125,21 +122,16 @@ void ParallelIslandWorld::solveConstraints(btContactSolverInfo& solverInfo) {
   IslandGatherer gatherer(m_sortedConstraints, kinematic_, free_);
   m_islandManager->buildAndProcessIslands(m_dispatcher1, this, &gatherer);
 
-  const int freeBatches = static_cast<int>(free_.batches.size());
+  const int batches = static_cast<int>(kinematic_.batches.size() + free_.batches.size());
   const size_t freeRows = free_.manifolds.size() + free_.constraints.size();
-  if (threads_.Count() == 0 || freeBatches < 2 || freeRows < kParallelRows) {
-    for (const Batch& b : kinematic_.batches) Solve(kinematic_, b, *m_constraintSolver, solverInfo, m_debugDrawer, m_dispatcher1);
-    for (const Batch& b : free_.batches) Solve(free_, b, *m_constraintSolver, solverInfo, m_debugDrawer, m_dispatcher1);
+  if (threads_.Count() == 0 || free_.batches.size() < 2 || freeRows < kParallelRows) {
+    for (int item = 0; item < batches; ++item) SolveBatch(item, *m_constraintSolver, solverInfo);
   } else {
     TaskPool& pool = threads_.Pool();
     while (static_cast<int>(laneSolvers_.size()) < pool.Threads())
       laneSolvers_.push_back(std::make_unique<btSequentialImpulseConstraintSolver>());
-    const int kinematicBatches = static_cast<int>(kinematic_.batches.size());
-    pool.Run(kinematicBatches + freeBatches, [&](int item, int lane) {
-      if (item < kinematicBatches)
-        Solve(kinematic_, kinematic_.batches[static_cast<size_t>(item)], SolverOfLane(lane), solverInfo, m_debugDrawer, m_dispatcher1);
-      else
-        Solve(free_, free_.batches[static_cast<size_t>(item - kinematicBatches)], SolverOfLane(lane), solverInfo, m_debugDrawer, m_dispatcher1);
+    pool.Run(batches, [&](int item, int lane) {
+      SolveBatch(item, lane == 0 ? *m_constraintSolver : *laneSolvers_[static_cast<size_t>(lane - 1)], solverInfo);
     });
   }
   m_constraintSolver->allSolved(solverInfo, m_debugDrawer);

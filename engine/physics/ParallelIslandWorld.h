@@ -34,7 +34,7 @@ class ParallelIslandWorld final : public btDiscreteDynamicsWorld {
     int firstManifold = 0, manifolds = 0;
     int firstConstraint = 0, constraints = 0;
   };
-  // One island's part of the step, gathered while Bullet walks the islands.
+  // Islands' bodies, contact sets and joints, gathered while Bullet walks the islands.
   struct Gathered {
     std::vector<btCollisionObject*> bodies;
     std::vector<btPersistentManifold*> manifolds;
@@ -47,9 +47,8 @@ class ParallelIslandWorld final : public btDiscreteDynamicsWorld {
   };
   class IslandGatherer;
 
-  static void Solve(Gathered& from, const Batch& batch, btConstraintSolver& solver, const btContactSolverInfo& info,
-                    btIDebugDraw* drawer, btDispatcher* dispatcher);
-  btConstraintSolver& SolverOfLane(int lane);
+  // Solves batch `item`: the kinematic batches first, then the free ones.
+  void SolveBatch(int item, btConstraintSolver& solver, const btContactSolverInfo& info);
 
   StepThreads& threads_;
   std::vector<std::unique_ptr<btConstraintSolver>> laneSolvers_;
