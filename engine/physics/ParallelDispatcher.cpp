@@ -36,8 +36,9 @@ void ParallelDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairC
     btCollisionDispatcher::dispatchAllCollisionPairs(pairCache, info, dispatcher);
     return;
   }
-  before_.assign(m_manifoldsPtr.size() ? &m_manifoldsPtr[0] : nullptr,
-                 m_manifoldsPtr.size() ? &m_manifoldsPtr[0] + m_manifoldsPtr.size() : nullptr);
+  // Sets are only appended while the pairs are tested (frees wait), so the list's first
+  // `kept` entries stay the list as it stood.
+  const int kept = m_manifoldsPtr.size();
   events_.clear();
   parallel_ = true;
   const btNearCallback test = getNearCallback();
@@ -49,15 +50,15 @@ void ParallelDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairC
     }
   });
   parallel_ = false;
-  Settle();
+  if (!events_.empty()) Settle(kept);
 }
 
-void ParallelDispatcher::Settle() {
+void ParallelDispatcher::Settle(int kept) {
+  std::vector<btPersistentManifold*> order(&m_manifoldsPtr[0], &m_manifoldsPtr[0] + kept);
   std::sort(events_.begin(), events_.end(),
             [](const Event& a, const Event& b) { return a.pair != b.pair ? a.pair < b.pair : a.order < b.order; });
   // Replays the makes and frees on the list as it stood, as one thread would have done
   // them: a new set goes at the end, a freed one swaps with the last.
-  std::vector<btPersistentManifold*>& order = before_;
   for (const Event& e : events_) {
     if (e.made) {
       e.manifold->m_index1a = static_cast<int>(order.size());

@@ -36,13 +36,13 @@ class ParallelDispatcher final : public btCollisionDispatcher {
     bool made;
     btPersistentManifold* manifold;
   };
-  // Puts the contact sets in one thread's order and frees those released.
-  void Settle();
+  // Puts the contact sets in one thread's order and frees those released; the list's
+  // first `kept` sets are those that stood before the pairs were tested.
+  void Settle(int kept);
 
   StepThreads& threads_;
   std::mutex mutex_;
   bool parallel_ = false;
-  std::vector<btPersistentManifold*> before_;
   std::vector<Event> events_;
 };
 
